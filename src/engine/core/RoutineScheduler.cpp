@@ -1,0 +1,96 @@
+#include "engine/core/RoutineScheduler.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+
+namespace {
+// Game time is a sum of frame steps; a wait of 0.2 s must not slip a frame on rounding.
+constexpr double kTimeEpsilon = 1e-6;
+}  // namespace
+
+RoutineScheduler::~RoutineScheduler() {
+    for (Entry& e : entries_) {
+        if (e.handle) e.handle.destroy();
+    }
+}
+
+void RoutineScheduler::Start(Component& owner, Routine routine) {
+    Routine::Handle handle = routine.Release();
+    if (!handle) return;
+    handle.promise().scheduler = this;
+    entries_.push_back(Entry{handle, Ref<Component>(owner), &owner, false});
+    Resume(entries_.size() - 1);
+    if (depth_ == 0) Compact();
+}
+
+void RoutineScheduler::StopAll(const Component& owner) {
+    for (Entry& e : entries_) {
+        if (e.ownerId == &owner) e.stopped = true;
+    }
+    if (depth_ == 0) Compact();
+}
+
+void RoutineScheduler::StopAllOn(const GameObject& object) {
+    for (Entry& e : entries_) {
+        const Component* c = e.owner.get();
+        if (c && &c->gameObject() == &object) e.stopped = true;
+    }
+    if (depth_ == 0) Compact();
+}
+
+void RoutineScheduler::Resume(size_t index) {
+    // The routine may start others and so move the entries: look it up again afterwards.
+    Routine::Handle handle = entries_[index].handle;
+    ++depth_;
+    handle.resume();
+    --depth_;
+    if (handle.done()) entries_[index].stopped = true;
+}
+
+void RoutineScheduler::ResumeTimed(double now, long long frame) {
+    SetClock(now, frame);
+    const size_t count = entries_.size();  // routines started during this pass wait their turn
+    for (size_t i = 0; i < count; ++i) {
+        Entry& e = entries_[i];
+        if (e.stopped || !e.owner) {
+            e.stopped = true;
+            continue;
+        }
+        const auto& p = e.handle.promise();
+        if (p.requestedInFrame >= frame) continue;
+        const bool due = (p.wait == RoutineWait::NextFrame) ||
+                         (p.wait == RoutineWait::Seconds && now + kTimeEpsilon >= p.resumeAt);
+        if (due) Resume(i);
+    }
+    Compact();
+}
+
+void RoutineScheduler::ResumeEndOfFrame(long long frame) {
+    frame_ = frame;
+    const size_t count = entries_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Entry& e = entries_[i];
+        if (e.stopped || !e.owner) {
+            e.stopped = true;
+            continue;
+        }
+        const auto& p = e.handle.promise();
+        // Each entry is visited once, so a routine that waits for the end of the frame again
+        // from here resumes at the next frame's end.
+        if (p.wait == RoutineWait::EndOfFrame) Resume(i);
+    }
+    Compact();
+}
+
+void RoutineScheduler::Compact() {
+    if (depth_ > 0) return;
+    auto dead = std::stable_partition(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; });
+    for (auto it = dead; it != entries_.end(); ++it) it->handle.destroy();
+    entries_.erase(dead, entries_.end());
+}
+
+int RoutineScheduler::count() const noexcept {
+    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; }));
+}

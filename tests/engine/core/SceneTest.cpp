@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "Recorder.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Scene.h"
+
+namespace {
+
+std::vector<std::string> Only(const Journal& j, const std::string& hook) {
+    std::vector<std::string> out;
+    for (const auto& line : j) {
+        if (line.ends_with("." + hook)) out.push_back(line.substr(0, line.find('.')));
+    }
+    return out;
+}
+
+TEST(Scene, LoadWakesEveryoneBeforeAnyStartInExecutionOrder) {
+    Journal j;
+    Scene scene;
+    FrameLoop loop(scene);
+    scene.BeginLoad();
+    scene.CreateObject("a").AddComponent<Recorder>(j);
+    scene.CreateObject("b").AddComponent<EarlyRecorder>(j);
+    GameObject& hidden = scene.CreateObject("hidden");
+    hidden.AddComponent<Recorder>(j);
+    hidden.SetActive(false);
+    scene.CreateObject("c").AddComponent<Recorder>(j);
+    scene.EndLoad();
+    loop.RunFrame(1.0f / 60);
+
+    EXPECT_EQ(Only(j, "Awake"), (std::vector<std::string>{"b", "a", "c"}));
+    size_t lastAwake = 0, firstStart = j.size();
+    for (size_t i = 0; i < j.size(); ++i) {
+        if (j[i].ends_with(".Awake")) lastAwake = i;
+        if (j[i].ends_with(".Start") && firstStart == j.size()) firstStart = i;
+    }
+    EXPECT_LT(lastAwake, firstStart);
+    EXPECT_EQ(Only(j, "Start"), (std::vector<std::string>{"b", "a", "c"}));
+}
+
+TEST(Scene, LaterActivationWakesOnceAndEnablesEveryTime) {
+    Journal j;
+    Scene scene;
+    FrameLoop loop(scene);
+    GameObject& parent = scene.CreateObject("parent");
+    parent.SetActive(false);
+    GameObject& child = scene.CreateObject("child", &parent.transform());
+    auto& rec = child.AddComponent<Recorder>(j);
+    EXPECT_TRUE(j.empty()) << "nothing wakes under an inactive parent";
+
+    parent.SetActive(true);
+    EXPECT_EQ(j, (Journal{"child.Awake", "child.OnEnable"}));
+    loop.RunFrame(0.1f);
+    EXPECT_EQ(j.back(), "child.Start");
+    EXPECT_EQ(rec.updates, 1);
+
+    parent.SetActive(false);
+    loop.RunFrame(0.1f);
+    EXPECT_EQ(rec.updates, 1) << "an inactive object gets no Update";
+    parent.SetActive(true);
+    loop.RunFrame(0.1f);
+    EXPECT_EQ(j, (Journal{"child.Awake", "child.OnEnable", "child.Start", "child.OnDisable", "child.OnEnable"}));
+    EXPECT_EQ(rec.updates, 2);
+}
+
+TEST(Scene, DestructionHappensAtTheEndOfTheFrameAndEmptiesHandles) {
+    Journal j;
+    Scene scene;
+    FrameLoop loop(scene);
+    GameObject& root = scene.CreateObject("root");
+    root.AddComponent<Recorder>(j);
+    GameObject& leaf = scene.CreateObject("leaf", &root.transform());
+    auto& leafRec = leaf.AddComponent<Recorder>(j);
+    Ref<GameObject> rootRef(root);
+    Ref<Recorder> leafRef(leafRec);
+    loop.RunFrame(0.1f);
+
+    scene.Destroy(root);
+    ASSERT_TRUE(rootRef) << "still there until the end of the frame";
+    loop.RunFrame(0.1f);
+    EXPECT_FALSE(rootRef);
+    EXPECT_FALSE(leafRef) << "children go with their parent";
+    EXPECT_EQ(Only(j, "OnDisable"), (std::vector<std::string>{"root", "leaf"}));
+    EXPECT_EQ(Only(j, "OnDestroy"), (std::vector<std::string>{"root", "leaf"}));
+    EXPECT_EQ(scene.Find("leaf"), nullptr);
+}
+
+TEST(Scene, DelayedDestroyWaitsItsTime) {
+    Scene scene;
+    FrameLoop loop(scene);
+    Ref<GameObject> ref(scene.CreateObject("later"));
+    scene.Destroy(*ref, 2.0f);
+    loop.RunFor(1.9f, 0.1f);
+    EXPECT_TRUE(ref);
+    loop.RunFor(0.2f, 0.1f);
+    EXPECT_FALSE(ref);
+}
+
+TEST(Scene, FindObjectsOfTypeSeesOnlyActiveAndEnabled) {
+    Journal j;
+    Scene scene;
+    auto& a = scene.CreateObject("a").AddComponent<Recorder>(j);
+    auto& b = scene.CreateObject("b").AddComponent<Recorder>(j);
+    auto& c = scene.CreateObject("c").AddComponent<EarlyRecorder>(j);
+    b.gameObject().SetActive(false);
+    c.SetEnabled(false);
+    EXPECT_EQ(scene.FindObjectsOfType<Recorder>(), (std::vector<Recorder*>{&a}));
+    c.SetEnabled(true);
+    EXPECT_EQ(scene.FindObjectsOfType<Recorder>(), (std::vector<Recorder*>{&c, &a}));
+}
+
+TEST(Scene, TemplatePrototypeIsReadableButNeverWakes) {
+    Journal j;
+    Scene scene;
+    FrameLoop loop(scene);
+    TemplateRef customer = scene.CreateTemplate("Customer", [&j, &scene](GameObject& root) {
+        root.tag = "Customer";
+        root.AddComponent<Recorder>(j);
+        scene.CreateObject("Canvas", &root.transform());
+    });
+    ASSERT_NE(customer->prototype(), nullptr);
+    EXPECT_EQ(customer->prototype()->tag, "Customer");
+    EXPECT_FALSE(customer->prototype()->activeInHierarchy());
+    EXPECT_TRUE(j.empty());
+
+    GameObject& parent = scene.CreateObject("spot");
+    GameObject& made = scene.Instantiate(*customer, &parent.transform());
+    EXPECT_EQ(j, (Journal{"Customer.Awake", "Customer.OnEnable"})) << "wakes inside Instantiate";
+    EXPECT_NE(made.transform().Find("Canvas"), nullptr);
+    EXPECT_EQ(made.transform().parent(), &parent.transform());
+
+    scene.RegisterResource("UI Resources/AwesomeTexts", customer);
+    EXPECT_EQ(scene.LoadResource("UI Resources/AwesomeTexts"), customer);
+    EXPECT_EQ(scene.LoadResource("missing"), nullptr);
+}
+
+TEST(Scene, WorldPoseFollowsParents) {
+    Scene scene;
+    GameObject& parent = scene.CreateObject("p");
+    parent.transform().SetPosition({10, 0, 0});
+    parent.transform().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+    GameObject& child = scene.CreateObject("c", &parent.transform());
+    child.transform().SetLocalPosition({0, 0, 1});
+    const glm::vec3 p = child.transform().position();
+    EXPECT_NEAR(p.x, 11.0f, 1e-5f);
+    EXPECT_NEAR(p.z, 0.0f, 1e-5f);
+
+    child.transform().SetParent(nullptr);  // keeps its world pose
+    EXPECT_NEAR(child.transform().position().x, 11.0f, 1e-5f);
+
+    child.transform().LookAt({11, 0, 5});
+    EXPECT_NEAR(child.transform().forward().z, 1.0f, 1e-5f);
+}
+
+}  // namespace
