@@ -1,0 +1,5 @@
+#include "core/GameManager.h"
+
+#include "engine/core/Singleton.h"
+
+void GameManager::Awake() { (void)RegisterSingleton(Instance, *this); }
