@@ -1,0 +1,45 @@
+#pragma once
+// The saved preferences: typed values under string keys, kept in DIR/prefs.sqlite3 and written
+// through at every set, so the player's progress survives the game being killed at any moment.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Preferences {
+public:
+    // Opens or creates DIR/prefs.sqlite3, creating DIR and its parents if missing. A damaged file is
+    // moved aside (prefs.sqlite3.damaged-<UTC time>) with an error line and a fresh one is started.
+    // Returns null, logs, and fills *error (may be null) when the folder cannot be created or written
+    // or the file cannot be opened even after moving a damaged one aside.
+    [[nodiscard]] static std::unique_ptr<Preferences> Open(const std::filesystem::path& dataDir,
+                                                           std::string* error);
+    // Same behaviour with nothing on disk (tests, tools); path() is empty.
+    [[nodiscard]] static std::unique_ptr<Preferences> OpenInMemory();
+
+    ~Preferences();
+    Preferences(const Preferences&) = delete;
+    Preferences& operator=(const Preferences&) = delete;
+
+    // While `key` is absent the default is returned and not stored. A value stored under another
+    // type reads as the default with a warning; the one conversion is an int row read as a float.
+    [[nodiscard]] int GetInt(std::string_view key, int defaultValue) const;
+    [[nodiscard]] float GetFloat(std::string_view key, float defaultValue) const;
+    [[nodiscard]] std::string GetString(std::string_view key, std::string_view defaultValue) const;
+
+    // Replaces the key's value and type and commits before returning. A failed write (disk full,
+    // read-only file, NaN) logs an error naming the key and returns false; the old value stays.
+    bool SetInt(std::string_view key, int value);
+    bool SetFloat(std::string_view key, float value);  // [Limit: not NaN]
+    bool SetString(std::string_view key, std::string_view value);
+
+    [[nodiscard]] bool HasKey(std::string_view key) const;
+    [[nodiscard]] std::vector<std::string> Keys() const;               // byte order
+    [[nodiscard]] const std::filesystem::path& path() const noexcept;  // the file; empty in memory
+
+private:
+    struct Impl;
+    explicit Preferences(std::unique_ptr<Impl> impl) noexcept;
+    std::unique_ptr<Impl> impl_;
+};
