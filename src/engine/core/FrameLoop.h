@@ -16,13 +16,14 @@ class Scene;
 class FrameLoop {
 public:
     struct Hooks {
-        std::function<void()> pollInput;                // step 1
-        std::function<void(float)> beginFixedStep;      // step 2, before FixedUpdate (input sampling)
-        std::function<void(float)> physicsStep;         // step 2, after FixedUpdate
-        std::function<void()> render;                   // step 7
+        std::function<void()> pollInput{};              // step 1
+        std::function<void(float)> beginFixedStep{};    // step 2, before FixedUpdate (input sampling)
+        std::function<void(float)> physicsStep{};       // step 2, after FixedUpdate
+        std::function<void()> render{};                 // step 7
     };
 
-    explicit FrameLoop(Scene& scene, Hooks hooks = {}) : scene_(scene), hooks_(std::move(hooks)) {}
+    explicit FrameLoop(Scene& scene) : scene_(scene) {}
+    FrameLoop(Scene& scene, Hooks hooks) : scene_(scene), hooks_(std::move(hooks)) {}
 
     void SetHooks(Hooks hooks) { hooks_ = std::move(hooks); }
     [[nodiscard]] Hooks& hooks() noexcept { return hooks_; }

@@ -1,0 +1,3 @@
+#include "engine/physics/CapsuleCollider.h"
+
+PhysicsShape CapsuleCollider::Shape() const { return PhysicsShape::Capsule(radius, height); }

@@ -1,0 +1,131 @@
+#include "engine/physics/PhysicsSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+
+namespace {
+bool IsKinematic(const GameObject& object) {
+    const Rigidbody* rb = object.GetComponent<Rigidbody>();
+    return rb && rb->isActiveAndEnabled();
+}
+}  // namespace
+
+PhysicsSystem::PhysicsSystem(Scene& scene) : scene_(scene) { scene_.Provide<PhysicsSystem>(this); }
+
+PhysicsSystem::~PhysicsSystem() {
+    // Colliders torn down after us find no system rather than a dangling one.
+    if (scene_.Service<PhysicsSystem>() == this) scene_.Provide<PhysicsSystem>(nullptr);
+}
+
+PhysicsBodyId PhysicsSystem::Add(Collider& collider) {
+    const GameObject& object = collider.gameObject();
+    PhysicsBodyDef def;
+    def.shape = collider.Shape();
+    def.position = collider.WorldCenter();
+    def.rotation = collider.transform().rotation();
+    def.isTrigger = collider.isTrigger;
+    def.layer = object.layer;
+    def.kinematic = IsKinematic(object);
+    def.enabled = collider.isActiveAndEnabled();
+    if (collider.id_ == 0) {
+        collider.id_ = nextId_++;
+        order_.push_back(collider.id_);
+    }
+    def.userData = collider.id_;
+    colliders_[collider.id_] = Ref<Collider>(collider);
+    collider.lastPosition_ = def.position;
+    collider.lastRotation_ = def.rotation;
+    if (auto* sphere = dynamic_cast<SphereCollider*>(&collider)) sphere->appliedRadius_ = sphere->radius;
+    return world_.CreateBody(def);
+}
+
+void PhysicsSystem::Remove(Collider& collider) {
+    (void)world_.DestroyBody(collider.body_);
+    colliders_.erase(collider.id_);
+    order_.erase(std::remove(order_.begin(), order_.end(), collider.id_), order_.end());
+    collider.body_ = {};
+}
+
+void PhysicsSystem::Rebuild(GameObject& object) {
+    for (Collider* c : object.GetComponents<Collider>()) {
+        if (c->body_.IsNull()) continue;
+        (void)world_.DestroyBody(c->body_);
+        c->body_ = Add(*c);
+    }
+}
+
+void PhysicsSystem::SyncPoses() {
+    for (std::uint64_t id : order_) {
+        auto it = colliders_.find(id);
+        Collider* c = it == colliders_.end() ? nullptr : it->second.get();
+        if (!c || c->body_.IsNull() || !c->isActiveAndEnabled()) continue;
+        if (auto* sphere = dynamic_cast<SphereCollider*>(c); sphere && sphere->radius != sphere->appliedRadius_) {
+            if (world_.SetSphereRadius(c->body_, sphere->radius)) sphere->appliedRadius_ = sphere->radius;
+        }
+        Rigidbody* rb = c->gameObject().GetComponent<Rigidbody>();
+        const glm::vec3 pos = c->WorldCenter();
+        const glm::quat rot = c->transform().rotation();
+        if (rb && rb->requested_) {
+            const glm::vec3 offset = pos - c->transform().position();
+            (void)world_.MoveKinematic(c->body_, *rb->requested_ + offset, rot);
+        } else if (pos != c->lastPosition_ || rot != c->lastRotation_) {
+            (void)world_.SetTransform(c->body_, pos, rot);  // moved by code: a teleport
+        }
+        c->lastPosition_ = pos;
+        c->lastRotation_ = rot;
+    }
+}
+
+void PhysicsSystem::Step(float /*dt*/) {
+    SyncPoses();
+    events_.clear();
+    world_.Step(events_);
+    // The moved objects follow their bodies; the next sync then sees no teleport.
+    for (Rigidbody* rb : scene_.FindObjectsOfType<Rigidbody>()) {
+        if (!rb->requested_) continue;
+        rb->transform().SetPosition(*rb->requested_);
+        for (Collider* c : rb->gameObject().GetComponents<Collider>()) {
+            c->lastPosition_ = c->WorldCenter();
+            c->lastRotation_ = c->transform().rotation();
+        }
+        rb->requested_.reset();
+    }
+    Dispatch(events_);
+}
+
+void PhysicsSystem::Dispatch(const std::vector<TriggerEvent>& events) {
+    for (const TriggerEvent& e : events) {
+        auto a = colliders_.find(e.userDataA);
+        auto b = colliders_.find(e.userDataB);
+        if (a == colliders_.end() || b == colliders_.end()) continue;
+        const Ref<Collider> refA = a->second, refB = b->second;
+        // Each side hears of the other; a handler may destroy or disable either in between.
+        auto tell = [&e](const Ref<Collider>& self, const Ref<Collider>& other) {
+            if (!self || !other) return;
+            for (Component* c : self->gameObject().GetComponents<Component>()) {
+                if (!c->isActiveAndEnabled() || !other) continue;
+                if (e.enter) {
+                    c->OnTriggerEnter(*other);
+                } else {
+                    c->OnTriggerExit(*other);
+                }
+            }
+        };
+        tell(refA, refB);
+        tell(refB, refA);
+    }
+}
+
+std::optional<PhysicsHit> PhysicsSystem::Raycast(glm::vec3 origin, glm::vec3 direction, float length,
+                                                 std::uint32_t layerMask, bool hitTriggers) const {
+    auto hit = world_.Raycast(origin, direction, length, layerMask, hitTriggers);
+    if (!hit) return std::nullopt;
+    auto it = colliders_.find(hit->userData);
+    if (it == colliders_.end() || !it->second) return std::nullopt;
+    return PhysicsHit{it->second, hit->point, hit->normal, hit->distance};
+}
