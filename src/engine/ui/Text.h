@@ -1,0 +1,20 @@
+#pragma once
+// A label on a widget's rect: a string in a font size, colour and alignment. Labels never take
+// clicks, so a caption on a button leaves the button clickable.
+#include <string>
+
+#include <glm/vec4.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/ui/UiTypes.h"
+
+class Text : public Component {
+public:
+    std::string text;
+    float fontSize = 36.0f;  // canvas units [Limit: > 0]
+    glm::vec4 color{1.0f};
+    UiAlign alignment = UiAlign::Center;
+
+    // The colour to draw with: alpha times the CanvasGroups above.
+    [[nodiscard]] glm::vec4 DrawColor() const;
+};

@@ -1,0 +1,43 @@
+#pragma once
+// Delivers pointer clicks to buttons. A click is a press and a release over the same button;
+// it reaches the topmost widget that takes clicks under the pointer (drawn last: later canvas,
+// later sibling, deeper in the tree) and then the nearest enabled Button on it or above it,
+// which must be interactable. Widgets that take clicks: an enabled Image with raycastTarget,
+// or an enabled Button. Inactive objects and subtrees under a CanvasGroup with alpha 0 or
+// blocksRaycasts off take none and block none. Automation presses buttons by name through the
+// same delivery.
+#include <string_view>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/Ref.h"
+
+class Button;
+class GameObject;
+class Scene;
+
+class UiEventSystem {
+public:
+    explicit UiEventSystem(Scene& scene) noexcept : scene_(scene) {}
+
+    // Starts a press on the button under the pointer, if any. True when the pointer is over a
+    // widget that takes clicks, so input under the UI (the joystick) should leave it alone.
+    bool PointerDown(glm::vec2 screenPx);
+    // Ends the press. True when it clicked: the release is over the pressed button, which is
+    // still interactable.
+    bool PointerUp(glm::vec2 screenPx);
+    // Clicks the topmost reachable, interactable button whose object is named `name`, wherever
+    // it is on screen. False (and a warning) when there is none.
+    [[nodiscard]] bool ClickByName(std::string_view name);
+
+    // The topmost widget under the pointer that takes clicks, or null.
+    [[nodiscard]] GameObject* RaycastTop(glm::vec2 screenPx) const;
+    // The button a click at `screenPx` would reach, or null.
+    [[nodiscard]] Button* ButtonAt(glm::vec2 screenPx) const;
+
+private:
+    static void Deliver(Button& button);
+
+    Scene& scene_;
+    Ref<Button> pressed_;
+};
