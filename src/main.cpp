@@ -1,1 +1,7 @@
-int main() { return 0; }
+#include <iostream>
+
+#include "app/GameApp.h"
+
+int main(int argc, char** argv) {
+    return GameApp::Run(argc, argv, std::cout, std::cerr);
+}

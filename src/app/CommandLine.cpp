@@ -1,0 +1,232 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+#include "app/NumberText.h"
+
+namespace {
+
+constexpr std::string_view kProgram = "courier-city";
+
+constexpr std::array<std::pair<std::string_view, AdsMode>, 5> kAdsModes{{
+    {"normal", AdsMode::Normal},
+    {"instant", AdsMode::Instant},
+    {"never", AdsMode::Never},
+    {"fail", AdsMode::Fail},
+    {"skip", AdsMode::Skip},
+}};
+
+// Everything as typed; the checks make the conversions after parsing safe, and a given value is
+// never empty, so empty means absent.
+struct RawOptions {
+    bool headless = false;
+    std::string dataDir, seed, seconds, script, dumpState, logFile, screenshot, ads, reportDir;
+    bool autoplay = false;
+};
+
+std::string Quoted(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
+
+CLI::Validator SeedCheck() {
+    return {[](std::string& text) -> std::string {
+                return NumberText::ParseUint32(text)
+                           ? ""
+                           : Quoted(text) + " is not a whole number from 0 to 4294967295";
+            },
+            "", "seed"};
+}
+
+CLI::Validator SecondsCheck() {
+    return {[](std::string& text) -> std::string {
+                const std::optional<double> value = NumberText::ParseFinite(text);
+                if (!value) {
+                    return Quoted(text) + " is not a number";
+                }
+                return *value > 0.0 ? "" : "must be more than 0, got " + text;
+            },
+            "", "seconds"};
+}
+
+// Opening is the only sure test of readability (permissions, ACLs, a folder in the way).
+CLI::Validator ReadableFileCheck() {
+    return {[](std::string& text) -> std::string {
+                std::error_code ec;
+                if (std::filesystem::is_directory(text, ec)) {
+                    return "cannot read " + Quoted(text) + ": it is a folder";
+                }
+                const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(text.c_str(), "rb"),
+                                                                           &std::fclose);
+                if (!file) {
+                    return "cannot read " + Quoted(text) + ": " + std::generic_category().message(errno);
+                }
+                return "";
+            },
+            "", "readable file"};
+}
+
+CLI::Validator NonEmptyCheck() {
+    return {[](std::string& text) -> std::string { return text.empty() ? "must not be empty" : ""; }, "",
+            "path"};
+}
+
+CLI::Validator AdsCheck() {
+    return {[](std::string& text) -> std::string {
+                for (const auto& [name, mode] : kAdsModes) {
+                    if (text == name) {
+                        return "";
+                    }
+                }
+                return Quoted(text) + " is not one of normal, instant, never, fail, skip";
+            },
+            "", "ads mode"};
+}
+
+void Declare(CLI::App& app, RawOptions& raw) {
+    app.get_formatter()->column_width(26);
+    app.add_flag("--headless", raw.headless, "No window; fixed 1/60 s frames, input from the script");
+    app.add_option("--data-dir", raw.dataDir,
+                   "Save folder (default: $XDG_DATA_HOME/courier-city, else ~/.local/share/courier-city)")
+        ->type_name("DIR")
+        ->check(NonEmptyCheck());
+    app.add_option("--seed", raw.seed, "Random seed, 0..4294967295 (default: from the clock, logged)")
+        ->type_name("N")
+        ->check(SeedCheck());
+    app.add_option("--seconds", raw.seconds, "Stop after S seconds of game time (S > 0)")
+        ->type_name("S")
+        ->check(SecondsCheck());
+    app.add_option("--script", raw.script, "Automation script to run, one command a line")
+        ->type_name("FILE")
+        ->check(ReadableFileCheck());
+    app.add_option("--dump-state", raw.dumpState, "Write the game's state as JSON to FILE at exit")
+        ->type_name("FILE")
+        ->check(NonEmptyCheck());
+    app.add_option("--log", raw.logFile, "Also write the log to FILE")
+        ->type_name("FILE")
+        ->check(NonEmptyCheck());
+    app.add_flag("--autoplay", raw.autoplay, "Let the autoplay courier play (not available yet)");
+    app.add_option("--screenshot", raw.screenshot,
+                   "Save a picture of the last frame to FILE (not available yet)")
+        ->type_name("FILE")
+        ->check(NonEmptyCheck());
+    app.add_option("--ads", raw.ads, "Local ad network: normal|instant|never|fail|skip (not available yet)")
+        ->type_name("MODE")
+        ->check(AdsCheck());
+    app.add_option("--report", raw.reportDir,
+                   "With --autoplay: timeline, chart and summary in DIR (not available yet)")
+        ->type_name("DIR")
+        ->check(NonEmptyCheck());
+    app.footer(
+        "A run ends at the script's 'quit', after --seconds, or at the end of the script; with\n"
+        "neither --script nor --seconds it runs 60 s of game time.\n"
+        "Script commands: wait S, dump FILE, pause, resume, quit; '#' starts a comment.\n"
+        "Still to come: stick H V S, hold S, press NAME, goto X Z [TIMEOUT],\n"
+        "goto-object NAME [TIMEOUT], screenshot FILE.\n"
+        "Exit status: 0 done, 1 the save or a dump could not be written, 2 bad arguments,\n"
+        "3 a bad script line.");
+}
+
+std::optional<AdsMode> AdsModeNamed(std::string_view name) {
+    for (const auto& [text, mode] : kAdsModes) {
+        if (name == text) {
+            return mode;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> PathIfGiven(const std::string& text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    return std::filesystem::path(text);
+}
+
+// The first option given whose feature has not landed yet, or empty.
+std::string_view NotAvailableYet(const CLI::App& app) {
+    for (std::string_view name : {"--autoplay", "--screenshot", "--ads", "--report"}) {
+        if (app.count(std::string(name)) > 0) {
+            return name;
+        }
+    }
+    return {};
+}
+
+CommandLineResult Refuse(const std::string& message) {
+    CommandLineResult result;
+    result.exitStatus = CommandLine::kBadArguments;
+    result.err = std::string(kProgram) + ": " + message + "\nRun '" + std::string(kProgram) +
+                 " --help' to see the options.\n";
+    return result;
+}
+
+}  // namespace
+
+CommandLineResult CommandLine::Parse(int argc, const char* const* argv) {
+    CLI::App app{"Courier City: deliver food through a small city.", std::string(kProgram)};
+    RawOptions raw;
+    Declare(app, raw);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        CommandLineResult result;
+        result.out = app.help();
+        return result;
+    } catch (const CLI::ParseError& e) {
+        return Refuse(e.what());
+    }
+    if (const std::string_view name = NotAvailableYet(app); !name.empty()) {
+        CommandLineResult result;
+        result.exitStatus = kBadArguments;
+        result.err = std::string(name) + ": not available yet\n";
+        return result;
+    }
+
+    GameOptions options;
+    options.headless = raw.headless;
+    if (!raw.dataDir.empty()) {
+        options.dataDir = raw.dataDir;
+    } else if (auto fallback = DefaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))) {
+        options.dataDir = *fallback;
+    } else {
+        return Refuse("no data folder: neither XDG_DATA_HOME nor HOME is set; pass --data-dir DIR");
+    }
+    if (!raw.seed.empty()) {
+        options.seed = NumberText::ParseUint32(raw.seed);
+    }
+    if (!raw.seconds.empty()) {
+        options.seconds = NumberText::ParseFinite(raw.seconds);
+    }
+    options.script = PathIfGiven(raw.script);
+    options.dumpState = PathIfGiven(raw.dumpState);
+    options.logFile = PathIfGiven(raw.logFile);
+    options.autoplay = raw.autoplay;
+    options.screenshot = PathIfGiven(raw.screenshot);
+    if (!raw.ads.empty()) {
+        options.ads = AdsModeNamed(raw.ads);
+    }
+    options.reportDir = PathIfGiven(raw.reportDir);
+
+    CommandLineResult result;
+    result.options = std::move(options);
+    return result;
+}
+
+std::optional<std::filesystem::path> CommandLine::DefaultDataDir(const char* xdgDataHome, const char* home) {
+    // The XDG rules say a relative XDG_DATA_HOME is invalid and must be ignored.
+    if (xdgDataHome != nullptr && *xdgDataHome != '\0' && std::filesystem::path(xdgDataHome).is_absolute()) {
+        return std::filesystem::path(xdgDataHome) / "courier-city";
+    }
+    if (home != nullptr && *home != '\0') {
+        return std::filesystem::path(home) / ".local/share/courier-city";
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,147 @@
+#include "app/GameApp.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <exception>
+#include <fstream>
+#include <iomanip>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <system_error>
+
+#include "app/AutomationScript.h"
+#include "app/CommandLine.h"
+#include "app/HeadlessBackend.h"
+#include "app/ScriptExecutor.h"
+#include "app/StateDump.h"
+#include "core/SavedState.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/prefs/Preferences.h"
+#include "world/GameSceneBuilder.h"
+
+namespace {
+
+constexpr int kOk = 0;
+constexpr int kCannotWrite = 1;
+constexpr double kDefaultRunSeconds = 60.0;
+
+std::uint32_t ClockSeed() {
+    const auto ticks =
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    return static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
+}
+
+// The script the options name (an empty one without --script), or empty with *status and *error set.
+std::optional<AutomationScript> LoadScript(const GameOptions& options, int* status, std::string* error) {
+    if (!options.script) {
+        return AutomationScript::Parse("", "", nullptr);
+    }
+    const std::string name = options.script->string();
+    std::ifstream file(*options.script, std::ios::binary);
+    std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (!file.is_open() || file.bad()) {
+        *status = CommandLine::kBadArguments;
+        *error = "cannot read the script '" + name + "': " + std::generic_category().message(errno);
+        return std::nullopt;
+    }
+    *status = AutomationScript::kBadScript;
+    return AutomationScript::Parse(text, name, error);
+}
+
+// An explicit --seconds wins; a script alone runs to its end; with neither the run is a minute.
+std::optional<double> RunLimit(const GameOptions& options) {
+    if (options.seconds) {
+        return options.seconds;
+    }
+    if (options.script) {
+        return std::nullopt;
+    }
+    return kDefaultRunSeconds;
+}
+
+std::string Summary(const Scene& scene, const Preferences& prefs) {
+    const nlohmann::json saved = SavedState::Read(prefs);
+    std::ostringstream line;
+    line << "Headless run: " << std::fixed << std::setprecision(2) << scene.preciseTime()
+         << " s of game time, " << scene.frameCount() << " frames, Cash " << saved.value("Cash", 0)
+         << ", Tip " << saved.value("Tip", 0) << "\n";
+    return line.str();
+}
+
+// Builds the scene over the open save, runs it and writes the dump; returns the exit status.
+int Play(const GameOptions& options, std::uint32_t seed, Preferences& prefs, Backend& backend,
+         ScriptExecutor& script, std::ostream& out, std::ostream& err) {
+    Scene scene;
+    scene.random().Seed(seed);
+    scene.Provide<Preferences>(&prefs);
+    BuildGameScene(scene);
+    const RunEnd end = backend.Run(scene, script, RunLimit(options));
+    scene.BroadcastQuit();
+
+    int status = script.failedDumps() > 0 ? kCannotWrite : kOk;
+    if (options.dumpState && !StateDump::Write(scene, *options.dumpState, nullptr)) {
+        status = kCannotWrite;
+    }
+    if (end == RunEnd::ScriptFailed) {
+        err << script.error() << "\n";
+        status = AutomationScript::kBadScript;
+    }
+    out << Summary(scene, prefs);
+    return status;
+}
+
+int RunWith(const GameOptions& options, std::ostream& out, std::ostream& err) {
+    if (options.logFile && !Log::ToFile(options.logFile->string())) {
+        err << "--log: cannot open '" << options.logFile->string() << "' for writing\n";
+        return CommandLine::kBadArguments;
+    }
+    const std::uint32_t seed = options.seed.value_or(ClockSeed());
+    Log::Info("Seed: " + std::to_string(seed));
+
+    int status = kOk;
+    std::string problem;
+    std::optional<AutomationScript> script = LoadScript(options, &status, &problem);
+    if (!script) {
+        err << problem << "\n";
+        return status;
+    }
+    HeadlessBackend backend;
+    ScriptExecutor executor(std::move(*script));
+    backend.AddScriptCommands(executor);
+    if (const std::optional<std::string> missing = executor.Unavailable()) {
+        err << *missing << "\n";
+        return ScriptExecutor::kNotAvailable;
+    }
+
+    const std::unique_ptr<Preferences> prefs = Preferences::Open(options.dataDir, &problem);
+    if (!prefs) {
+        err << "cannot use data folder '" << options.dataDir.string() << "': " << problem << "\n";
+        return kCannotWrite;
+    }
+    if (!options.headless) {
+        out << "The game window is not available yet; running headless.\n";
+    }
+    return Play(options, seed, *prefs, backend, executor, out, err);
+}
+
+}  // namespace
+
+int GameApp::Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err) noexcept {
+    try {
+        CommandLineResult parsed = CommandLine::Parse(argc, argv);
+        out << parsed.out;
+        err << parsed.err;
+        if (!parsed.options) {
+            return parsed.exitStatus;
+        }
+        return RunWith(*parsed.options, out, err);
+    } catch (const std::exception& e) {
+        err << "courier-city: unexpected failure: " << e.what() << "\n";
+        return kCannotWrite;
+    }
+}

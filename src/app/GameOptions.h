@@ -1,0 +1,22 @@
+#pragma once
+// What the command line asked for, as plain data; CommandLine fills it, GameApp acts on it.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+// How the local ad network behaves (--ads).
+enum class AdsMode { Normal, Instant, Never, Fail, Skip };
+
+struct GameOptions {
+    bool headless = false;
+    std::filesystem::path dataDir;                   // always set after parsing
+    std::optional<std::uint32_t> seed;               // absent: the app takes one from the clock
+    std::optional<double> seconds;                   // game seconds to run [Limit: > 0]
+    std::optional<std::filesystem::path> script;     // an existing, readable file
+    std::optional<std::filesystem::path> dumpState;  // written at exit
+    std::optional<std::filesystem::path> logFile;
+    bool autoplay = false;
+    std::optional<std::filesystem::path> screenshot;
+    std::optional<AdsMode> ads;
+    std::optional<std::filesystem::path> reportDir;
+};

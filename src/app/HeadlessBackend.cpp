@@ -1,0 +1,52 @@
+#include "app/HeadlessBackend.h"
+
+#include <cmath>
+#include <string>
+
+#include "app/ScriptExecutor.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+
+namespace {
+
+float CheckedStep(float frameStep) {
+    if (std::isfinite(frameStep) && frameStep > 0.0f) {
+        return frameStep;
+    }
+    Log::Warning("headless frame step " + std::to_string(frameStep) +
+                 " s is not a positive number; using 1/60 s");
+    return HeadlessBackend::kFrameStep;
+}
+
+}  // namespace
+
+HeadlessBackend::HeadlessBackend(float frameStep) : frameStep_(CheckedStep(frameStep)) {}
+
+// With no window there is nothing of its own to drive: input commands come from handlers that
+// inject into the game, the same for every backend.
+void HeadlessBackend::AddScriptCommands(ScriptExecutor&) {}
+
+RunEnd HeadlessBackend::Run(Scene& scene, ScriptExecutor& script, std::optional<double> secondsLimit) {
+    FrameLoop loop(scene);
+    while (true) {
+        // Commands due at the limit still run, so a closing dump sees the last frame.
+        switch (script.Advance(scene)) {
+            case ScriptExecutor::Status::Quit:
+                return RunEnd::Quit;
+            case ScriptExecutor::Status::Failed:
+                return RunEnd::ScriptFailed;
+            case ScriptExecutor::Status::Finished:
+                if (!secondsLimit) {
+                    return RunEnd::ScriptEnded;
+                }
+                break;
+            case ScriptExecutor::Status::NeedsFrame:
+                break;
+        }
+        if (secondsLimit && scene.preciseTime() + ScriptExecutor::kTimeSlack >= *secondsLimit) {
+            return RunEnd::TimeLimit;
+        }
+        loop.RunFrame(frameStep_);
+    }
+}

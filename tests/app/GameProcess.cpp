@@ -1,0 +1,87 @@
+#include "GameProcess.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+extern char** environ;
+
+namespace {
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Built before fork: between fork and exec only async-signal-safe calls are allowed.
+std::vector<std::string> ChildEnvironment(const std::filesystem::path& cwd) {
+    std::vector<std::string> env;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        if (std::strncmp(*entry, "XDG_DATA_HOME=", 14) != 0) {
+            env.emplace_back(*entry);
+        }
+    }
+    env.push_back("XDG_DATA_HOME=" + (cwd / "xdg").string());
+    return env;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& strings) {
+    std::vector<char*> pointers;
+    pointers.reserve(strings.size() + 1);
+    for (std::string& s : strings) {
+        pointers.push_back(s.data());
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+}  // namespace
+
+GameResult GameProcess::Run(const std::vector<std::string>& args, const std::filesystem::path& cwd) {
+    std::vector<std::string> argvStrings{COURIER_GAME_BINARY};
+    argvStrings.insert(argvStrings.end(), args.begin(), args.end());
+    std::vector<std::string> envStrings = ChildEnvironment(cwd);
+    std::vector<char*> argv = Pointers(argvStrings);
+    std::vector<char*> envp = Pointers(envStrings);
+    const std::filesystem::path outFile = cwd / "game.stdout";
+    const std::filesystem::path errFile = cwd / "game.stderr";
+    const int outFd = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int errFd = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (outFd < 0 || errFd < 0) {
+        throw std::runtime_error("cannot create the output files in " + cwd.string());
+    }
+
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(cwd.c_str()) != 0 || dup2(outFd, STDOUT_FILENO) < 0 || dup2(errFd, STDERR_FILENO) < 0) {
+            _exit(126);
+        }
+        execve(argv[0], argv.data(), envp.data());
+        _exit(127);
+    }
+    close(outFd);
+    close(errFd);
+    if (pid < 0) {
+        throw std::runtime_error("cannot fork");
+    }
+
+    int wstatus = 0;
+    while (waitpid(pid, &wstatus, 0) < 0) {
+        if (errno != EINTR) {
+            throw std::runtime_error("waitpid failed");
+        }
+    }
+    GameResult result;
+    result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+    result.out = ReadAll(outFile);
+    result.err = ReadAll(errFile);
+    return result;
+}

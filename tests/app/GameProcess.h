@@ -1,0 +1,19 @@
+#pragma once
+// Runs the built game binary as a real child process and collects what it said.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct GameResult {
+    int status = -1;  // exit status; 128 + signal number when killed by a signal
+    std::string out;  // standard output
+    std::string err;  // standard error
+};
+
+class GameProcess {
+public:
+    // Runs the game in `cwd` with `args`. XDG_DATA_HOME points into `cwd`, so a run that falls
+    // back on the default data folder can never touch the real save.
+    [[nodiscard]] static GameResult Run(const std::vector<std::string>& args,
+                                        const std::filesystem::path& cwd);
+};
