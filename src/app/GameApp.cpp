@@ -15,6 +15,8 @@
 
 #include "app/AutomationScript.h"
 #include "app/CommandLine.h"
+#include "app/GameRuntime.h"
+#include "app/InputCommands.h"
 #include "app/HeadlessBackend.h"
 #include "app/ScriptExecutor.h"
 #include "app/StateDump.h"
@@ -77,6 +79,7 @@ std::string Summary(const Scene& scene, const Preferences& prefs) {
 int Play(const GameOptions& options, std::uint32_t seed, Preferences& prefs, Backend& backend,
          ScriptExecutor& script, std::ostream& out, std::ostream& err) {
     Scene scene;
+    GameRuntime runtime(scene);
     scene.random().Seed(seed);
     scene.Provide<Preferences>(&prefs);
     BuildGameScene(scene);
@@ -112,6 +115,7 @@ int RunWith(const GameOptions& options, std::ostream& out, std::ostream& err) {
     }
     HeadlessBackend backend;
     ScriptExecutor executor(std::move(*script));
+    InputCommands::Register(executor);
     backend.AddScriptCommands(executor);
     if (const std::optional<std::string> missing = executor.Unavailable()) {
         err << *missing << "\n";

@@ -28,7 +28,9 @@ HeadlessBackend::HeadlessBackend(float frameStep) : frameStep_(CheckedStep(frame
 void HeadlessBackend::AddScriptCommands(ScriptExecutor&) {}
 
 RunEnd HeadlessBackend::Run(Scene& scene, ScriptExecutor& script, std::optional<double> secondsLimit) {
-    FrameLoop loop(scene);
+    // The scene's runtime ties its services into the loop; a bare scene gets a plain loop.
+    FrameLoop plain(scene);
+    FrameLoop& loop = scene.Service<FrameLoop>() ? *scene.Service<FrameLoop>() : plain;
     while (true) {
         // Commands due at the limit still run, so a closing dump sees the last frame.
         switch (script.Advance(scene)) {

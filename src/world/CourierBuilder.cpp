@@ -1,11 +1,118 @@
 #include "world/CourierBuilder.h"
 
-#include "delivery/PlayerHandler.h"
-#include "engine/core/Scene.h"
+#include <array>
+#include <memory>
+#include <string>
 
-GameObject& BuildCourier(Scene& scene, const glm::vec3& spawn) {
+#include "delivery/MovingPlayer.h"
+#include "delivery/PlayerHandler.h"
+#include "delivery/StackHandler.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Scene.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "presentation/Camera.h"
+#include "presentation/CameraFollower.h"
+#include "presentation/WheelRotater.h"
+#include "world/Layers.h"
+
+namespace {
+
+constexpr std::array<const char*, 7> kBodyMeshes{"courier-foot", "skateboard", "motorcycle", "scooter",
+                                                 "bike",         "car",        "van"};
+
+std::shared_ptr<const AnimatorController> WalkingController() {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Idel").AddState("Run").AddFloat("Speed");
+    controller->OnFloatAbove("Idel", "Run", "Speed", 0.1f).OnFloatBelow("Run", "Idel", "Speed", 0.1f);
+    return controller;
+}
+
+StackHandler& AddStack(Scene& scene, GameObject& body, const CourierLayout& layout) {
+    GameObject& column = scene.CreateObject("Stack", &body.transform());
+    column.transform().SetLocalPosition({-0.45f, 0.9f, 0.0f});  // on the courier's back
+    auto& stack = body.AddComponent<StackHandler>();
+    stack.boxContainer = Ref<Transform>(column.transform());
+    stack.ydiff = layout.slotHeight;
+    for (int i = 0; i < layout.stackSlots; ++i) {
+        GameObject& slot = scene.CreateObject("Slot" + std::to_string(i), &column.transform());
+        stack.allTransforms.emplace_back(slot.transform());
+        // Higher boxes sway further, alternating sides so the column bends gently.
+        stack.dummyIndex.push_back((i % 2 == 0 ? 1 : -1) * (i / 3));
+    }
+    return stack;
+}
+
+GameObject& AddBody(Scene& scene, PlayerHandler& player, GameObject& root, const std::string& name,
+                    const std::string& mesh, const CourierLayout& layout,
+                    const std::shared_ptr<const AnimatorController>& walking) {
+    GameObject& body = scene.CreateObject(name, &root.transform());
+    body.AddComponent<MeshRenderer>().mesh = mesh;
+    auto& animator = body.AddComponent<Animator>();
+    animator.SetController(walking);
+    player.allStacks.emplace_back(AddStack(scene, body, layout));
+    return body;
+}
+
+void AddWheels(Scene& scene, PlayerHandler& player, GameObject& bike) {
+    for (const char* name : {"FrontWheel", "BackWheel"}) {
+        GameObject& wheel = scene.CreateObject(name, &bike.transform());
+        wheel.transform().SetLocalPosition({0.0f, 0.35f, name[0] == 'F' ? 0.55f : -0.55f});
+        wheel.AddComponent<MeshRenderer>().mesh = "wheel";
+        auto& spinner = wheel.AddComponent<WheelRotater>();
+        spinner.speed = {12.0f, 0.0f, 0.0f};
+        spinner.SetEnabled(false);
+        (name[0] == 'F' ? player.frontWheel : player.backWheel) = Ref<WheelRotater>(spinner);
+    }
+}
+
+void AddCamera(Scene& scene, GameObject& courier, const glm::vec3& spawn, const CourierLayout& layout) {
+    GameObject& cam = scene.CreateObject("Main Camera");
+    cam.transform().SetPosition(spawn + layout.cameraOffset);
+    cam.transform().LookAt(spawn);
+    cam.AddComponent<Camera>();
+    auto& follower = cam.AddComponent<CameraFollower>();
+    follower.target = Ref<Transform>(courier.transform());
+    follower.lm = Layers::Mask(Layers::Walls);
+}
+
+}  // namespace
+
+GameObject& BuildCourier(Scene& scene, const glm::vec3& spawn, const CourierLayout& layout) {
     GameObject& root = scene.CreateObject("Player");
+    root.layer = Layers::Player;
     root.transform().SetPosition(spawn);
-    root.AddComponent<PlayerHandler>();
+    auto& player = root.AddComponent<PlayerHandler>();
+    root.AddComponent<Rigidbody>();
+    auto& volume = root.AddComponent<SphereCollider>();
+    volume.isTrigger = true;
+    volume.radius = layout.bodyRadius;
+    volume.center = {0.0f, 0.5f, 0.0f};
+    root.AddComponent<MovingPlayer>();
+    root.AddComponent<AudioSource>();
+
+    player.layerMaskWall = Layers::Mask(Layers::Walls);
+    player.maxSpeedUpTime = layout.maxSpeedUpTime;
+    const auto walking = WalkingController();
+    for (size_t n = 0; n < kBodyMeshes.size(); ++n) {
+        GameObject& body = AddBody(scene, player, root, "Body" + std::to_string(n), kBodyMeshes[n], layout, walking);
+        body.SetActive(n == 0);
+        player.activePlayerList.emplace_back(body);
+        if (n <= 4) player.activePlayerAni.emplace_back(*body.GetComponent<Animator>());
+        if (n == 4) AddWheels(scene, player, body);
+    }
+    GameObject& speedUp = AddBody(scene, player, root, "SpeedUpBicycle", "speedup-bicycle", layout, walking);
+    speedUp.SetActive(false);
+    player.speedUpPlayer = Ref<GameObject>(speedUp);
+    player.speedUpPlayerAnim = Ref<Animator>(speedUp.GetComponent<Animator>());
+    player.activeChild = Ref<Transform>(player.activePlayerList[0]->transform());
+    player.anim = player.activePlayerAni[0];
+
+    GameObject& lookTarget = scene.CreateObject("PlayerLookTarget");
+    lookTarget.transform().SetPosition(spawn + glm::vec3(1, 0, 0));
+    player.dummyTransform = Ref<Transform>(lookTarget.transform());
+    AddCamera(scene, root, spawn, layout);
     return root;
 }

@@ -167,6 +167,8 @@ void Scene::BeginFrame(float dt) {
     deltaTime_ = dt;
     time_ += static_cast<double>(dt);
     ++frame_;
+    // Waits started anywhere in this frame count from this frame's time.
+    routines_.SetClock(time_, frame_);
 }
 
 void Scene::RunFixedUpdate() {

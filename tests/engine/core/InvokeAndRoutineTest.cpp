@@ -94,6 +94,32 @@ TEST_F(Delayed, RoutineResumesAtItsPointOfTheFrame) {
     EXPECT_EQ(t.events[3], "end@14+rendered") << "end of frame comes after rendering, same frame";
 }
 
+// Starts a wait from its Update, as game code does, and notes when it ends.
+class UpdateWaiter : public Component {
+public:
+    double started = -1, resumed = -1;
+
+protected:
+    void Update() override {
+        if (started >= 0) return;
+        started = scene().preciseTime();
+        StartCoroutine(Wait());
+    }
+    Routine Wait() {
+        co_await WaitSeconds(0.1f);
+        resumed = scene().preciseTime();
+    }
+};
+
+TEST(Routine, AWaitStartedInUpdateCountsFromThatFrame) {
+    Scene scene;
+    FrameLoop loop(scene);
+    loop.RunFor(0.55f, 0.05f);
+    auto& w = scene.CreateObject("w").AddComponent<UpdateWaiter>();
+    loop.RunFor(0.5f, 0.05f);
+    EXPECT_NEAR(w.resumed - w.started, 0.1, 1e-6);
+}
+
 TEST_F(Delayed, DeactivationStopsRoutinesForGood) {
     loop.RunFrame(kFrame);
     t.StartCoroutine(t.Staged());

@@ -1,0 +1,5 @@
+#include "delivery/UIManager.h"
+
+#include "engine/core/Singleton.h"
+
+void UIManager::Awake() { (void)RegisterSingleton(Instance, *this); }

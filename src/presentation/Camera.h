@@ -1,0 +1,15 @@
+#pragma once
+// A camera's lens on its scene object; the renderer draws from the main camera's node.
+#include "engine/core/Component.h"
+
+class Scene;
+
+class Camera : public Component {
+public:
+    float fieldOfView = 60.0f;     // vertical, degrees [Limit: 1..179]
+    float nearClipPlane = 0.3f;    // world units [Limit: > 0]
+    float farClipPlane = 1000.0f;  // world units [Limit: > nearClipPlane]
+
+    // The first active camera of the scene, or null.
+    [[nodiscard]] static Camera* Main(const Scene& scene);
+};

@@ -1,0 +1,39 @@
+#pragma once
+// The game camera: keeps its start-up distance and angle to the courier, glides to a focus node
+// on request, and turns the buildings in its line of sight see-through.
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+
+class CameraFollower : public Component {
+public:
+    static inline Ref<CameraFollower> Inst;
+
+    Ref<Transform> target;                            // the courier
+    glm::vec3 offset{0.0f};                           // target minus camera, recorded when first started
+    std::uint32_t lm = 0xFFFFFFFFu;                   // layers of the see-through ray
+    std::vector<Ref<GameObject>> allTransparentHits;  // buildings drawn see-through now
+    Ref<Transform> dummyTargetFocus;
+    bool isDummyFocus = false;
+    glm::vec3 offsetDummy{0.0f};  // focus position = focus node minus this
+
+    // Glides to `targetDummy` and stays until StopTiltCamera; a second call only changes the node.
+    void StartTiltCamera(Ref<Transform> targetDummy);
+    // The next frame the camera is back on the courier, without a glide.
+    void StopTiltCamera();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;  // the see-through ray, once per physics step
+
+private:
+    void MakeSeeThrough(GameObject& building);
+    void RestoreBuildings();
+};
