@@ -1,0 +1,39 @@
+#include "platform/BuildSettings.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace {
+bool Read(const nlohmann::json& j, const char* key, std::string& out, const std::string& file, std::string* error) {
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_string()) {
+        if (error) *error = file + ": '" + key + "' is missing or not text";
+        return false;
+    }
+    out = it->get<std::string>();
+    return true;
+}
+}  // namespace
+
+std::optional<BuildSettings> BuildSettings::Load(const std::filesystem::path& file, std::string* error) {
+    std::ifstream in(file);
+    const std::string name = file.string();
+    if (!in) {
+        if (error) *error = name + ": cannot be read";
+        return std::nullopt;
+    }
+    const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        if (error) *error = name + ": not a JSON object";
+        return std::nullopt;
+    }
+    BuildSettings s;
+    const bool ok = Read(j, "adSdkKey", s.adSdkKey, name, error) &&
+                    Read(j, "bannerAdUnit", s.bannerAdUnit, name, error) &&
+                    Read(j, "rewardedAdUnit", s.rewardedAdUnit, name, error) &&
+                    Read(j, "attributionApiKey", s.attributionApiKey, name, error) &&
+                    Read(j, "storeType", s.storeType, name, error) && Read(j, "storeUrl", s.storeUrl, name, error) &&
+                    Read(j, "privacyPolicyUrl", s.privacyPolicyUrl, name, error);
+    if (!ok) return std::nullopt;
+    return s;
+}

@@ -1,0 +1,43 @@
+#include "platform/Device.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "engine/core/Log.h"
+
+extern char** environ;  // NOLINT: the process environment, handed to the opener unchanged
+
+bool Device::IsWebAddress(const std::string& address) noexcept {
+    if (!address.starts_with("https://") && !address.starts_with("http://")) return false;
+    for (unsigned char c : address) {
+        if (c <= 0x20 || c == 0x7f) return false;
+    }
+    return true;
+}
+
+bool Device::OpenAddress(const std::string& address) {
+    if (!IsWebAddress(address)) {
+        Log::Warning("Not opening '" + address + "': not a web address");
+        return false;
+    }
+    opened_.push_back(address);
+    if (!canOpen_) {
+        Log::Info("Open address: " + address);
+        return true;
+    }
+    // An argument vector, never a command line: the address cannot become a command.
+    std::string program = "xdg-open";
+    std::string argument = address;
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    pid_t pid = 0;
+    const int rc = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
+    if (rc != 0) {
+        Log::Warning("Cannot open '" + address + "': " + std::strerror(rc));
+        return false;
+    }
+    Log::Info("Opened address: " + address);
+    return true;
+}
