@@ -114,7 +114,7 @@ void Declare(CLI::App& app, RawOptions& raw) {
         ->check(NonEmptyCheck());
     app.add_flag("--autoplay", raw.autoplay, "Let the autoplay courier play (not available yet)");
     app.add_option("--screenshot", raw.screenshot,
-                   "Save a picture of the last frame to FILE (not available yet)")
+                   "Save a PNG of the window to FILE after the first frames, again at exit (windowed)")
         ->type_name("FILE")
         ->check(NonEmptyCheck());
     app.add_option("--ads", raw.ads, "Local ad network: normal|instant|never|fail|skip (not available yet)")
@@ -127,11 +127,12 @@ void Declare(CLI::App& app, RawOptions& raw) {
     app.footer(
         "A run ends at the script's 'quit', after --seconds, or at the end of the script; with\n"
         "neither --script nor --seconds it runs 60 s of game time.\n"
-        "Script commands: wait S, dump FILE, pause, resume, quit; '#' starts a comment.\n"
-        "Still to come: stick H V S, hold S, press NAME, goto X Z [TIMEOUT],\n"
-        "goto-object NAME [TIMEOUT], screenshot FILE.\n"
-        "Exit status: 0 done, 1 the save or a dump could not be written, 2 bad arguments,\n"
-        "3 a bad script line.");
+        "Script commands: wait S, stick H V S, hold S, press NAME, goto X Z [TIMEOUT],\n"
+        "goto-object NAME [TIMEOUT], dump FILE, screenshot FILE (windowed), pause, resume,\n"
+        "quit; '#' starts a comment.\n"
+        "Windowed when a display is found (F11 fullscreen, F3 frame time), else headless.\n"
+        "Exit status: 0 done, 1 the save, a dump or a screenshot could not be written,\n"
+        "2 bad arguments, 3 a bad script line.");
 }
 
 std::optional<AdsMode> AdsModeNamed(std::string_view name) {
@@ -152,7 +153,7 @@ std::optional<std::filesystem::path> PathIfGiven(const std::string& text) {
 
 // The first option given whose feature has not landed yet, or empty.
 std::string_view NotAvailableYet(const CLI::App& app) {
-    for (std::string_view name : {"--autoplay", "--screenshot", "--ads", "--report"}) {
+    for (std::string_view name : {"--autoplay", "--ads", "--report"}) {
         if (app.count(std::string(name)) > 0) {
             return name;
         }

@@ -1,6 +1,8 @@
 #include "app/GameApp.h"
 
 #include <cerrno>
+#include <cstdlib>
+#include <filesystem>
 #include <chrono>
 #include <cstdint>
 #include <exception>
@@ -19,8 +21,13 @@
 #include "app/InputCommands.h"
 #include "app/HeadlessBackend.h"
 #include "app/ScriptExecutor.h"
+#include "app/SdlBackend.h"
+#include "app/SdlWindow.h"
 #include "app/StateDump.h"
 #include "core/SavedState.h"
+#include "platform/BuildSettings.h"
+#include "platform/Device.h"
+#include "world/CityFiles.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/Preferences.h"
@@ -31,6 +38,12 @@ namespace {
 constexpr int kOk = 0;
 constexpr int kCannotWrite = 1;
 constexpr double kDefaultRunSeconds = 60.0;
+
+// The city, tuning and build settings; COURIER_ASSETS overrides the folder the build knows.
+std::filesystem::path AssetsDir() {
+    const char* overridden = std::getenv("COURIER_ASSETS");
+    return overridden && *overridden ? std::filesystem::path(overridden) : std::filesystem::path(COURIER_ASSETS_DIR);
+}
 
 std::uint32_t ClockSeed() {
     const auto ticks =
@@ -66,27 +79,43 @@ std::optional<double> RunLimit(const GameOptions& options) {
     return kDefaultRunSeconds;
 }
 
-std::string Summary(const Scene& scene, const Preferences& prefs) {
+std::string Summary(const Scene& scene, const Preferences& prefs, bool windowed) {
     const nlohmann::json saved = SavedState::Read(prefs);
     std::ostringstream line;
-    line << "Headless run: " << std::fixed << std::setprecision(2) << scene.preciseTime()
-         << " s of game time, " << scene.frameCount() << " frames, Cash " << saved.value("Cash", 0)
+    line << (windowed ? "Windowed run: " : "Headless run: ") << std::fixed << std::setprecision(2)
+         << scene.preciseTime() << " s of game time, " << scene.frameCount() << " frames, Cash " << saved.value("Cash", 0)
          << ", Tip " << saved.value("Tip", 0) << "\n";
     return line.str();
 }
 
 // Builds the scene over the open save, runs it and writes the dump; returns the exit status.
+// `window` is the backend when the run is windowed, else null.
 int Play(const GameOptions& options, std::uint32_t seed, Preferences& prefs, Backend& backend,
-         ScriptExecutor& script, std::ostream& out, std::ostream& err) {
+         SdlBackend* window, ScriptExecutor& script, std::ostream& out, std::ostream& err) {
     Scene scene;
     GameRuntime runtime(scene);
+    if (window) window->Attach(runtime);
     scene.random().Seed(seed);
     scene.Provide<Preferences>(&prefs);
-    BuildGameScene(scene);
+    std::string problem;
+    std::optional<BuildSettings> settings = BuildSettings::Load(AssetsDir() / "build-settings.json", &problem);
+    if (!settings) {
+        err << problem << "\n";
+        return kCannotWrite;
+    }
+    scene.Provide<BuildSettings>(&*settings);
+    Device device(window != nullptr);
+    scene.Provide<Device>(&device);
+    const CityLoadResult city = BuildGameScene(scene, CityFiles::InFolder(AssetsDir()));
+    if (!city) {
+        err << city.error << "\n";
+        return kCannotWrite;
+    }
     const RunEnd end = backend.Run(scene, script, RunLimit(options));
     scene.BroadcastQuit();
 
-    int status = script.failedDumps() > 0 ? kCannotWrite : kOk;
+    const bool lostPictures = window && window->failedScreenshots() > 0;
+    int status = script.failedDumps() > 0 || lostPictures ? kCannotWrite : kOk;
     if (options.dumpState && !StateDump::Write(scene, *options.dumpState, nullptr)) {
         status = kCannotWrite;
     }
@@ -94,8 +123,25 @@ int Play(const GameOptions& options, std::uint32_t seed, Preferences& prefs, Bac
         err << script.error() << "\n";
         status = AutomationScript::kBadScript;
     }
-    out << Summary(scene, prefs);
+    out << Summary(scene, prefs, window != nullptr);
     return status;
+}
+
+// The window, unless --headless is given, no display is named or the window cannot be opened;
+// each fallback to headless is said once.
+std::unique_ptr<SdlBackend> OpenWindow(const GameOptions& options, std::ostream& err) {
+    if (options.headless) return nullptr;
+    if (!SdlWindow::DisplayNamed()) {
+        err << "no display found; running headless (use --headless to silence this)\n";
+        return nullptr;
+    }
+    std::string why;
+    std::unique_ptr<SdlBackend> window = SdlBackend::Open({.screenshot = options.screenshot}, &why);
+    if (!window) {
+        err << "cannot open the game window (" << why
+            << "); running headless (use --headless to silence this)\n";
+    }
+    return window;
 }
 
 int RunWith(const GameOptions& options, std::ostream& out, std::ostream& err) {
@@ -113,7 +159,13 @@ int RunWith(const GameOptions& options, std::ostream& out, std::ostream& err) {
         err << problem << "\n";
         return status;
     }
-    HeadlessBackend backend;
+    const std::unique_ptr<SdlBackend> window = OpenWindow(options, err);
+    if (!window && options.screenshot) {
+        err << "--screenshot: needs the game window; not available in a headless run\n";
+        return CommandLine::kBadArguments;
+    }
+    HeadlessBackend headless;
+    Backend& backend = window ? static_cast<Backend&>(*window) : headless;
     ScriptExecutor executor(std::move(*script));
     InputCommands::Register(executor);
     backend.AddScriptCommands(executor);
@@ -127,10 +179,7 @@ int RunWith(const GameOptions& options, std::ostream& out, std::ostream& err) {
         err << "cannot use data folder '" << options.dataDir.string() << "': " << problem << "\n";
         return kCannotWrite;
     }
-    if (!options.headless) {
-        out << "The game window is not available yet; running headless.\n";
-    }
-    return Play(options, seed, *prefs, backend, executor, out, err);
+    return Play(options, seed, *prefs, backend, window.get(), executor, out, err);
 }
 
 }  // namespace

@@ -23,6 +23,8 @@ GameRuntime::GameRuntime(Scene& scene)
     scene_.Provide<UiRoot>(&uiRoot_);
     scene_.Provide<UiEventSystem>(&uiEvents_);
     scene_.Provide<AudioOutput>(&audio_);
+    scene_.Provide<NullAudioOutput>(&audio_);  // the record of sounds played, for the state dump
+    scene_.Provide<RecordingHapticsOutput>(&hapticsOutput_);
     scene_.Provide<Haptics>(&haptics_);
 }
 
@@ -33,5 +35,7 @@ GameRuntime::~GameRuntime() {
     scene_.Provide<UiRoot>(nullptr);
     scene_.Provide<UiEventSystem>(nullptr);
     scene_.Provide<AudioOutput>(nullptr);
+    scene_.Provide<NullAudioOutput>(nullptr);
+    scene_.Provide<RecordingHapticsOutput>(nullptr);
     scene_.Provide<Haptics>(nullptr);
 }

@@ -10,6 +10,16 @@
 #include <system_error>
 
 #include "core/SavedState.h"
+#include "delivery/BlockHandler.h"
+#include "delivery/Customer.h"
+#include "delivery/FoodItem.h"
+#include "delivery/PlayerHandler.h"
+#include "delivery/UIManager.h"
+#include "engine/audio/NullAudioOutput.h"
+#include "engine/haptics/RecordingHapticsOutput.h"
+#include "presentation/NotificationHandler.h"
+#include "delivery/StackHandler.h"
+#include "world/CityInfo.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/Preferences.h"
@@ -29,6 +39,110 @@ nlohmann::json Prefs(const Scene& scene) {
     return prefs != nullptr ? SavedState::Read(*prefs) : nlohmann::json::object();
 }
 
+nlohmann::json Vec(const glm::vec3& v) { return nlohmann::json::array({v.x, v.y, v.z}); }
+
+nlohmann::json Player(const Scene&) {
+    const PlayerHandler* player = PlayerHandler::Instance.get();
+    if (!player) return nullptr;
+    return nlohmann::json{{"position", Vec(player->transform().position())},
+                                  {"vehicle", player->vehicleNumber()},
+                                  {"capacity", player->currentFoodCapacity},
+                                  {"moveSpeed", player->moveSpeed},
+                                  {"speedUp", player->isSpeedUp}};
+}
+
+nlohmann::json Boxes(const Scene&) {
+    const PlayerHandler* player = PlayerHandler::Instance.get();
+    const Transform* body = player ? player->activeChild.get() : nullptr;
+    const StackHandler* stack = body ? body->gameObject().GetComponent<StackHandler>() : nullptr;
+    return stack ? stack->allBoxes.size() : 0u;
+}
+
+nlohmann::json Districts(const Scene& scene) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const DistrictInfo& d : CityInfo::Districts(scene)) out.push_back(CityInfo::ToJson(d));
+    return out;
+}
+
+nlohmann::json Restaurants(const Scene& scene) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const RestaurantInfo& r : CityInfo::Restaurants(scene)) out.push_back(CityInfo::ToJson(r));
+    return out;
+}
+
+nlohmann::json Cash(const Scene& scene) {
+    const Preferences* prefs = scene.Service<Preferences>();
+    return prefs ? prefs->GetInt("Cash", 0) : 0;
+}
+
+nlohmann::json Tip(const Scene& scene) {
+    const Preferences* prefs = scene.Service<Preferences>();
+    return prefs ? prefs->GetInt("Tip", 0) : 0;
+}
+
+nlohmann::json Carried(const Scene&) {
+    nlohmann::json out = nlohmann::json::array();
+    if (const UIManager* ui = UIManager::Instance.get()) {
+        for (const Ref<FoodItem>& entry : ui->allCreatedFoods) {
+            if (entry) out.push_back(nlohmann::json{{"food", FoodTypeName(entry->type)}, {"count", entry->foodCount}});
+        }
+    }
+    return out;
+}
+
+std::string CustomerKind(const Customer& c) {
+    if (c.isPartyOrderCustomer) return "party";
+    if (c.isVipCustomer) return "vip";
+    return c.isForPlayer ? "ordinary" : "staff";
+}
+
+nlohmann::json Customers(const Scene& scene) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const Customer* c : scene.FindObjectsOfType<Customer>()) {
+        const BlockHandler* block = c->_currentBlock.get();
+        out.push_back(nlohmann::json{{"block", block ? block->gameObject().name : std::string()},
+                                             {"food", FoodTypeName(c->_foodTypeRequired)},
+                                             {"quantity", c->foodQuantity},
+                                             {"position", Vec(c->transform().position())},
+                                             {"kind", CustomerKind(*c)},
+                                             {"tutorial", static_cast<bool>(c->hintObj)},
+                                             {"served", c->isFoodDelivered}});
+    }
+    return out;
+}
+
+// The screens and panels of UIManager, by field name.
+nlohmann::json Ui(const Scene&) {
+    nlohmann::json active = nlohmann::json::object();
+    if (const UIManager* ui = UIManager::Instance.get()) {
+        const std::pair<const char*, const Ref<GameObject>*> panels[] = {
+            {"dragToMoveObj", &ui->dragToMoveObj},         {"settingScreen", &ui->settingScreen},
+            {"partyOrderAdPanel", &ui->partyOrderAdPanel}, {"vipAdPanel", &ui->vipAdPanel},
+            {"speedUpAdPanel", &ui->speedUpAdPanel},       {"gameplayAdScreen", &ui->gameplayAdScreen},
+            {"mapButtonHomeScreen", &ui->mapButtonHomeScreen}};
+        for (const auto& [name, panel] : panels) {
+            if (*panel) active[name] = (*panel)->activeInHierarchy();
+        }
+    }
+    nlohmann::json toasts = nlohmann::json::array();
+    if (const NotificationHandler* notes = NotificationHandler::Instance.get()) {
+        for (const std::string& text : notes->shown()) toasts.push_back(text);
+    }
+    return nlohmann::json{{"active", active}, {"toasts", toasts}};
+}
+
+nlohmann::json Feedback(const Scene& scene) {
+    nlohmann::json sounds = nlohmann::json::array();
+    if (const NullAudioOutput* audio = scene.Service<NullAudioOutput>()) {
+        for (const std::string& name : audio->clipNames()) sounds.push_back(name);
+    }
+    nlohmann::json haptics = nlohmann::json::array();
+    if (const RecordingHapticsOutput* out = scene.Service<RecordingHapticsOutput>()) {
+        for (const std::string& name : out->names()) haptics.push_back(name);
+    }
+    return nlohmann::json{{"sounds", sounds}, {"haptics", haptics}};
+}
+
 struct DumpKey {
     std::string_view key;
     nlohmann::json (*build)(const Scene&);
@@ -37,6 +151,16 @@ struct DumpKey {
 constexpr std::array kKeys{
     DumpKey{"time", &Time},
     DumpKey{"frame", &Frame},
+    DumpKey{"player", &Player},
+    DumpKey{"cash", &Cash},
+    DumpKey{"tip", &Tip},
+    DumpKey{"carried", &Carried},
+    DumpKey{"boxes", &Boxes},
+    DumpKey{"districts", &Districts},
+    DumpKey{"restaurants", &Restaurants},
+    DumpKey{"customers", &Customers},
+    DumpKey{"ui", &Ui},
+    DumpKey{"feedback", &Feedback},
     DumpKey{"prefs", &Prefs},
 };
 

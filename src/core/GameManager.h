@@ -39,6 +39,21 @@ public:
     float partyCustomerTime = 0.0f;  // seconds between party orders
     float vipInvestorTime = 0.0f;    // seconds between VIP investors
 
+    // Open one district: show it, list its block and first restaurant, swap pads and barriers.
+    void UnlockCitys1_1();
+    void UnlockCitys2();
+    void UnlockCitys3();
+    void UnlockCitys4();
+    void UnlockCitys5();
+    void UnlockCitys6();
+
 protected:
     void Awake() override;
+    void Start() override;  // re-opens the districts bought in earlier runs
+
+private:
+    // District 2..6: its root, own pad, the barrier before it and the next pad (may be empty).
+    void UnlockDistrict(const Ref<GameObject>& root, const Ref<GameObject>& pad, const Ref<GameObject>& barrier,
+                        const Ref<GameObject>& nextPad);
+    void ListDistrict(GameObject& root);
 };

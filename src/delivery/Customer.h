@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 
 class BlockHandler;
+class FoodItem;
 
 class Customer : public Component {
 public:
@@ -36,4 +37,27 @@ public:
     Ref<GameObject> videoBanner;
     Ref<Text> rewardValueText;
     int randomRewardInt = 0;
+
+    // The courier touched this customer: deliver the first carried entry of the wanted food, or
+    // show the mismatch bubble for 3 s.
+    void PickFood();
+    // The courier left this customer.
+    void StopDeliverFood();
+    // Takes the wanted portions from `fi` and pays; false (nothing changed) when `fi` holds too few.
+    [[nodiscard]] bool CollectCash(FoodItem& fi);
+    void DestroyCustomerAfterSeconds(float seconds);
+    // A staff employee, who has credited the money itself, served this staff customer.
+    void ReleaseMoneyForStaff(int cashAmount);
+
+protected:
+    void Awake() override;
+    void Start() override;  // draws a VIP's reward, writes the special captions
+
+private:
+    void DisableMismatchObj();
+    void DestroyCustomer();
+    void ShowMismatch();
+    void ShowCashLabel(int cashAmount);
+    void ShowHappyEmote();
+    void AdvanceTutorial();
 };

@@ -3,17 +3,28 @@
 // rigid body every physics step (stopped by walls), the walking animation, the wheel spinners,
 // the first-move hint and the timed speed-up on the special bicycle.
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <vector>
 
+#include <memory>
+
+#include "core/FoodType.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Material.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 
 class Animator;
+class AudioClip;
 class AudioSource;
+class BlockHandler;
+class Customer;
+class MeshRenderer;
 class Collider;
 class FloatingJoystick;
+class GameManager;
 class PointerInput;
 class Rigidbody;
 class StackHandler;
@@ -49,12 +60,35 @@ public:
     // Contacts: the offer pads' waiting flags and the customer being touched.
     bool isTriggerWithSpeedUp = false, IsTriggeredWithVIP = false, IsTriggeterWithPartyOrder = false;
     Ref<GameObject> lastCollidedCustomer;
+    std::shared_ptr<const AudioClip> orderCollectedClip, deliverySucessClip, incorrectFoodClip;
+
+    // Guidance arrows: to a customer wanting the food just picked up, to a restaurant of a newly
+    // bought district, and to the first unlock pad.
+    std::vector<Material> materialFoods;  // the restaurant arrow's food pictures, by FoodType value
+    Ref<Transform> targetRestaurant;
+    Ref<MeshRenderer> targetRestaurantMesh;
+    Ref<GameObject> arrowObjForRestaurant;
+    Ref<GameObject> arrowObj;  // its direct children carry mesh renderers
+    Ref<Transform> TargetCustomer;
+    Ref<Transform> arrowForUnlockBlock;
+
+    void ShowArrow(FoodType ft);
+    bool FindNearestCustomer(BlockHandler& block, FoodType ft);
+    void ShowArrowToCustomer(Customer& customer);
+    void SetArrowMaterial(const Material& mat);
+
+    void OrderCollectSound();
+    void DeliverySuccessSound();
+    void IncorrectFoodSound();
 
     // The speed-up bicycle's rewarded ad was watched.
     void SpeedUpAdShowSuccess();
     // Every enter and leave of the courier's body volume, forwarded by MovingPlayer.
     void MyOnTriggreEnter(Collider& other);
     void MyOnTriggerExit(Collider& other);
+    // Waits `timer` seconds, then hides `go`.
+    Routine DisableObjectAfterSeconds(float timer, Ref<GameObject> go);
+    static constexpr float kPadWaitSeconds = 1.5f;  // standing still by an offer pad before it opens
 
     [[nodiscard]] int vehicleNumber() const;  // the saved one, also during a speed-up
     [[nodiscard]] float speedUpTimeRun() const noexcept { return dummySpeedUpTime; }
@@ -67,14 +101,23 @@ protected:
 private:
     void SelectBody();
     void EndSpeedUp();
-    void MoveStep(const PointerInput& pointer, const FloatingJoystick* joystick);
+    void PointerStep(const PointerInput& pointer, float step);
+    void MoveStep(const FloatingJoystick* joystick);
     void SetWheels(bool spinning);
     void SetSpeedParameter(float value);
     void AdvancePadWaitingTimes(float step);
+    void TurnArrows();
+    [[nodiscard]] static Customer* CustomerOf(GameObject& volume);
+    void BuyDistrict(GameObject& pad);
+    void GuideToNewDistrict(GameObject& root);
+    static void ShowFirstBicycles(GameManager& world);
+    static void RaiseIncomeRates(int tipIndex);
+    void PlayOnce(const std::shared_ptr<const AudioClip>& clip);
 
     Ref<Rigidbody> rb;
     float dummySpeedUpTime = 0.0f;
     bool isMouseDown = false;
     bool isAnimResetBool = false;
     float timeIntervalForSpeedUp = 2.0f, timeIntervalForVIP = 2.0f, timeIntervalForPartyOrder = 2.0f;
+    std::optional<Material> lastArrowMat;
 };

@@ -2,11 +2,20 @@
 // The game's screens and panels: one manager that every subsystem reaches through its slot.
 // Its operations live with the subsystem they serve, each in a UIManager<Area>.cpp of that
 // subsystem's folder (settings: presentation/UIManagerSettings.cpp); this header keeps them all.
+#include <string>
+#include <vector>
+
+#include "core/FoodType.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Template.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
+
+class Customer;
+class FoodItem;
 
 class UIManager : public Component {
 public:
@@ -14,6 +23,38 @@ public:
 
     Ref<GameObject> dragToMoveObj;   // the "drag to move" hint of a fresh game
     Ref<GameObject> speedUpAdPanel;  // the offer panel of the speed-up bicycle
+
+    // Special customers and their banners (each banner's animator takes "Close").
+    Ref<GameObject> partyOrderAdPanel, vipAdPanel;
+    Ref<Customer> currentPartyOrderCustomer, currentVipCustomer;
+    Ref<GameObject> currentSpeedUpCycle;
+    Ref<Text> randomCoinOfVipInvestorText;
+    Ref<Text> totalCashText, totalCashTextUpgradeScreen;
+    Ref<GameObject> gameplayAdScreen;     // the offer buttons of the game screen
+    Ref<GameObject> mapButtonHomeScreen;  // its first child is the map hint
+    void PartyOrderOpenBanner();
+    void VipOpenBanner();
+    void SpeedUpCycleOpenBanner();
+
+    // Carried orders: one entry per load, oldest first (delivery/UIManagerOrders.cpp).
+    std::vector<Ref<FoodItem>> allCreatedFoods;
+    std::vector<TemplateRef> foodItemTemplates;  // the entry element of each food, by FoodType value
+    Ref<Transform> allFoodContainer;             // entry elements are created under it
+    // Adds one entry holding the courier's carrying capacity; null (and an error line) when the
+    // food has no entry template.
+    FoodItem* CreateFood(FoodType ftype);
+
+    float dummyTime2XCoin = 0.0f;  // seconds of the double-coins boost left; it runs while > 0
+
+    // Currency counters and praise (progression/UIManagerCurrency.cpp).
+    Ref<Text> totalTipText, totalTipTextUpgradeScreen;
+    Ref<Transform> awesomeTextContainer;
+    std::vector<std::string> allAwesomeStrings;
+    Ref<GameObject> gameplayShopScreen;
+    Ref<GameObject> updateAvailableDeliveryHub, updateAvailableDeliveryHubButtonCapacity;
+    void UpdateCoinText();
+    void ShowAwesomeText();
+    void CheckForUpdateAvailableOnDeliveryHub();
 
     // Settings screen.
     Ref<GameObject> settingScreen;

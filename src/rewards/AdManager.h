@@ -8,6 +8,11 @@ class AdManager : public Component {
 public:
     static inline Ref<AdManager> instance;
 
+    // One flag per offer: a set flag means the next reward goes to that offer.
+    bool rewardedClaim2x = false, rewardedSuperDelivery = false, rewardedPartysOrder = false,
+         rewardedVipsInvestor = false, rewardedSpeedUp = false, rewardedOffline2X = false,
+         rewardedAutorefill = false, rewardedCoin = false;
+
 protected:
     void Awake() override;
 };

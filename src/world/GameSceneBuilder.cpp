@@ -1,11 +1,70 @@
 #include "world/GameSceneBuilder.h"
 
+#include "world/ScreenBuilder.h"
+
 #include "core/DataHandler.h"
 #include "core/GameManager.h"
 #include "delivery/PlayerHandler.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/navigation/NavigationSystem.h"
 #include "rewards/AdManager.h"
+#include "staff/StaffHandler.h"
+#include "world/CityBuilder.h"
+#include "world/CityCatalog.h"
+#include "world/CityDataLoader.h"
+#include "world/CityNavMesh.h"
 #include "world/CourierBuilder.h"
+
+namespace {
+
+// Offline tips per minute once each district is bought (index 1 = 1.1, 2..6; 0 = none bought).
+const std::vector<float> kOfflineTipRates{0.33f, 0.5f, 0.8f, 1.2f, 1.8f, 2.5f, 3.5f};
+
+CityLoadResult Failed(std::string error) {
+    Log::Error("The city cannot be loaded: " + error);
+    return {false, std::move(error)};
+}
+
+// Built from the data alone, so that a city without a mesh fails before it is built.
+bool BuildNavigation(Scene& scene, const CityData& data, const CityFiles& files, std::string* error) {
+    NavigationSystem* navigation = scene.Service<NavigationSystem>();
+    if (!navigation) {
+        Log::Info("No navigation service: the city's navigation mesh is not built");
+        return true;
+    }
+    std::string why;
+    if (navigation->Build(CityNavMeshInput(data.layout), files.navCacheDir, &why)) return true;
+    *error = files.layout.string() + ": ground: the city gives no navigation mesh: " + why;
+    return false;
+}
+
+}  // namespace
+
+CityLoadResult BuildGameScene(Scene& scene, const CityFiles& files) {
+    std::string error;
+    const std::optional<CityData> data = LoadCityData(files, &error);
+    if (!data) return Failed(error);
+    if (!BuildNavigation(scene, *data, files, &error)) return Failed(error);
+
+    scene.BeginLoad();
+    auto& gm = scene.CreateObject("GameManager").AddComponent<GameManager>();
+    auto& dh = scene.CreateObject("DataHandler").AddComponent<DataHandler>();
+    const CityCatalog& catalog = BuildCity(scene, *data, gm, dh);
+    CourierLayout courier = data->layout.courier;
+    courier.maxSpeedUpTime = data->tuning.maxSpeedUpTime;
+    GameObject& player = BuildCourier(scene, data->layout.start, courier);
+    if (auto* handler = player.GetComponent<PlayerHandler>()) {
+        handler->allSpeedUpAdObjs = catalog.streetBicycles;
+        handler->materialFoods = gm.materialOfFoodBoxes;
+        BuildScreens(scene, *handler, kOfflineTipRates);
+    }
+    scene.CreateObject("StaffHandler").AddComponent<StaffHandler>().customerForStaffMaterial =
+        catalog.customerForStaffMaterial;
+    scene.CreateObject("AdManager").AddComponent<AdManager>();
+    scene.EndLoad();
+    return {true, {}};
+}
 
 void BuildGameScene(Scene& scene) {
     scene.BeginLoad();

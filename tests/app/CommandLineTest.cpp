@@ -50,7 +50,7 @@ TEST(CommandLine, BadArgumentsExitTwoWithAMessageAndTouchNothing) {
 TEST(CommandLine, OptionsStillToComeAreAcceptedButRefusedAsNotAvailable) {
     TempFolder dir;
     const std::vector<std::vector<std::string>> cases{
-        {"--autoplay"}, {"--screenshot", "shot.png"}, {"--ads", "never"}, {"--report", "report"}};
+        {"--autoplay"}, {"--ads", "never"}, {"--report", "report"}};
     for (const auto& extra : cases) {
         std::vector<std::string> args{"--headless", "--data-dir", "data"};
         args.insert(args.end(), extra.begin(), extra.end());

@@ -5,9 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <stdexcept>
 
 extern char** environ;
@@ -25,8 +25,10 @@ std::string ReadAll(const std::filesystem::path& file) {
 std::vector<std::string> ChildEnvironment(const std::filesystem::path& cwd) {
     std::vector<std::string> env;
     for (char** entry = environ; *entry != nullptr; ++entry) {
-        if (std::strncmp(*entry, "XDG_DATA_HOME=", 14) != 0) {
-            env.emplace_back(*entry);
+        const std::string_view entryText(*entry);
+        if (!entryText.starts_with("XDG_DATA_HOME=") && !entryText.starts_with("DISPLAY=") &&
+            !entryText.starts_with("WAYLAND_DISPLAY=")) {
+            env.emplace_back(entryText);
         }
     }
     env.push_back("XDG_DATA_HOME=" + (cwd / "xdg").string());
@@ -45,8 +47,10 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 
 }  // namespace
 
-GameResult GameProcess::Run(const std::vector<std::string>& args, const std::filesystem::path& cwd) {
-    std::vector<std::string> argvStrings{COURIER_GAME_BINARY};
+GameResult GameProcess::Run(const std::vector<std::string>& args, const std::filesystem::path& cwd,
+                            const std::vector<std::string>& launcher) {
+    std::vector<std::string> argvStrings = launcher;
+    argvStrings.emplace_back(COURIER_GAME_BINARY);
     argvStrings.insert(argvStrings.end(), args.begin(), args.end());
     std::vector<std::string> envStrings = ChildEnvironment(cwd);
     std::vector<char*> argv = Pointers(argvStrings);

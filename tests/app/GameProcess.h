@@ -12,8 +12,11 @@ struct GameResult {
 
 class GameProcess {
 public:
-    // Runs the game in `cwd` with `args`. XDG_DATA_HOME points into `cwd`, so a run that falls
-    // back on the default data folder can never touch the real save.
+    // Runs the game in `cwd` with `args`, started by `launcher` (a program and its arguments, such
+    // as a virtual display) when one is given. XDG_DATA_HOME points into `cwd`, so a run that falls
+    // back on the default data folder can never touch the real save, and no display is passed on,
+    // so only a launcher that makes one opens a window.
     [[nodiscard]] static GameResult Run(const std::vector<std::string>& args,
-                                        const std::filesystem::path& cwd);
+                                        const std::filesystem::path& cwd,
+                                        const std::vector<std::string>& launcher = {});
 };

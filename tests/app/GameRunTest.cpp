@@ -105,7 +105,7 @@ TEST(GameRun, SameSeedAndScriptGiveTheSameDump) {
     const GameResult b = GameProcess::Run(args, second.path());
     ASSERT_EQ(a.status, 0) << a.err;
     ASSERT_EQ(b.status, 0) << b.err;
-    EXPECT_NE(b.out.find("window is not available yet"), std::string::npos) << b.out;
+    EXPECT_NE(b.err.find("no display found; running headless"), std::string::npos) << b.err;
     EXPECT_EQ(first.Read("end.json"), second.Read("end.json"));
     EXPECT_EQ(first.Read("mid.json"), second.Read("mid.json"));
     EXPECT_FALSE(first.Read("end.json").empty());

@@ -23,8 +23,8 @@ TEST(StateDump, WritesTimeFrameAndPrefsIndentedWithAFinalNewline) {
     const std::string text = dir.Read("a.json");
     ASSERT_FALSE(text.empty());
     EXPECT_EQ(text.back(), '\n');
-    EXPECT_EQ(text.rfind("{\n  \"time\": 0.5,\n  \"frame\": 2,\n  \"prefs\": {\n    \"Cash\": 42,", 0), 0u)
-        << text;
+    EXPECT_EQ(text.rfind("{\n  \"time\": 0.5,\n  \"frame\": 2,\n", 0), 0u) << text;
+    EXPECT_NE(text.find("\n  \"prefs\": {\n    \"Cash\": 42,"), std::string::npos) << text;
     EXPECT_EQ(nlohmann::json::parse(text), nlohmann::json(StateDump::Build(scene)));
 }
 

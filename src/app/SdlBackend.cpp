@@ -1,0 +1,187 @@
+#include "app/SdlBackend.h"
+
+#include <thread>
+#include <utility>
+
+#include "app/GameRuntime.h"
+#include "app/MusicLoop.h"
+#include "app/PointerRouter.h"
+#include "app/Screenshot.h"
+#include "app/ScriptExecutor.h"
+#include "app/SdlAudioOutput.h"
+#include "app/SdlHaptics.h"
+#include "app/SdlWindow.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/haptics/Haptics.h"
+#include "engine/ui/UiEventSystem.h"
+#include "engine/ui/UiRoot.h"
+#include "render/Renderer.h"
+
+namespace {
+
+constexpr const char* kTitle = "Courier City";
+constexpr int kBackgroundPollMs = 100;  // how often a paused window looks for its return
+constexpr float kRestHeight = 0.625f;   // the keys' resting thumb, as a share of the screen height
+
+void SleepFor(double seconds) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::Open(Options options, std::string* error) {
+    std::unique_ptr<SdlWindow> window = SdlWindow::Open(kTitle, error);
+    if (!window) return nullptr;
+    std::unique_ptr<SdlBackend> backend(new SdlBackend(std::move(options), std::move(window)));
+    if (!backend->renderer_.Init(error)) return nullptr;
+    return backend;
+}
+
+SdlBackend::SdlBackend(Options options, std::unique_ptr<SdlWindow> window)
+    : options_(std::move(options)),
+      window_(std::move(window)),
+      pacer_(
+          window_->vsync(), [this] { return Now(); }, &SleepFor),
+      overlay_(kTitle) {}
+
+SdlBackend::~SdlBackend() = default;
+
+double SdlBackend::Now() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+}
+
+void SdlBackend::Attach(GameRuntime& runtime) {
+    runtime_ = &runtime;
+    Scene& scene = runtime.scene();
+    audio_ = std::make_unique<SdlAudioOutput>(&runtime.audio());
+    scene.Provide<AudioOutput>(audio_.get());
+    haptics_ = std::make_unique<SdlHaptics>(gamepad_, &runtime.haptics(), [this] { return Now(); });
+    if (Haptics* haptics = scene.Service<Haptics>()) haptics->SetOutput(haptics_.get());
+    router_ = std::make_unique<PointerRouter>(runtime.pointer(), runtime.joystick(),
+                                              scene.Service<UiEventSystem>());
+    input_ = std::make_unique<SdlInput>(*window_, gamepad_, *router_, runtime.joystick().settings().deadZone);
+    FrameLoop::Hooks& hooks = runtime.loop().hooks();
+    hooks.pollInput = [this] { pending_.Merge(input_->Poll()); };
+    hooks.render = [this] { RenderFrame(); };
+    FitScreen();
+}
+
+void SdlBackend::AddScriptCommands(ScriptExecutor& script) {
+    script.Handle(ScriptVerb::Screenshot, [this](const ScriptExecutor::Call& call, std::string* why) {
+        return Capture(call.command.text, why) ? ScriptExecutor::Step::Done : ScriptExecutor::Step::Failed;
+    });
+}
+
+RunEnd SdlBackend::Run(Scene& scene, ScriptExecutor& script, std::optional<double> secondsLimit) {
+    if (!runtime_ || &runtime_->scene() != &scene) {
+        Log::Error("the window can only run the scene it was attached to");
+        return RunEnd::Quit;
+    }
+    audio_->PlayMusic(MusicLoop::Make(), MusicLoop::kVolume);
+    const RunEnd end = Frames(scene, script, secondsLimit);
+    CaptureForOption("at exit");
+    audio_->StopMusic();
+    return end;
+}
+
+RunEnd SdlBackend::Frames(Scene& scene, ScriptExecutor& script, std::optional<double> secondsLimit) {
+    FrameLoop& loop = runtime_->loop();
+    while (true) {
+        if (const std::optional<RunEnd> end = ScriptStep(scene, script, secondsLimit)) return *end;
+        loop.RunFrame(pacer_.NextStep());
+        if (framesShown_ == kFirstShotFrames) CaptureForOption("after the first frames");
+        if (BetweenFrames(scene)) return RunEnd::Quit;
+    }
+}
+
+std::optional<RunEnd> SdlBackend::ScriptStep(Scene& scene, ScriptExecutor& script,
+                                             std::optional<double> secondsLimit) {
+    // As headless: commands due at the limit still run, so a closing dump sees the last frame.
+    switch (script.Advance(scene)) {
+        case ScriptExecutor::Status::Quit:
+            return RunEnd::Quit;
+        case ScriptExecutor::Status::Failed:
+            return RunEnd::ScriptFailed;
+        case ScriptExecutor::Status::Finished:
+            if (!secondsLimit) return RunEnd::ScriptEnded;
+            break;
+        case ScriptExecutor::Status::NeedsFrame:
+            break;
+    }
+    if (secondsLimit && scene.preciseTime() + ScriptExecutor::kTimeSlack >= *secondsLimit)
+        return RunEnd::TimeLimit;
+    return std::nullopt;
+}
+
+void SdlBackend::RenderFrame() {
+    renderer_.Draw(runtime_->scene(), &runtime_->joystick(), window_->drawableSize());
+    window_->Swap();
+    ++framesShown_;
+    haptics_->Update();
+    if (const std::optional<std::string> title =
+            overlay_.Frame(pacer_.lastFrameSeconds(), renderer_.drawCalls(), Now())) {
+        window_->SetTitle(*title);
+    }
+}
+
+bool SdlBackend::BetweenFrames(Scene& scene) {
+    WindowEvents events = std::exchange(pending_, WindowEvents{});
+    while (true) {
+        if (events.quit) return true;
+        ActOn(events);
+        SetBackgrounded(input_->backgrounded(), scene);
+        if (!backgrounded_) return false;
+        if (events.exposed) {
+            // No frames run in the background, but an uncovered window still shows the last one.
+            renderer_.Draw(scene, &runtime_->joystick(), window_->drawableSize());
+            window_->Swap();
+        }
+        events = input_->Poll(kBackgroundPollMs);
+    }
+}
+
+void SdlBackend::ActOn(const WindowEvents& events) {
+    if (events.toggleFullscreen) window_->ToggleFullscreen();
+    if (events.toggleOverlay) overlay_.Toggle();
+    if (events.resized || events.toggleFullscreen) FitScreen();
+}
+
+void SdlBackend::SetBackgrounded(bool backgrounded, Scene& scene) {
+    if (backgrounded == backgrounded_) return;
+    backgrounded_ = backgrounded;
+    Log::Info(backgrounded ? "window in the background: paused" : "window back: resumed");
+    if (backgrounded) router_->Release();
+    audio_->SetPaused(backgrounded);
+    scene.BroadcastPause(backgrounded);
+    // The time away is not one long frame.
+    if (!backgrounded) pacer_.Restart();
+}
+
+void SdlBackend::FitScreen() {
+    // The renderer keeps the UI's screen current from then on; this covers the time before the
+    // next frame is drawn, so pointer hits agree with the new size at once.
+    const glm::ivec2 size = window_->drawableSize();
+    Scene& scene = runtime_->scene();
+    if (UiRoot* root = scene.Service<UiRoot>()) Renderer::UpdateUiRoot(*root, scene, size);
+    router_->SetRestSpot({static_cast<float>(size.x) * 0.5f, static_cast<float>(size.y) * kRestHeight});
+}
+
+bool SdlBackend::Capture(const std::filesystem::path& file, std::string* error) {
+    // Drawn again rather than kept from the last frame: the shown buffer cannot be read back.
+    const glm::ivec2 size = window_->drawableSize();
+    renderer_.Draw(runtime_->scene(), &runtime_->joystick(), size);
+    return Screenshot::Save(file, size, renderer_.ReadPixels(size), error);
+}
+
+void SdlBackend::CaptureForOption(const char* when) {
+    if (!options_.screenshot) return;
+    std::string error;
+    if (Capture(*options_.screenshot, &error)) {
+        Log::Info(std::string("screenshot ") + when + ": " + options_.screenshot->string());
+        return;
+    }
+    Log::Error(error);
+    ++failedShots_;
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The look every screen shares: colours, font sizes, spacing, the button look and the numbers of
+// the drawn icons. Screens take their values from here so that a change of style is one edit;
+// the renderer draws each icon number (its table of shapes lives in render/IconTable.cpp).
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "core/FoodType.h"
+
+// Icon numbers for Sprite::iconId. The foods keep their FoodType values, so a food's icon is
+// its number; 0 draws the plain rect.
+enum class UiIcon : int {
+    None = 0,
+    HotDog = 1,
+    IceCream = 2,
+    Coffee = 3,
+    Tace = 4,
+    Burger = 5,
+    Pizza = 6,
+    Ramen = 7,
+    Cash = 8,
+    Tip = 9,
+    Map = 10,
+    Hub = 11,
+    Settings = 12,
+    Lock = 13,
+    Close = 14,
+    Check = 15,
+    VideoAd = 16,
+    Star = 17,
+    Box = 18,
+    Staff = 19,
+    Speed = 20,
+    Vehicle = 21,
+    Circle = 22,
+    Panel = 23,    // a rounded rect that fills the whole widget (buttons, cards)
+    ArrowUp = 24,  // an upgrade
+};
+
+inline constexpr int kUiIconCount = 25;  // None included
+
+[[nodiscard]] constexpr int IconId(UiIcon icon) noexcept {
+    return static_cast<int>(icon);
+}
+[[nodiscard]] constexpr UiIcon FoodIcon(FoodType food) noexcept {
+    return static_cast<UiIcon>(FoodIndex(food));
+}
+
+namespace UiStyle {
+
+// Colours.
+inline constexpr glm::vec4 kPanel{0.13f, 0.15f, 0.22f, 0.92f};      // cards and panels
+inline constexpr glm::vec4 kPanelLight{0.96f, 0.95f, 0.92f, 1.0f};  // bubbles, rows
+inline constexpr glm::vec4 kDim{0.0f, 0.0f, 0.0f, 0.55f};           // behind a modal panel
+inline constexpr glm::vec4 kText{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr glm::vec4 kTextDark{0.16f, 0.16f, 0.2f, 1.0f};
+inline constexpr glm::vec4 kTextMuted{0.7f, 0.72f, 0.78f, 1.0f};
+inline constexpr glm::vec4 kCash{0.36f, 0.82f, 0.36f, 1.0f};
+inline constexpr glm::vec4 kTip{1.0f, 0.8f, 0.2f, 1.0f};
+inline constexpr glm::vec4 kWarning{0.93f, 0.3f, 0.25f, 1.0f};
+inline constexpr glm::vec4 kBarBack{0.15f, 0.15f, 0.15f, 0.85f};
+inline constexpr glm::vec4 kBarFill{0.3f, 0.9f, 0.35f, 1.0f};
+inline constexpr glm::vec4 kBadge{0.93f, 0.25f, 0.25f, 1.0f};
+
+// Buttons: a Panel icon in the face colour over a darker copy offset down by kButtonDepth.
+inline constexpr glm::vec4 kButtonFace{0.2f, 0.72f, 0.98f, 1.0f};
+inline constexpr glm::vec4 kButtonShade{0.1f, 0.42f, 0.7f, 1.0f};
+inline constexpr glm::vec4 kButtonBuy{0.33f, 0.8f, 0.3f, 1.0f};
+inline constexpr glm::vec4 kButtonBuyShade{0.18f, 0.52f, 0.16f, 1.0f};
+inline constexpr glm::vec4 kButtonAd{0.98f, 0.62f, 0.12f, 1.0f};
+inline constexpr glm::vec4 kButtonAdShade{0.7f, 0.4f, 0.05f, 1.0f};
+inline constexpr glm::vec4 kButtonDisabled{0.55f, 0.57f, 0.6f, 1.0f};
+inline constexpr glm::vec2 kButtonSize{360.0f, 120.0f};  // canvas units
+inline constexpr float kButtonDepth = 10.0f;             // canvas units
+
+// Font sizes, canvas units of the 1080 x 1920 reference canvas.
+inline constexpr float kFontTitle = 72.0f;
+inline constexpr float kFontHeading = 56.0f;
+inline constexpr float kFontBody = 44.0f;
+inline constexpr float kFontSmall = 34.0f;
+inline constexpr float kFontCounter = 52.0f;
+
+// Spacing, canvas units.
+inline constexpr float kMargin = 40.0f;   // screen edge to the nearest widget
+inline constexpr float kPadding = 24.0f;  // inside panels
+inline constexpr float kSpacing = 16.0f;  // between rows and tiles
+inline constexpr float kRowHeight = 180.0f;
+inline constexpr float kIconSize = 96.0f;
+inline constexpr float kCounterHeight = 90.0f;
+
+}  // namespace UiStyle

@@ -1,0 +1,40 @@
+#pragma once
+// Every catalog mesh in one vertex and one index buffer behind one vertex array, plus one stream
+// buffer of instances filled once a frame: a draw is then only an instance offset and a call.
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "render/SceneBatch.h"
+
+class GeometryBuffer {
+public:
+    struct Range {
+        int firstIndex = 0;
+        int indexCount = 0;
+        int baseVertex = 0;
+    };
+
+    GeometryBuffer() = default;
+    ~GeometryBuffer();
+    GeometryBuffer(const GeometryBuffer&) = delete;
+    GeometryBuffer& operator=(const GeometryBuffer&) = delete;
+
+    // Builds and uploads every mesh of the catalog. Needs a current GL 3.3 context.
+    [[nodiscard]] bool Init(std::string* error);
+    // The mesh's place in the buffers; an unknown name gets the cube (with one warning line).
+    [[nodiscard]] const Range& RangeFor(const std::string& mesh);
+
+    void UploadInstances(const std::vector<InstanceData>& instances);
+    void Bind() const noexcept;
+    // Draws `count` instances starting at `first` of the uploaded ones.
+    void Draw(const Range& range, int first, int count) const noexcept;
+
+private:
+    unsigned vao_ = 0;
+    unsigned vertices_ = 0;
+    unsigned indices_ = 0;
+    unsigned instances_ = 0;
+    std::size_t instanceCapacity_ = 0;
+    std::unordered_map<std::string, Range> ranges_;
+};

@@ -1,0 +1,179 @@
+#include "render/ScenePass.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <array>
+#include <glm/geometric.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "render/SceneShaders.h"
+
+namespace {
+
+constexpr int kShadowUnit = 0;
+constexpr int kMaxRoads = 32;  // as many as the shader's arrays hold; junctions of more keep their lines
+
+void SetVec3(const ShaderProgram& p, const char* name, const glm::vec3& v) {
+    glUniform3fv(p.Uniform(name), 1, glm::value_ptr(v));
+}
+
+}  // namespace
+
+ScenePass::Span ScenePass::Append(std::vector<InstanceData>& arena, const std::vector<InstanceData>& list) {
+    const Span s{static_cast<int>(arena.size()), static_cast<int>(list.size())};
+    arena.insert(arena.end(), list.begin(), list.end());
+    return s;
+}
+
+bool ScenePass::Init(int shadowSize, std::string* error) {
+    if (!lit_.Build(SceneShaders::kSceneVertex, SceneShaders::kSceneFragment, error)) return false;
+    if (!depth_.Build(SceneShaders::kShadowVertex, SceneShaders::kShadowFragment, error)) return false;
+    if (!geometry_.Init(error)) return false;
+    shadows_ = shadowSize > 0;
+    return !shadows_ || shadowMap_.Init(shadowSize, error);
+}
+
+void ScenePass::Plan(const std::vector<const SceneBatch*>& batches) {
+    arena_.clear();
+    planned_.clear();
+    for (const SceneBatch* batch : batches) {
+        Planned p;
+        p.batch = batch;
+        p.range = geometry_.RangeFor(batch->mesh);
+        p.opaque = Append(arena_, batch->opaque);
+        p.transparent = Append(arena_, batch->transparent);
+        p.outlined = Append(arena_, batch->outlined);
+        if (shadows_) p.casters = Append(arena_, batch->casters);
+        planned_.push_back(p);
+    }
+    geometry_.UploadInstances(arena_);
+}
+
+int ScenePass::Draw(const std::vector<const SceneBatch*>& batches, const CameraView& camera,
+                    unsigned framebuffer, glm::ivec2 size) {
+    Plan(batches);
+    geometry_.Bind();
+    int calls = 0;
+    glm::mat4 lightToClip(1.0f);
+    if (shadows_) {
+        lightToClip = ShadowMap::Fit(camera, lighting.towardSun, lighting.shadowRadius, shadowMap_.size());
+        calls += DrawShadows(lightToClip);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+    glClearColor(lighting.clear.r, lighting.clear.g, lighting.clear.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    calls += DrawLit(camera, lightToClip);
+    glBindVertexArray(0);
+    return calls;
+}
+
+int ScenePass::DrawShadows(const glm::mat4& lightToClip) {
+    shadowMap_.Begin();
+    depth_.Use();
+    glUniformMatrix4fv(depth_.Uniform("uLightToClip"), 1, GL_FALSE, glm::value_ptr(lightToClip));
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    // Both sides go in: thin panels and open shapes must shadow too.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    int calls = 0;
+    for (const Planned& p : planned_) {
+        if (p.casters.count == 0) continue;
+        geometry_.Draw(p.range, p.casters.first, p.casters.count);
+        ++calls;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    return calls;
+}
+
+void ScenePass::SetLitUniforms(const CameraView& camera, const glm::mat4& lightToClip) const {
+    lit_.Use();
+    glUniformMatrix4fv(lit_.Uniform("uWorldToClip"), 1, GL_FALSE, glm::value_ptr(camera.worldToClip));
+    glUniformMatrix4fv(lit_.Uniform("uLightToClip"), 1, GL_FALSE, glm::value_ptr(lightToClip));
+    glUniform1i(lit_.Uniform("uShadowMap"), kShadowUnit);
+    glUniform1i(lit_.Uniform("uShadows"), shadows_ ? 1 : 0);
+    glUniform1f(lit_.Uniform("uShadowTexel"), shadows_ ? 1.0f / static_cast<float>(shadowMap_.size()) : 0.0f);
+    SetVec3(lit_, "uTowardLight", glm::normalize(lighting.towardSun));
+    SetVec3(lit_, "uSunColor", lighting.sun);
+    SetVec3(lit_, "uSkyColor", lighting.sky);
+    SetVec3(lit_, "uGroundColor", lighting.ground);
+    SetVec3(lit_, "uFogColor", lighting.clear);
+    SetVec3(lit_, "uEye", camera.eye);
+    glUniform2f(lit_.Uniform("uFog"), lighting.fogStart, lighting.fogEnd);
+    glUniform4fv(lit_.Uniform("uOutlineColor"), 1, glm::value_ptr(lighting.outline));
+    glUniform1f(lit_.Uniform("uOutline"), 0.0f);
+    glUniform1i(lit_.Uniform("uBlend"), 0);
+    if (shadows_) shadowMap_.BindTexture(kShadowUnit);
+    SetRoadUniforms();
+}
+
+void ScenePass::SetRoadUniforms() const {
+    std::array<glm::vec4, kMaxRoads> rects{};
+    std::array<glm::vec2, kMaxRoads> axes{};
+    int count = 0;
+    for (const Planned& p : planned_) {
+        if (!p.batch->traits.road) continue;
+        for (const InstanceData& road : p.batch->opaque) {
+            if (count == kMaxRoads) break;
+            const glm::vec2 x(road.model[0].x, road.model[0].z), z(road.model[2].x, road.model[2].z);
+            const float length = glm::length(x);
+            axes[static_cast<std::size_t>(count)] = length > 0.0f ? x / length : glm::vec2(1.0f, 0.0f);
+            rects[static_cast<std::size_t>(count++)] =
+                glm::vec4(road.model[3].x, road.model[3].z, 0.5f * length, 0.5f * glm::length(z));
+        }
+    }
+    glUniform1i(lit_.Uniform("uRoadCount"), count);
+    glUniform4fv(lit_.Uniform("uRoadRects"), kMaxRoads, glm::value_ptr(rects[0]));
+    glUniform2fv(lit_.Uniform("uRoadAxes"), kMaxRoads, glm::value_ptr(axes[0]));
+}
+
+int ScenePass::DrawLit(const CameraView& camera, const glm::mat4& lightToClip) {
+    SetLitUniforms(camera, lightToClip);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);  // the view mirrors the left-handed world (see CameraView)
+    glCullFace(GL_BACK);
+    int calls = 0;
+    for (const Planned& p : planned_) {
+        if (p.opaque.count == 0) continue;
+        geometry_.Draw(p.range, p.opaque.first, p.opaque.count);
+        ++calls;
+    }
+    // Outline hulls: the back faces of a slightly fattened copy show as a rim around the object.
+    glCullFace(GL_FRONT);
+    glUniform1f(lit_.Uniform("uOutline"), lighting.outlineWidth);
+    for (const Planned& p : planned_) {
+        if (p.outlined.count == 0) continue;
+        geometry_.Draw(p.range, p.outlined.first, p.outlined.count);
+        ++calls;
+    }
+    glUniform1f(lit_.Uniform("uOutline"), 0.0f);
+    glCullFace(GL_BACK);
+
+    blended_.clear();
+    for (const Planned& p : planned_) {
+        if (p.transparent.count > 0) blended_.push_back(&p);
+    }
+    std::sort(blended_.begin(), blended_.end(),
+              [](const Planned* a, const Planned* b) { return a->batch->farthest > b->batch->farthest; });
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glUniform1i(lit_.Uniform("uBlend"), 1);
+    for (const Planned* p : blended_) {
+        geometry_.Draw(p->range, p->transparent.first, p->transparent.count);
+        ++calls;
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+    return calls;
+}

@@ -1,0 +1,65 @@
+#pragma once
+// Draws the batched scene: the sun's shadow map, the opaque instances, outline hulls around the
+// outlined ones, then see-through instances blended back to front. One instanced draw call per
+// mesh and list.
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <string>
+#include <vector>
+
+#include "render/CameraView.h"
+#include "render/GeometryBuffer.h"
+#include "render/SceneBatch.h"
+#include "render/ShaderProgram.h"
+#include "render/ShadowMap.h"
+
+struct SceneLighting {
+    glm::vec3 towardSun{-0.45f, 1.0f, 0.3f};  // the sun sits behind the camera's left shoulder
+    glm::vec3 sun{0.62f, 0.6f, 0.55f};
+    glm::vec3 sky{0.46f, 0.5f, 0.58f};
+    glm::vec3 ground{0.3f, 0.29f, 0.27f};
+    glm::vec3 clear{0.62f, 0.8f, 0.95f};  // the sky behind everything, also the fog
+    float fogStart = 70.0f;               // metres from the eye
+    float fogEnd = 180.0f;
+    glm::vec4 outline{0.12f, 0.08f, 0.05f, 1.0f};
+    float outlineWidth = 0.025f;  // metres
+    float shadowRadius = 60.0f;   // metres around the view's centre that get shadows
+};
+
+class ScenePass {
+public:
+    // [Limit: shadowSize 0 (no shadows) or 256..8192]
+    [[nodiscard]] bool Init(int shadowSize, std::string* error);
+    // Draws into `framebuffer` (bound by the caller's id) over a `size` viewport; returns the
+    // number of draw calls made.
+    int Draw(const std::vector<const SceneBatch*>& batches, const CameraView& camera, unsigned framebuffer,
+             glm::ivec2 size);
+
+    SceneLighting lighting;
+
+private:
+    struct Span {
+        int first = 0;
+        int count = 0;
+    };
+    struct Planned {
+        const SceneBatch* batch = nullptr;
+        GeometryBuffer::Range range;
+        Span opaque, transparent, outlined, casters;
+    };
+    static Span Append(std::vector<InstanceData>& arena, const std::vector<InstanceData>& list);
+    void Plan(const std::vector<const SceneBatch*>& batches);
+    int DrawShadows(const glm::mat4& lightToClip);
+    int DrawLit(const CameraView& camera, const glm::mat4& lightToClip);
+    void SetLitUniforms(const CameraView& camera, const glm::mat4& lightToClip) const;
+    void SetRoadUniforms() const;
+
+    GeometryBuffer geometry_;
+    ShadowMap shadowMap_;
+    ShaderProgram lit_;
+    ShaderProgram depth_;
+    bool shadows_ = false;
+    std::vector<InstanceData> arena_;
+    std::vector<Planned> planned_;
+    std::vector<const Planned*> blended_;
+};

@@ -1,0 +1,171 @@
+#pragma once
+// GLSL 3.30 sources of the scene: the lit, shadowed instanced pass (also drawing outline hulls)
+// and the depth-only shadow pass. Attribute locations match GeometryBuffer.
+namespace SceneShaders {
+
+inline constexpr const char* kSceneVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec3 aColor;
+layout(location = 3) in float aSlot;
+layout(location = 4) in vec3 aHull;
+layout(location = 5) in mat4 iModel;
+layout(location = 9) in vec4 iColor;
+layout(location = 10) in vec4 iSecondary;
+
+uniform mat4 uWorldToClip;
+uniform mat4 uLightToClip;
+uniform float uOutline;
+
+out vec3 vWorld;
+out vec3 vNormal;
+out vec3 vColor;
+out vec3 vLocal;
+out vec4 vLight;
+out float vAlpha;
+flat out int vSlot;
+flat out vec3 vScale;
+
+const vec3 kCrowd[8] = vec3[8](vec3(0.9, 0.32, 0.3), vec3(0.25, 0.55, 0.9), vec3(0.95, 0.75, 0.2),
+                               vec3(0.35, 0.75, 0.4), vec3(0.7, 0.42, 0.85), vec3(0.95, 0.56, 0.25),
+                               vec3(0.3, 0.75, 0.75), vec3(0.92, 0.92, 0.9));
+
+// The cofactor matrix carries normals through non-uniform scale without an inverse.
+vec3 WorldNormal(mat3 m, vec3 n) {
+    mat3 c = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    return normalize(c * n) * sign(dot(m[0], c[0]));
+}
+
+void main() {
+    mat3 m = mat3(iModel);
+    vNormal = WorldNormal(m, aNormal);
+    vec4 world = iModel * vec4(aPosition, 1.0);
+    if (uOutline > 0.0) world.xyz += WorldNormal(m, aHull) * uOutline;
+    vWorld = world.xyz;
+    vScale = vec3(length(m[0]), length(m[1]), length(m[2]));
+    vLocal = aPosition * vScale;
+    int slot = int(aSlot + 0.5);
+    vSlot = slot;
+    vec3 tint = iColor.rgb;
+    if (slot == 0) tint = vec3(1.0);
+    else if (slot == 2) tint = iSecondary.rgb;
+    else if (slot == 6) tint = kCrowd[int(iSecondary.a * 8.0) & 7];
+    vColor = aColor * tint;
+    vAlpha = iColor.a;
+    vLight = uLightToClip * world;
+    gl_Position = uWorldToClip * world;
+}
+)";
+
+inline constexpr const char* kSceneFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec3 vColor;
+in vec3 vLocal;
+in vec4 vLight;
+in float vAlpha;
+flat in int vSlot;
+flat in vec3 vScale;
+
+uniform sampler2DShadow uShadowMap;
+uniform int uShadows;
+uniform float uShadowTexel;
+uniform vec3 uTowardLight;
+uniform vec3 uSunColor;
+uniform vec3 uSkyColor;
+uniform vec3 uGroundColor;
+uniform vec3 uFogColor;
+uniform vec2 uFog;
+uniform vec3 uEye;
+uniform float uOutline;
+uniform vec4 uOutlineColor;
+uniform int uBlend;
+uniform int uRoadCount;
+uniform vec4 uRoadRects[32];  // centre x, z and half sizes along the road's own x and z
+uniform vec2 uRoadAxes[32];   // the road's own x axis on the ground
+
+out vec4 fragColor;
+
+float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+
+// Windows in world units: 2.2 m apart, 2.8 m floors, none on the ground floor.
+vec3 Windows(vec3 base, vec3 n) {
+    if (abs(n.y) > 0.5) return base;
+    vec3 t = normalize(vec3(-n.z, 0.0, n.x));
+    vec2 p = vec2(dot(vWorld, t) / 2.2 + 0.5, (vWorld.y - 0.4) / 2.8);
+    vec2 f = fract(p);
+    if (vWorld.y < 1.6 || f.x < 0.24 || f.x > 0.76 || f.y < 0.3 || f.y > 0.78) return base;
+    return mix(vec3(0.38, 0.52, 0.68), vec3(0.8, 0.9, 1.0), 0.5 * Hash(floor(p) + n.xz));
+}
+
+// Where two roads overlap is a junction: no lane markings run across it.
+bool InJunction(vec2 p) {
+    int inside = 0;
+    for (int i = 0; i < uRoadCount; ++i) {
+        vec2 d = p - uRoadRects[i].xy;
+        vec2 a = uRoadAxes[i];
+        vec2 local = vec2(dot(d, a), dot(d, vec2(-a.y, a.x)));
+        if (abs(local.x) <= uRoadRects[i].z + 0.01 && abs(local.y) <= uRoadRects[i].w + 0.01) ++inside;
+    }
+    return inside >= 2;
+}
+
+// Lane markings along the longer side of the top face: a dashed centre line and edge lines.
+vec3 Road(vec3 base, vec3 n) {
+    if (n.y < 0.5) return base * 0.85;
+    if (InJunction(vWorld.xz)) return base;
+    bool alongX = vScale.x >= vScale.z;
+    float along = alongX ? vLocal.x : vLocal.z;
+    float across = abs(alongX ? vLocal.z : vLocal.x);
+    float halfWidth = 0.5 * (alongX ? vScale.z : vScale.x);
+    if (halfWidth < 2.5) return base;
+    if (across < 0.08 && fract(along / 3.0) < 0.5) return vec3(0.96, 0.88, 0.5);
+    if (across > halfWidth - 0.42 && across < halfWidth - 0.28) return vec3(0.9);
+    return base;
+}
+
+vec3 Stripes(vec3 base) { return fract((vWorld.x + vWorld.y + vWorld.z) * 1.25) < 0.5 ? base : vec3(0.96); }
+
+float Lit(vec3 n) {
+    if (uShadows == 0) return 1.0;
+    vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+    if (p.z >= 1.0) return 1.0;
+    float bias = 0.0006 + 0.0018 * (1.0 - max(dot(n, uTowardLight), 0.0));
+    float sum = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        vec2 o = vec2(float(i & 1), float(i >> 1)) - 0.5;
+        sum += texture(uShadowMap, vec3(p.xy + o * uShadowTexel * 1.5, p.z - bias));
+    }
+    return sum * 0.25;
+}
+
+void main() {
+    if (uOutline > 0.0) {
+        fragColor = uOutlineColor;
+        return;
+    }
+    vec3 n = normalize(vNormal);
+    vec3 base = vColor;
+    if (vSlot == 3) base = Windows(base, n);
+    else if (vSlot == 4) base = Road(base, n);
+    else if (vSlot == 5) base = Stripes(base);
+    float diffuse = max(dot(n, uTowardLight), 0.0) * Lit(n);
+    vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
+    vec3 color = base * (ambient + uSunColor * diffuse);
+    color = mix(color, uFogColor, smoothstep(uFog.x, uFog.y, length(vWorld - uEye)));
+    fragColor = vec4(color, uBlend == 1 ? vAlpha : 1.0);
+}
+)";
+
+inline constexpr const char* kShadowVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 5) in mat4 iModel;
+uniform mat4 uLightToClip;
+void main() { gl_Position = uLightToClip * iModel * vec4(aPosition, 1.0); }
+)";
+
+inline constexpr const char* kShadowFragment = R"(#version 330 core
+void main() {}
+)";
+
+}  // namespace SceneShaders

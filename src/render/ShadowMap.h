@@ -1,0 +1,32 @@
+#pragma once
+// The sun's depth map: a square depth texture rendered from the light, fitted each frame around
+// the part of the ground the camera sees, so shadows stay sharp at the fixed camera angle.
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+#include <string>
+
+#include "render/CameraView.h"
+
+class ShadowMap {
+public:
+    ShadowMap() = default;
+    ~ShadowMap();
+    ShadowMap(const ShadowMap&) = delete;
+    ShadowMap& operator=(const ShadowMap&) = delete;
+
+    [[nodiscard]] bool Init(int size, std::string* error);  // [Limit: size 256..8192]
+    // Binds the map as the draw target and clears it; the caller draws the casters.
+    void Begin() const noexcept;
+    void BindTexture(int unit) const noexcept;
+    [[nodiscard]] int size() const noexcept { return size_; }
+
+    // World to the light's clip space, covering what `camera` sees of the ground (at most
+    // `maxRadius` metres around its centre), snapped to whole texels so shadows do not crawl.
+    [[nodiscard]] static glm::mat4 Fit(const CameraView& camera, const glm::vec3& towardLight,
+                                       float maxRadius, int mapSize) noexcept;
+
+private:
+    unsigned framebuffer_ = 0;
+    unsigned texture_ = 0;
+    int size_ = 0;
+};

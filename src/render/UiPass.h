@@ -1,0 +1,31 @@
+#pragma once
+// Draws the UI over the scene in one blended call: the font atlas is the only texture, and
+// solid shapes sample its white corner.
+#include <glm/vec2.hpp>
+#include <string>
+
+#include "render/FontAtlas.h"
+#include "render/ShaderProgram.h"
+#include "render/UiBuilder.h"
+
+class Scene;
+
+class UiPass {
+public:
+    UiPass() : builder_(font_) {}
+    ~UiPass();
+    UiPass(const UiPass&) = delete;
+    UiPass& operator=(const UiPass&) = delete;
+
+    [[nodiscard]] bool Init(const std::string& fontPath, std::string* error);
+    // Draws into the bound framebuffer; returns the number of draw calls (0 or 1).
+    int Draw(const Scene& scene, glm::ivec2 framebuffer);
+
+private:
+    FontAtlas font_;
+    UiBuilder builder_;
+    ShaderProgram program_;
+    unsigned texture_ = 0;
+    unsigned vao_ = 0;
+    unsigned buffer_ = 0;
+};

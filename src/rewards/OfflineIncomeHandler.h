@@ -1,0 +1,26 @@
+#pragma once
+// Income earned while the game is away: its rates per minute, raised as districts are bought,
+// and the offline tip rate of each district.
+#include <vector>
+
+#include "core/PrefProperty.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+class OfflineIncomeHandler : public Component {
+public:
+    static inline Ref<OfflineIncomeHandler> inst;
+
+    std::vector<float> tipsValue;  // offline tips per minute, by district (index 1 = 1.1, 2..6)
+
+    PrefInt IncomeCashPerMinute{store_, "IncomeCashPerMinute", 1};
+    PrefFloat IncomeTipPerMinute{store_, "IncomeTipPerMinute", 0.33f};
+    PrefInt playTime{store_, "playTime", 0};
+    PrefString GameQuitTime{store_, "GameQuitTime", ""};
+
+protected:
+    void Awake() override;
+
+private:
+    Preferences* store_ = nullptr;
+};

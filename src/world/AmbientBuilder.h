@@ -1,0 +1,15 @@
+#pragma once
+// Builds a district's ambient actors: cars that loop their waypoints and pedestrians that walk
+// theirs back and forth. Waypoints are nodes of their own, beside the actor.
+#include <memory>
+#include <vector>
+
+#include "engine/animation/AnimatorController.h"
+#include "world/CityLayout.h"
+
+class Scene;
+class Transform;
+
+void BuildCars(Scene& scene, Transform& parent, const std::vector<CityPath>& cars);
+void BuildPedestrians(Scene& scene, Transform& parent, const std::vector<CityPath>& pedestrians,
+                      const std::shared_ptr<const AnimatorController>& walk);

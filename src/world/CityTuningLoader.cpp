@@ -1,0 +1,62 @@
+#include "world/CityTuningLoader.h"
+
+#include "world/CityDistricts.h"
+
+namespace {
+
+void ReadPayouts(const CityJson& foods, CityTuning& tuning) {
+    for (const auto& [name, entry] : foods.Members()) {
+        if (!ParseFoodType(name) || name == "None") entry.Fail("unknown food '" + name + "'");
+    }
+    for (int f = 1; f < kFoodTypeCount; ++f) {
+        const CityJson entry = foods[FoodTypeName(static_cast<FoodType>(f))];
+        tuning.payouts[static_cast<std::size_t>(f)] = {entry["cash"].Int(0), entry["tip"].Int(0)};
+    }
+}
+
+std::vector<CapacityUpgradeClass> ReadTable(const CityJson& list) {
+    std::vector<CapacityUpgradeClass> rows;
+    for (const CityJson& row : list.Items(1)) rows.push_back({row["capacity"].Int(0), row["prise"].Int(0)});
+    return rows;
+}
+
+VehicleUpgradeClass ReadVehicle(const CityJson& entry) {
+    VehicleUpgradeClass vehicle;
+    vehicle.vehicleName = entry["vehicleName"].String();
+    vehicle.unlockCost = entry["unlockCost"].Int(0);
+    vehicle.defaultCapacityFoodItem = entry["defaultCapacityFoodItem"].Int(1);
+    for (const CityJson& row : entry["upgrades"].Items()) {
+        vehicle.upgrades.push_back({row["capacityOfFoodItem"].Int(0), row["cost"].Int(0)});
+    }
+    return vehicle;
+}
+
+std::vector<VehicleUpgradeClass> ReadVehicles(const CityJson& list) {
+    const std::vector<CityJson> entries = list.Items();
+    if (entries.size() != CityDistricts::kVehicles) {
+        list.Fail("needs exactly " + std::to_string(CityDistricts::kVehicles) + " vehicles, has " +
+                  std::to_string(entries.size()));
+    }
+    std::vector<VehicleUpgradeClass> vehicles;
+    vehicles.reserve(entries.size());
+    for (const CityJson& entry : entries) vehicles.push_back(ReadVehicle(entry));
+    return vehicles;
+}
+
+}  // namespace
+
+CityTuning ReadCityTuning(const CityJson& root) {
+    CityTuning t;
+    ReadPayouts(root["foods"], t);
+    t.partyCustomerTime = root["partyCustomerTime"].Float(0.0f);
+    t.vipInvestorTime = root["vipInvestorTime"].Float(0.0f);
+    t.maxSpeedUpTime = root["maxSpeedUpTime"].Float(0.0f);
+    t.carryingCapacityListPlayer = ReadTable(root["carryingCapacityListPlayer"]);
+    t.staleTimeListPlayer = ReadTable(root["staleTimeListPlayer"]);
+    t.countDownListPlayer = ReadTable(root["countDownListPlayer"]);
+    t.employeeListStaff = ReadTable(root["employeeListStaff"]);
+    t.staleTimeListStaff = ReadTable(root["staleTimeListStaff"]);
+    t.countDownListStaff = ReadTable(root["countDownListStaff"]);
+    t.vehicleClass = ReadVehicles(root["vehicleClass"]);
+    return t;
+}

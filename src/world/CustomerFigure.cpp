@@ -1,0 +1,116 @@
+#include "world/CustomerFigure.h"
+
+#include <string>
+
+#include "core/TagHandler.h"
+#include "delivery/Customer.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "presentation/UiStyle.h"
+#include "world/Layers.h"
+#include "world/SceneParts.h"
+
+namespace {
+
+using namespace SceneParts;
+
+constexpr glm::vec4 kSkin{0.85f, 0.7f, 0.55f, 1.0f};
+constexpr glm::vec4 kBubble{1.0f, 1.0f, 1.0f, 0.95f};
+constexpr glm::vec4 kMismatch{0.9f, 0.2f, 0.2f, 1.0f};
+constexpr glm::vec4 kCash{0.3f, 0.85f, 0.35f, 1.0f};
+constexpr glm::vec4 kSpecial{1.0f, 0.8f, 0.1f, 1.0f};
+
+std::string_view TagOf(CustomerFigure::Kind kind) {
+    switch (kind) {
+        case CustomerFigure::Kind::PartyOrder:
+            return TagHandler::partyOrder;
+        case CustomerFigure::Kind::VipInvestor:
+            return TagHandler::VipInvestor;
+        case CustomerFigure::Kind::Ordinary:
+            break;
+    }
+    return TagHandler::Customer;
+}
+
+void AddBody(const CustomerFigure& f, GameObject& root, Customer& c) {
+    Scene& scene = root.scene();
+    GameObject& body = Node(scene, root.transform(), "Body");
+    c.mrCustomer = Look(body, "customer", Paint("customer-skin", kSkin));
+    auto& animator = body.AddComponent<Animator>();
+    animator.SetController(f.animator);
+    c.anim = animator;
+    GameObject& circle = Node(scene, root.transform(), "Circle", glm::vec3(0.0f, 0.02f, 0.0f));
+    Look(circle, "circle", Paint("customer-circle", f.foodColor));
+    c.circleVfx = circle;
+    GameObject& sparkle = Node(scene, root.transform(), "Particles", glm::vec3(0.0f, 1.0f, 0.0f));
+    Look(sparkle, "sparkles", Paint("customer-sparkles", f.foodColor));
+    c.particleUiObj = sparkle;
+    GameObject& cash = Node(scene, root.transform(), "CashParticle", glm::vec3(0.0f, 2.0f, 0.0f));
+    Look(cash, "cash-burst", Paint("cash-burst", kCash));
+    cash.SetActive(false);
+    c.cashParticle = cash;
+    c.emoteTransform = Node(scene, root.transform(), "Emote", glm::vec3(0.0f, 3.2f, 0.0f)).transform();
+    c.foodContainer = Node(scene, root.transform(), "FoodContainer", glm::vec3(0.0f, 1.2f, 0.5f)).transform();
+    GameObject& banner = Node(scene, root.transform(), "VideoBanner", glm::vec3(0.0f, 4.2f, 0.0f));
+    Look(banner, "ad-banner", Paint("ad-banner", kSpecial));
+    banner.SetActive(f.kind != CustomerFigure::Kind::Ordinary);
+    c.videoBanner = banner;
+}
+
+void AddBubbles(const CustomerFigure& f, GameObject& root, Customer& c) {
+    Scene& scene = root.scene();
+    Transform& canvas =
+        WorldCanvas(scene, root.transform(), "Canvas", glm::vec3(0.0f, 2.6f, 0.0f), {320.0f, 220.0f})
+            .transform();
+    Image& bubble = Picture(scene, canvas, "Requirement", kBubble, {140.0f, 110.0f}, {0.0f, 40.0f});
+    bubble.sprite.iconId = IconId(UiIcon::Panel);
+    // A food's icon draws in its own colours; the special customers' bubble has none.
+    const glm::vec4 tint = f.food == FoodType::None ? f.foodColor : glm::vec4(1.0f);
+    Image& food = Picture(scene, bubble.transform(), "Food", tint, {70.0f, 70.0f}, {-25.0f, 0.0f});
+    food.sprite.iconId = IconId(FoodIcon(f.food));
+    if (f.kind == CustomerFigure::Kind::Ordinary) {
+        Label(scene, bubble.transform(), "Quantity", std::to_string(f.quantity), 44.0f, {60.0f, 60.0f},
+              {35.0f, 0.0f});
+    }
+    c.requirementUiObj = bubble.gameObject();
+    Image& mismatch = Picture(scene, canvas, "Mismatch", kMismatch, {140.0f, 110.0f}, {0.0f, 40.0f});
+    mismatch.gameObject().SetActive(false);
+    c.foodMIsmatchUiObj = mismatch.gameObject();
+    Image& timer = Picture(scene, canvas, "Timer", kBubble, {60.0f, 60.0f}, {100.0f, 40.0f});
+    timer.fillMethod = FillMethod::Radial360;
+    timer.sprite.iconId = IconId(UiIcon::Circle);
+    c.timerUi = timer.gameObject();
+    Text& cash = Label(scene, canvas, "CashText", "", 48.0f, {200.0f, 60.0f}, {0.0f, 120.0f});
+    cash.color = kCash;
+    cash.gameObject().SetActive(false);
+    c.cashText = cash;
+    Text& caption = Label(scene, canvas, "Caption", "", 40.0f, {320.0f, 50.0f}, {0.0f, -40.0f});
+    caption.color = kSpecial;
+    c.foodRequiredText = caption;
+    if (f.kind == CustomerFigure::Kind::VipInvestor) {
+        c.rewardValueText = Label(scene, canvas, "RewardValue", "", 40.0f, {200.0f, 50.0f}, {0.0f, -90.0f});
+    }
+}
+
+}  // namespace
+
+void CustomerFigure::Build(GameObject& root) const {
+    root.tag = std::string(TagOf(kind));
+    root.layer = Layers::Triggers;
+    auto& volume = root.AddComponent<SphereCollider>();
+    volume.isTrigger = true;
+    volume.radius = 1.0f;
+    volume.center = glm::vec3(0.0f, 1.0f, 0.0f);
+    auto& c = root.AddComponent<Customer>();
+    c._foodTypeRequired = food;
+    c.foodQuantity = quantity;
+    c.isVipCustomer = kind == Kind::VipInvestor;
+    AddBody(*this, root, c);
+    AddBubbles(*this, root, c);
+}

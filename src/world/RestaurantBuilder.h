@@ -1,0 +1,17 @@
+#pragma once
+// Builds one restaurant, relative to its pickup area: the building, the pickup volume with its
+// FoodCreationAreaScript, the employees' standing point, the creation-area node, the
+// first-visit customer spot, the speed-up bicycle, the progress bar and the intro panel. The
+// restaurant joins its block's lists.
+#include <glm/vec4.hpp>
+
+#include "world/CityLayout.h"
+
+class BlockHandler;
+class FactoryHandler;
+class Scene;
+class Transform;
+
+FactoryHandler& BuildRestaurant(Scene& scene, Transform& parent, BlockHandler& block,
+                                const CityRestaurant& restaurant, const RestaurantShape& shape,
+                                const glm::vec4& foodColor);

@@ -1,0 +1,118 @@
+// The windowed game's sound output on SDL's dummy audio device (it mixes without a sound card),
+// and with no device at all.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/MusicLoop.h"
+#include "app/SdlAudioOutput.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/NullAudioOutput.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+// Sets SDL's audio driver for one test and puts the old setting back.
+class AudioDriver {
+public:
+    explicit AudioDriver(const char* name) {
+        if (const char* old = std::getenv("SDL_AUDIODRIVER")) old_ = old;
+        setenv("SDL_AUDIODRIVER", name, 1);
+    }
+    ~AudioDriver() {
+        if (old_) {
+            setenv("SDL_AUDIODRIVER", old_->c_str(), 1);
+        } else {
+            unsetenv("SDL_AUDIODRIVER");
+        }
+    }
+    AudioDriver(const AudioDriver&) = delete;
+    AudioDriver& operator=(const AudioDriver&) = delete;
+
+private:
+    std::optional<std::string> old_;
+};
+
+AudioClip Beep(const std::string& name, float hz) {
+    return AudioClip::Tone(name, hz, 0.5f);
+}
+
+TEST(SdlAudioOutput, VoicesAreTheRecordersAndAStaleVoiceNeverStopsANewerSound) {
+    AudioDriver dummy("dummy");
+    NullAudioOutput recorder;
+    SdlAudioOutput out(&recorder);
+    ASSERT_TRUE(out.open());
+    const AudioClip hum = Beep("hum", 220.0f);
+    const AudioVoiceId first = out.Play(hum, 0.5f, true);
+    out.Stop(first);
+    const AudioVoiceId second = out.Play(hum, 0.5f, true);  // the mixer takes the first free channel
+    out.Stop(first);
+    EXPECT_EQ(out.voicesPlaying(), 1) << "stopping an ended voice must not silence its channel's new sound";
+    out.Stop(second);
+    EXPECT_EQ(out.voicesPlaying(), 0);
+
+    ASSERT_EQ(recorder.plays().size(), 2u);
+    EXPECT_EQ(recorder.plays()[0].voice, first);
+    EXPECT_TRUE(recorder.plays()[0].stopped);
+    EXPECT_EQ(recorder.plays()[1].voice, second);
+}
+
+TEST(SdlAudioOutput, EachDistinctClipIsConvertedOnceEvenWhenTwoShareAName) {
+    AudioDriver dummy("dummy");
+    SdlAudioOutput out;
+    ASSERT_TRUE(out.open());
+    const AudioClip low = Beep("tap", 300.0f);
+    const AudioClip high = Beep("tap", 600.0f);
+    for (int i = 0; i < 3; ++i) out.Stop(out.Play(low, 1.0f, false));
+    EXPECT_EQ(out.conversions(), 1);
+    out.Stop(out.Play(high, 1.0f, false));
+    EXPECT_EQ(out.conversions(), 2);
+}
+
+TEST(SdlAudioOutput, TheGamesOwnLoopingSoundTakesOverFromTheAppsMusic) {
+    AudioDriver dummy("dummy");
+    SdlAudioOutput out;
+    ASSERT_TRUE(out.open());
+    out.PlayMusic(MusicLoop::Make(), MusicLoop::kVolume);
+    EXPECT_TRUE(out.musicPlaying());
+    out.Stop(out.Play(Beep("coin", 880.0f), 1.0f, false));
+    EXPECT_TRUE(out.musicPlaying()) << "a one-shot plays over the music";
+    const AudioVoiceId music = out.Play(Beep("game-music", 330.0f), 1.0f, true);
+    EXPECT_FALSE(out.musicPlaying());
+    EXPECT_EQ(out.voicesPlaying(), 1);
+    out.Stop(music);
+}
+
+TEST(SdlAudioOutput, WithNoDeviceItRunsSilentAfterOneWarningAndStillRecords) {
+    AudioDriver none("no-such-driver");
+    LogCapture log;
+    NullAudioOutput recorder;
+    SdlAudioOutput out(&recorder);
+    EXPECT_FALSE(out.open());
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "running silent"));
+    const AudioVoiceId voice = out.Play(Beep("coin", 880.0f), 1.0f, false);
+    out.PlayMusic(MusicLoop::Make(), MusicLoop::kVolume);
+    EXPECT_NE(voice, kNoAudioVoice);
+    EXPECT_EQ(recorder.clipNames(), std::vector<std::string>{"coin"});
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+}
+
+TEST(MusicLoop, LoopsWithoutAClickAndStaysInRange) {
+    const AudioClip music = MusicLoop::Make();
+    ASSERT_FALSE(music.empty());
+    EXPECT_NEAR(music.seconds(), 8.0f, 0.01f);
+    float peak = 0.0f;
+    for (float s : music.samples) peak = std::max(peak, std::abs(s));
+    EXPECT_GT(peak, 0.2f) << "audible";
+    EXPECT_LE(peak, 1.0f);
+    // The seam: the last sample runs into the first.
+    EXPECT_LT(std::abs(music.samples.back() - music.samples.front()), 0.01f);
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "render/FillRegion.h"
+
+namespace {
+
+// The rect sits away from the origin, with y pointing down as on screen.
+constexpr UiRect kRect{{100.0f, 50.0f}, {300.0f, 250.0f}};
+
+std::vector<UiTriangle> Clipped(const FillRegion& region) {
+    const UiTriangle upper{kRect.min, {kRect.max.x, kRect.min.y}, kRect.max, glm::vec4(1.0f)};
+    const UiTriangle lower{kRect.min, kRect.max, {kRect.min.x, kRect.max.y}, glm::vec4(1.0f)};
+    std::vector<UiTriangle> out;
+    region.Clip(upper, out);
+    region.Clip(lower, out);
+    return out;
+}
+
+float Area(const std::vector<UiTriangle>& triangles) {
+    float sum = 0.0f;
+    for (const UiTriangle& t : triangles) sum += std::abs(t.Area());
+    return sum;
+}
+
+bool Covers(const std::vector<UiTriangle>& triangles, glm::vec2 p) {
+    for (const UiTriangle& t : triangles) {
+        const float d1 = (t.b.x - t.a.x) * (p.y - t.a.y) - (t.b.y - t.a.y) * (p.x - t.a.x);
+        const float d2 = (t.c.x - t.b.x) * (p.y - t.b.y) - (t.c.y - t.b.y) * (p.x - t.b.x);
+        const float d3 = (t.a.x - t.c.x) * (p.y - t.c.y) - (t.a.y - t.c.y) * (p.x - t.c.x);
+        if ((d1 >= 0 && d2 >= 0 && d3 >= 0) || (d1 <= 0 && d2 <= 0 && d3 <= 0)) return true;
+    }
+    return false;
+}
+
+struct FillCase {
+    const char* what;
+    FillMethod method;
+    FillOrigin origin;
+    bool clockwise;
+    float amount;
+    float areaFraction;  // of the rect
+    glm::vec2 inside;    // screen points, fractions of the rect from its top-left corner
+    glm::vec2 outside;
+};
+
+glm::vec2 At(glm::vec2 f) {
+    return kRect.min + f * kRect.size();
+}
+
+TEST(FillRegion, ShowsTheRightPartOfTheRect) {
+    const FillCase cases[] = {
+        {"bar from the left",
+         FillMethod::Horizontal,
+         FillOrigin::Left,
+         true,
+         0.3f,
+         0.3f,
+         {0.2f, 0.5f},
+         {0.4f, 0.5f}},
+        {"bar from the right",
+         FillMethod::Horizontal,
+         FillOrigin::Right,
+         true,
+         0.3f,
+         0.3f,
+         {0.8f, 0.5f},
+         {0.6f, 0.5f}},
+        {"clock from the top, clockwise",
+         FillMethod::Radial360,
+         FillOrigin::Top,
+         true,
+         0.25f,
+         0.25f,
+         {0.75f, 0.25f},
+         {0.25f, 0.25f}},
+        {"clock from the top, anticlockwise",
+         FillMethod::Radial360,
+         FillOrigin::Top,
+         false,
+         0.25f,
+         0.25f,
+         {0.25f, 0.25f},
+         {0.75f, 0.25f}},
+        {"clock from the left, clockwise",
+         FillMethod::Radial360,
+         FillOrigin::Left,
+         true,
+         0.25f,
+         0.25f,
+         {0.25f, 0.25f},
+         {0.25f, 0.75f}},
+        {"three quarters",
+         FillMethod::Radial360,
+         FillOrigin::Top,
+         true,
+         0.75f,
+         0.75f,
+         {0.25f, 0.75f},
+         {0.25f, 0.25f}},
+        {"an eighth",
+         FillMethod::Radial360,
+         FillOrigin::Bottom,
+         true,
+         0.125f,
+         0.125f,
+         {0.4f, 0.9f},
+         {0.6f, 0.9f}},
+    };
+    for (const FillCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto region = FillRegion::Of(c.method, c.origin, c.clockwise, c.amount, kRect);
+        const std::vector<UiTriangle> shown = Clipped(region);
+        EXPECT_NEAR(Area(shown) / (kRect.size().x * kRect.size().y), c.areaFraction, 1e-3f);
+        EXPECT_TRUE(Covers(shown, At(c.inside)));
+        EXPECT_FALSE(Covers(shown, At(c.outside)));
+    }
+}
+
+TEST(FillRegion, EmptyAndFullAmountsShowNothingAndEverything) {
+    for (const FillMethod method : {FillMethod::Horizontal, FillMethod::Radial360}) {
+        EXPECT_TRUE(FillRegion::Of(method, FillOrigin::Top, true, 0.0f, kRect).empty());
+        EXPECT_TRUE(Clipped(FillRegion::Of(method, FillOrigin::Top, true, 0.0f, kRect)).empty());
+        const auto full = FillRegion::Of(method, FillOrigin::Top, true, 1.0f, kRect);
+        EXPECT_NEAR(Area(Clipped(full)), kRect.size().x * kRect.size().y, 1e-2f);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+// Renders small scenes for real and reads the pixels back. OffscreenContext needs no window
+// system: without DISPLAY it uses SDL's offscreen driver on EGL (Mesa's software rasteriser
+// will do), with DISPLAY (a desktop or `xvfb-run`) a hidden X window. Where neither gives a GL
+// 3.3 core context the tests skip and say why.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/core/Scene.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRoot.h"
+#include "presentation/Camera.h"
+#include "render/OffscreenContext.h"
+#include "render/PngWriter.h"
+#include "render/Renderer.h"
+
+namespace {
+
+constexpr glm::ivec2 kSize{160, 120};
+
+struct Pixel {
+    int r, g, b;
+};
+
+class Rendering : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        std::string error;
+        context_ = OffscreenContext::Create(kSize, 0, &error);
+        if (!context_) {
+            why_ = "no GL 3.3 core context: " + error;
+            return;
+        }
+        renderer_ = std::make_unique<Renderer>();
+        if (!renderer_->Init(&error)) why_ = "the renderer did not start: " + error;
+    }
+    static void TearDownTestSuite() {
+        renderer_.reset();
+        context_.reset();
+    }
+    void SetUp() override {
+        if (!why_.empty()) GTEST_SKIP() << why_;
+        scene.Provide<UiRoot>(&root);
+        GameObject& ground = scene.CreateObject("Ground");
+        ground.transform().SetPosition({0, -0.5f, 0});
+        ground.transform().SetLocalScale({40, 1, 40});
+        Look(ground, "ground", {0.2f, 0.6f, 0.2f, 1});
+        GameObject& camera = scene.CreateObject("Main Camera");
+        camera.transform().SetPosition({-6, 8, 0});
+        camera.transform().LookAt({0, 0, 0});
+        camera.AddComponent<Camera>();
+    }
+
+    static MeshRenderer& Look(GameObject& o, const std::string& mesh, glm::vec4 color) {
+        auto& r = o.AddComponent<MeshRenderer>();
+        r.mesh = mesh;
+        r.materials = {Material{mesh, color, false}};
+        return r;
+    }
+
+    std::vector<unsigned char> Frame() {
+        context_->Bind();
+        renderer_->Render(scene, kSize);
+        context_->Resolve();
+        std::vector<unsigned char> pixels = renderer_->ReadPixels(kSize);
+        // Kept for a look when a case fails: COURIER_RENDER_TEST_PNG=folder.
+        if (const char* dir = std::getenv("COURIER_RENDER_TEST_PNG")) {
+            const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+            std::string error;
+            (void)PngWriter::Write(std::string(dir) + "/" + info->name() + ".png", kSize.x, kSize.y, pixels,
+                                   &error);
+        }
+        return pixels;
+    }
+
+    static Pixel At(const std::vector<unsigned char>& rgba, int x, int y) {
+        const std::size_t i = (static_cast<std::size_t>(y) * kSize.x + static_cast<std::size_t>(x)) * 4;
+        return {rgba[i], rgba[i + 1], rgba[i + 2]};
+    }
+
+    Scene scene;
+    UiRoot root;
+    static inline std::unique_ptr<OffscreenContext> context_;
+    static inline std::unique_ptr<Renderer> renderer_;
+    static inline std::string why_;
+};
+
+TEST_F(Rendering, TheFrameShowsTheSceneNotOneFlatColour) {
+    GameObject& box = scene.CreateObject("box");
+    box.transform().SetLocalScale({2, 2, 2});
+    Look(box, "cube", {0.9f, 0.1f, 0.1f, 1});
+    const std::vector<unsigned char> frame = Frame();
+    const Pixel corner = At(frame, 0, kSize.y - 1);
+    int different = 0;
+    for (int y = 0; y < kSize.y; y += 4) {
+        for (int x = 0; x < kSize.x; x += 4) {
+            const Pixel p = At(frame, x, y);
+            different +=
+                std::abs(p.r - corner.r) + std::abs(p.g - corner.g) + std::abs(p.b - corner.b) > 30 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(different, 20);
+    const Pixel middle = At(frame, kSize.x / 2, kSize.y / 2);
+    EXPECT_GT(middle.r, middle.g + 40) << "the red box is in the middle of the view";
+    EXPECT_EQ(root.screenSize, glm::vec2(kSize)) << "the UI root follows the framebuffer";
+    EXPECT_NE(root.worldToClip, glm::mat4(1.0f)) << "and the camera";
+}
+
+TEST_F(Rendering, AnObjectChangesColourWithItsMaterialAndDisappearsWhenInactive) {
+    GameObject& box = scene.CreateObject("box");
+    box.transform().SetLocalScale({2, 2, 2});
+    MeshRenderer& look = Look(box, "cube", {0.9f, 0.1f, 0.1f, 1});
+    const Pixel red = At(Frame(), kSize.x / 2, kSize.y / 2);
+    look.SetMaterial(Material{"blue", {0.1f, 0.2f, 0.9f, 1}, false});
+    const Pixel blue = At(Frame(), kSize.x / 2, kSize.y / 2);
+    EXPECT_GT(red.r, red.b + 40);
+    EXPECT_GT(blue.b, blue.r + 40);
+    box.SetActive(false);
+    const Pixel ground = At(Frame(), kSize.x / 2, kSize.y / 2);
+    EXPECT_GT(ground.g, ground.r + 20) << "only the ground is left";
+}
+
+TEST_F(Rendering, ASeeThroughMaterialShowsWhatIsBehindIt) {
+    GameObject& behind = scene.CreateObject("behind");
+    behind.transform().SetLocalScale({1.5f, 1.5f, 1.5f});
+    Look(behind, "cube", {0.9f, 0.1f, 0.1f, 1});
+    GameObject& wall = scene.CreateObject("wall");
+    wall.transform().SetPosition({-2.5f, 1.5f, 0});
+    wall.transform().SetLocalScale({0.5f, 5, 8});
+    MeshRenderer& glass = Look(wall, "cube", {0.9f, 0.9f, 0.9f, 1});
+    const Pixel solid = At(Frame(), kSize.x / 2, kSize.y / 2);
+    glass.materials[0] = Material{"glass", {0.9f, 0.9f, 0.9f, 0.3f}, true};
+    const Pixel seeThrough = At(Frame(), kSize.x / 2, kSize.y / 2);
+    EXPECT_LT(std::abs(solid.r - solid.g), 30) << "the opaque wall hides the red box";
+    EXPECT_GT(seeThrough.r, seeThrough.g + 30) << "the see-through wall lets it show";
+}
+
+TEST_F(Rendering, ObjectsThatShareAMeshCostOneDrawCall) {
+    auto add = [this](int count) {
+        for (int i = 0; i < count; ++i) {
+            GameObject& o = scene.CreateObject("box");
+            o.transform().SetPosition(
+                {static_cast<float>(i % 5) - 2.0f, 0.2f, static_cast<float>(i / 5) - 2.0f});
+            o.transform().SetLocalScale(glm::vec3(0.3f));
+            Look(o, "box", {0.7f, 0.5f, 0.3f, 1});
+        }
+    };
+    add(1);
+    (void)Frame();
+    const RenderStats one = renderer_->stats();
+    add(24);
+    (void)Frame();
+    const RenderStats many = renderer_->stats();
+    EXPECT_EQ(many.instances, one.instances + 24);
+    EXPECT_EQ(many.drawCalls, one.drawCalls);
+}
+
+TEST_F(Rendering, TextDrawsInsideItsRect) {
+    GameObject& canvasObject = scene.CreateObject("Canvas");
+    Canvas& canvas = canvasObject.AddComponent<Canvas>();
+    canvas.referenceResolution = glm::vec2(kSize);
+    canvasObject.AddComponent<RectTransform>();
+    GameObject& label = scene.CreateObject("Label", &canvasObject.transform());
+    auto& rect = label.AddComponent<RectTransform>();
+    rect.sizeDelta = {120, 40};  // pixels 20..140 across, 40..80 down
+    const std::vector<unsigned char> before = Frame();
+    Text& text = label.AddComponent<Text>();
+    text.text = "8888";
+    text.fontSize = 30;
+    text.color = {1, 0, 1, 1};
+    const std::vector<unsigned char> after = Frame();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < kSize.y; ++y) {
+        for (int x = 0; x < kSize.x; ++x) {
+            const Pixel a = At(before, x, y), b = At(after, x, y);
+            if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 40) continue;
+            const bool in = x >= 20 && x < 140 && y >= 40 && y < 84;  // the drop shadow reaches 2 px lower
+            (in ? inside : outside) += 1;
+        }
+    }
+    EXPECT_GT(inside, 60) << "glyph pixels in the label's rect";
+    EXPECT_EQ(outside, 0) << "none outside it";
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "core/GameManager.h"
+#include "world/CityTestScene.h"
+
+namespace {
+
+using namespace CityTest;
+using nlohmann::json;
+
+json Read(const std::filesystem::path& file) {
+    return json::parse(std::ifstream(file));
+}
+
+// A copy of the fixture's files in a folder of its own, one of them spoiled.
+struct SpoiltFiles {
+    std::filesystem::path dir;
+    CityFiles files;
+
+    SpoiltFiles(const std::string& name, const std::function<void(json& layout, json& tuning)>& spoil) {
+        dir = std::filesystem::temp_directory_path() / ("courier-bad-city-" + name);
+        std::filesystem::create_directories(dir);
+        json layout = Read(FixtureFiles().layout);
+        json tuning = Read(FixtureFiles().tuning);
+        spoil(layout, tuning);
+        files = {dir / (name + "-city.json"), dir / (name + "-tuning.json"), {}};
+        std::ofstream(files.layout) << layout.dump(2);
+        std::ofstream(files.tuning) << tuning.dump(2);
+    }
+    ~SpoiltFiles() { std::filesystem::remove_all(dir); }
+};
+
+struct BadCase {
+    std::string name;
+    std::function<void(json& layout, json& tuning)> spoil;
+    bool inTuning;      // which file the message must name
+    std::string entry;  // the entry the message must name
+    std::string problem;
+};
+
+void PrintTo(const BadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BadCityData : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(BadCityData, FailsNamingFileAndEntryAndBuildsNothing) {
+    const BadCase& c = GetParam();
+    const SpoiltFiles spoilt(c.name, c.spoil);
+    CityScene city;
+    const std::size_t before = city.scene.objects().size();
+
+    const CityLoadResult loaded = city.Load(spoilt.files);
+
+    EXPECT_FALSE(loaded.ok);
+    const std::string file = (c.inTuning ? spoilt.files.tuning : spoilt.files.layout).string();
+    EXPECT_NE(loaded.error.find(file + ": "), std::string::npos) << loaded.error;
+    EXPECT_NE(loaded.error.find(c.entry), std::string::npos) << loaded.error;
+    EXPECT_NE(loaded.error.find(c.problem), std::string::npos) << loaded.error;
+    EXPECT_EQ(city.scene.objects().size(), before) << "no part of the city is left in the scene";
+    EXPECT_EQ(GameManager::Instance.get(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadCityData,
+    ::testing::Values(
+        BadCase{"UnknownFood",
+                [](json& lay, json&) { lay["districts"][2]["restaurants"][0]["food"] = "Sushi"; }, false,
+                "districts[2].restaurants[0].food", "unknown food 'Sushi'"},
+        BadCase{"UnknownFoodInTuning",
+                [](json&, json& tun) {
+                    tun["foods"]["Sushi"] = {{"cash", 1}, {"tip", 1}};
+                },
+                true, "foods.Sushi", "unknown food 'Sushi'"},
+        BadCase{"MissingRestaurantName",
+                [](json& lay, json&) { lay["districts"][3]["restaurants"][0].erase("name"); }, false,
+                "districts[3].restaurants[0]", "missing field 'name'"},
+        BadCase{"MissingPrice", [](json&, json& tun) { tun["foods"].erase("Ramen"); }, true, "foods",
+                "missing field 'Ramen'"},
+        BadCase{"MissingPadPrice", [](json& lay, json&) { lay["districts"][4]["pad"].erase("price"); }, false,
+                "districts[4].pad", "missing field 'price'"},
+        BadCase{"SpotWithoutFacingPoint",
+                [](json& lay, json&) { lay["districts"][1]["customerSpots"][2].erase("face"); }, false,
+                "districts[1].customerSpots[2]", "facing point"},
+        BadCase{"VipSpotWithoutFacingPoint",
+                [](json& lay, json&) { lay["districts"][5]["vipSpot"].erase("face"); }, false,
+                "districts[5].vipSpot", "facing point"},
+        BadCase{"TooFewStackSlots", [](json& lay, json&) { lay["courier"]["stackSlots"] = 14; }, false,
+                "courier.stackSlots", "at least 15"},
+        BadCase{"TooFewIntroSpots", [](json& lay, json&) { lay["districts"][0]["introSpots"].erase(3); },
+                false, "districts[0].introSpots", "at least 4"},
+        BadCase{"TooFewVehicles", [](json&, json& tun) { tun["vehicleClass"].erase(5); }, true,
+                "vehicleClass", "exactly 6 vehicles"},
+        BadCase{"TooManyVehicles",
+                [](json&, json& tun) { tun["vehicleClass"].push_back(tun["vehicleClass"][0]); }, true,
+                "vehicleClass", "exactly 6 vehicles"},
+        BadCase{"DistrictsOutOfOrder",
+                [](json& lay, json&) { std::swap(lay["districts"][2], lay["districts"][3]); }, false,
+                "districts[2].name", "expected district \"2\""},
+        BadCase{"FoodNobodyWants", [](json& lay, json&) { lay["districts"][2]["customers"] = {"Ramen"}; },
+                false, "districts[2].restaurants[0].food", "no customer of this block wants 'Tace'"},
+        BadCase{"LayoutNotAnObject", [](json& lay, json&) { lay = json::array(); }, false, "",
+                "expected an object"},
+        BadCase{"FirstRestaurantWithoutShopId",
+                [](json& lay, json&) { lay["districts"][0]["restaurants"][1].erase("shopId"); }, false,
+                "districts[0].restaurants[1]", "missing field 'shopId'"}),
+    [](const ::testing::TestParamInfo<BadCase>& param) { return param.param.name; });
+
+TEST(BadCityFiles, MissingFileIsNamed) {
+    CityScene city;
+    CityFiles files = FixtureFiles();
+    files.tuning = files.tuning.parent_path() / "no-such-tuning.json";
+    const CityLoadResult loaded = city.Load(files);
+    EXPECT_FALSE(loaded.ok);
+    EXPECT_NE(loaded.error.find("no-such-tuning.json: cannot read"), std::string::npos) << loaded.error;
+}
+
+TEST(BadCityFiles, UnreadableJsonIsNamed) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "courier-bad-city-json";
+    std::filesystem::create_directories(dir);
+    CityFiles files = FixtureFiles();
+    files.layout = dir / "broken.json";
+    std::ofstream(files.layout) << "{\"start\": [1, 2,";
+    CityScene city;
+    const CityLoadResult loaded = city.Load(files);
+    std::filesystem::remove_all(dir);
+    EXPECT_FALSE(loaded.ok);
+    EXPECT_NE(loaded.error.find("broken.json: not valid JSON"), std::string::npos) << loaded.error;
+}
+
+}  // namespace
