@@ -8,7 +8,7 @@ packages=(
   libbullet-dev librecast-dev libglm-dev
   libsqlite3-dev nlohmann-json3-dev libspdlog-dev libcli11-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core xvfb xauth
+  fonts-dejavu-core xvfb xauth libgl1-mesa-dri libglx-mesa0 libegl1 libegl-mesa0
 )
 
 missing=()

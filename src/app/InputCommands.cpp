@@ -93,8 +93,18 @@ Step Goto(const Call& call, std::string* why) {
     return WalkTo(call, {static_cast<float>(n[0]), 0.0f, static_cast<float>(n[1])}, why);
 }
 
+// "Name" is the first active object so named; "Name/Child/..." then walks down its children,
+// for the many nodes that share a name ("HotDogStand/CustomerSpot").
+const GameObject* FindByPath(const Scene& scene, const std::string& path) {
+    const size_t slash = path.find('/');
+    const GameObject* root = scene.Find(path.substr(0, slash));
+    if (!root || slash == std::string::npos) return root;
+    const Transform* node = root->transform().Find(path.substr(slash + 1));
+    return node && node->gameObject().activeInHierarchy() ? &node->gameObject() : nullptr;
+}
+
 Step GotoObject(const Call& call, std::string* why) {
-    const GameObject* target = call.scene.Find(call.command.text);
+    const GameObject* target = FindByPath(call.scene, call.command.text);
     if (!target) {
         *why = "no active object named '" + call.command.text + "'";
         return Step::Failed;

@@ -32,7 +32,7 @@ std::shared_ptr<const AnimatorController> WalkingController() {
 
 StackHandler& AddStack(Scene& scene, GameObject& body, const CourierLayout& layout) {
     GameObject& column = scene.CreateObject("Stack", &body.transform());
-    column.transform().SetLocalPosition({-0.45f, 0.9f, 0.0f});  // on the courier's back
+    column.transform().SetLocalPosition({0.0f, 0.9f, -0.45f});  // on the courier's back: -z is behind it
     auto& stack = body.AddComponent<StackHandler>();
     stack.boxContainer = Ref<Transform>(column.transform());
     stack.ydiff = layout.slotHeight;

@@ -257,7 +257,8 @@ void BuildSound(Scene& scene, PlayerHandler& player, const SoundBank& sounds) {
 
 void BuildScreens(Scene& scene, PlayerHandler& player, const std::vector<float>& offlineTipRates) {
     GameObject& canvas = scene.CreateObject("GameCanvas");
-    canvas.AddComponent<Canvas>();
+    // Scaled by height, so the counters keep their size on screen in portrait and landscape.
+    canvas.AddComponent<Canvas>().matchWidthOrHeight = 1.0f;
     auto& ui = scene.CreateObject("UIManager").AddComponent<UIManager>();
     BuildTopBar(scene, canvas, ui);
     BuildOrders(scene, canvas, ui);

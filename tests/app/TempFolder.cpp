@@ -32,3 +32,10 @@ std::string TempFolder::Read(std::string_view name) const {
     text << file.rdbuf();
     return text.str();
 }
+
+std::string TempFolder::ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}

@@ -16,6 +16,8 @@ public:
     std::filesystem::path Write(std::string_view name, std::string_view text) const;
     // The contents of path()/name, or empty when it cannot be read.
     [[nodiscard]] std::string Read(std::string_view name) const;
+    // The contents of any file, or empty when it cannot be read.
+    [[nodiscard]] static std::string ReadFile(const std::filesystem::path& file);
 
 private:
     std::filesystem::path path_;
