@@ -68,6 +68,26 @@ void AddWheels(Scene& scene, PlayerHandler& player, GameObject& bike) {
     }
 }
 
+// The three guidance arrows float over the courier; each turns towards its target.
+void AddArrows(Scene& scene, PlayerHandler& player, GameObject& root) {
+    auto arrow = [&scene, &root](const char* name, float height, glm::vec4 color) -> GameObject& {
+        GameObject& holder = scene.CreateObject(name, &root.transform());
+        holder.transform().SetLocalPosition({0.0f, height, 0.0f});
+        GameObject& model = scene.CreateObject("Model", &holder.transform());
+        model.transform().SetLocalPosition({0.0f, 0.0f, 1.2f});
+        auto& renderer = model.AddComponent<MeshRenderer>();
+        renderer.mesh = "arrow";
+        renderer.materials.push_back(Material{name, color, false});
+        holder.SetActive(false);
+        return holder;
+    };
+    player.arrowObj = Ref<GameObject>(arrow("CustomerArrow", 0.15f, {0.2f, 0.85f, 0.3f, 1.0f}));
+    GameObject& restaurant = arrow("RestaurantArrow", 0.2f, {1.0f, 0.6f, 0.1f, 1.0f});
+    player.arrowObjForRestaurant = Ref<GameObject>(restaurant);
+    player.targetRestaurantMesh = Ref<MeshRenderer>(restaurant.transform().GetChild(0)->gameObject().GetComponent<MeshRenderer>());
+    player.arrowForUnlockBlock = Ref<Transform>(arrow("UnlockPadArrow", 0.25f, {0.3f, 0.6f, 1.0f, 1.0f}).transform());
+}
+
 void AddCamera(Scene& scene, GameObject& courier, const glm::vec3& spawn, const CourierLayout& layout) {
     GameObject& cam = scene.CreateObject("Main Camera");
     cam.transform().SetPosition(spawn + layout.cameraOffset);
@@ -113,6 +133,7 @@ GameObject& BuildCourier(Scene& scene, const glm::vec3& spawn, const CourierLayo
     GameObject& lookTarget = scene.CreateObject("PlayerLookTarget");
     lookTarget.transform().SetPosition(spawn + glm::vec3(1, 0, 0));
     player.dummyTransform = Ref<Transform>(lookTarget.transform());
+    AddArrows(scene, player, root);
     AddCamera(scene, root, spawn, layout);
     return root;
 }
