@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "Playthrough.h"
+#include "core/GameManager.h"
+#include "delivery/BlockHandler.h"
+#include "delivery/FoodItem.h"
+
+namespace {
+
+// The unserved customer the tutorial marks, if any.
+Customer* TutorialCustomer(Playthrough& game) {
+    for (Customer* c : game.Customers()) {
+        if (c->hintObj && !c->isFoodDelivered) return c;
+    }
+    return nullptr;
+}
+
+int OrdinaryCustomers(Playthrough& game) {
+    int count = 0;
+    for (Customer* c : game.Customers()) count += (!c->hintObj && !c->isFoodDelivered) ? 1 : 0;
+    return count;
+}
+
+bool Carries(Playthrough& game, FoodType food) {
+    for (const Ref<FoodItem>& entry : game.ui().allCreatedFoods) {
+        if (entry && entry->type == food) return true;
+    }
+    return false;
+}
+
+glm::vec3 PickupOf(Playthrough& game, FoodType food) {
+    for (const RestaurantInfo& r : CityInfo::Restaurants(game.city.scene)) {
+        if (r.food == food && r.district == "1") return r.pickup;
+    }
+    return game.position();
+}
+
+// A fresh save plays the five guided customers, fetching each one's food; their pay buys the
+// first pad, and from then on the blocks spawn on their own.
+TEST(Tutorial, FiveGuidedCustomersPayForTheFirstDistrict) {
+    Playthrough game;
+    std::string error;
+    ASSERT_TRUE(game.Load(&error)) << error;
+    ASSERT_TRUE(game.WalkTo(game.Restaurant("HotDogShop1").pickup));
+    game.Wait(2.2f);
+
+    for (int served = 0; served < 5; ++served) {
+        Customer* next = TutorialCustomer(game);
+        for (int tries = 0; !next && tries < 10; ++tries) {
+            game.Wait(0.5f);
+            next = TutorialCustomer(game);
+        }
+        ASSERT_NE(next, nullptr) << "tutorial customer " << served + 1 << " never came";
+        const FoodType food = next->_foodTypeRequired;
+        const glm::vec3 spot = next->transform().position();
+        if (!Carries(game, food)) {
+            ASSERT_TRUE(game.WalkTo(PickupOf(game, food)));
+            game.Wait(2.2f);
+            ASSERT_TRUE(Carries(game, food)) << FoodTypeName(food);
+        }
+        ASSERT_TRUE(game.WalkTo(spot));
+        game.Wait(0.3f);
+        EXPECT_EQ(game.data().ShowCustomerTutorial, served + 1);
+    }
+    EXPECT_EQ(game.data().ShowCustomerTutorial, 5);
+    const int cash = game.data().Cash;
+    EXPECT_GT(cash, 0);
+
+    // Until a district is bought the first district places nobody; the tutorial pays for the pad.
+    game.Wait(3.0f);
+    EXPECT_EQ(OrdinaryCustomers(game), 0);
+    DistrictInfo pad;
+    for (const DistrictInfo& d : CityInfo::Districts(game.city.scene)) {
+        if (d.name == "1.1") pad = d;
+    }
+    ASSERT_TRUE(pad.padPosition);
+    ASSERT_GE(cash, pad.padPrice) << "the five tutorial customers pay at least the first pad";
+    game.WalkTo(*pad.padPosition, 20.0f);
+    game.Wait(0.2f);
+    EXPECT_EQ(game.data().UnlockCityCount, 0);
+    game.Wait(5.0f);
+    EXPECT_GT(OrdinaryCustomers(game), 0) << "then the blocks place customers by themselves";
+}
+
+}  // namespace
