@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "delivery/UIManager.h"
+#include "engine/animation/Animator.h"
+
 #include "core/TagHandler.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -49,10 +52,21 @@ void CameraFollower::StartTiltCamera(Ref<Transform> targetDummy) {
     if (!targetDummy) Log::Warning("StartTiltCamera without a node to focus on; the camera keeps following");
     dummyTargetFocus = std::move(targetDummy);
     isDummyFocus = true;
+    TriggerButtonGroups("On");
 }
 
 void CameraFollower::StopTiltCamera() {
     isDummyFocus = false;
+    TriggerButtonGroups("Off");
+}
+
+// The game screen's offer and shop buttons slide away while the camera looks elsewhere.
+void CameraFollower::TriggerButtonGroups(const char* trigger) {
+    const UIManager* ui = UIManager::Instance.get();
+    if (!ui) return;
+    for (const Ref<GameObject>& group : {ui->gameplayAdScreen, ui->gameplayShopScreen}) {
+        if (Animator* animator = group ? group->GetComponent<Animator>() : nullptr) animator->SetTrigger(trigger);
+    }
 }
 
 void CameraFollower::FixedUpdate() {

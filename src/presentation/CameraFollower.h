@@ -36,4 +36,5 @@ protected:
 private:
     void MakeSeeThrough(GameObject& building);
     void RestoreBuildings();
+    static void TriggerButtonGroups(const char* trigger);
 };

@@ -88,6 +88,14 @@ Button& ButtonFor(Scene& scene, GameObject& parent, const std::string& handler, 
     return button;
 }
 
+// The offer buttons slide out while the camera looks at a special customer, and back after.
+std::shared_ptr<const AnimatorController> ButtonGroupController() {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Shown").AddState("Hidden").AddTrigger("On").AddTrigger("Off");
+    controller->OnTrigger("Shown", "Hidden", "On").OnTrigger("Hidden", "Shown", "Off");
+    return controller;
+}
+
 std::shared_ptr<const AnimatorController> BannerController() {
     auto controller = std::make_shared<AnimatorController>();
     controller->AddState("Open").AddState("Closed").AddTrigger("Close");
@@ -176,7 +184,7 @@ void BuildBanners(Scene& scene, GameObject& canvas, UIManager& ui) {
     ui.speedUpAdPanel = Ref<GameObject>(Banner(scene, canvas, "SpeedUpAdPanel", "Speed-up bicycle", "SpeedUpCycleShowAds",
                                                {}, "SpeedUpCycleBannerClose", {}, nullptr));
     RectTransform& offers = Widget(scene, canvas, "GameplayAdScreen", {kLeft, {200.0f, 600.0f}, {0.0f, -100.0f}});
-    offers.gameObject().AddComponent<Animator>();
+    offers.gameObject().AddComponent<Animator>().SetController(ButtonGroupController());
     offers.gameObject().SetActive(false);
     ui.gameplayAdScreen = Ref<GameObject>(offers.gameObject());
     Button& map = ButtonFor(scene, canvas, "MapButtonClick", {{1.0f, 0.0f}, {130.0f, 130.0f}, {-UiStyle::kMargin, 420.0f}},
