@@ -1,9 +1,6 @@
 #include "app/Screenshot.h"
 
-#include <unistd.h>
-
-#include <system_error>
-
+#include "platform/FileReplace.h"
 #include "render/PngWriter.h"
 
 namespace {
@@ -23,22 +20,11 @@ bool Save(const std::filesystem::path& file, glm::ivec2 size, const std::vector<
         rgba.size() != static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4) {
         return Fail(file, "the frame has no pixels", error);
     }
-    std::filesystem::path temp = file;
-    temp += ".tmp-" + std::to_string(getpid());
-    std::string why;
-    if (!PngWriter::Write(temp.string(), size.x, size.y, rgba, &why)) {
-        std::error_code ignored;
-        std::filesystem::remove(temp, ignored);
-        return Fail(file, why, error);
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, file, ec);
-    if (ec) {
-        std::error_code ignored;
-        std::filesystem::remove(temp, ignored);
-        return Fail(file, ec.message(), error);
-    }
-    return true;
+    const std::string why = FileReplace::Replace(file, [&](const std::filesystem::path& temp) {
+        std::string failure;
+        return PngWriter::Write(temp.string(), size.x, size.y, rgba, &failure) ? std::string() : failure;
+    });
+    return why.empty() ? true : Fail(file, why, error);
 }
 
 }  // namespace Screenshot

@@ -1,6 +1,5 @@
 #include "app/StateDump.h"
 
-#include <unistd.h>
 
 #include <array>
 #include <cerrno>
@@ -10,6 +9,7 @@
 #include <system_error>
 
 #include "core/SavedState.h"
+#include "platform/FileReplace.h"
 #include "delivery/BlockHandler.h"
 #include "delivery/Customer.h"
 #include "delivery/FoodItem.h"
@@ -206,20 +206,7 @@ nlohmann::ordered_json StateDump::Build(const Scene& scene) {
 
 bool StateDump::Write(const Scene& scene, const std::filesystem::path& file, std::string* error) {
     const std::string text = Build(scene).dump(2) + "\n";
-    // Beside the target, so the rename stays on one file system and is atomic.
-    std::filesystem::path temp = file;
-    temp += ".tmp-" + std::to_string(getpid());
-    if (std::string why = WriteWhole(temp, text); !why.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove(temp, ignored);
-        return Fail(file, why, error);
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, file, ec);
-    if (ec) {
-        std::error_code ignored;
-        std::filesystem::remove(temp, ignored);
-        return Fail(file, ec.message(), error);
-    }
-    return true;
+    const std::string why =
+        FileReplace::Replace(file, [&text](const std::filesystem::path& temp) { return WriteWhole(temp, text); });
+    return why.empty() ? true : Fail(file, why, error);
 }
