@@ -1,6 +1,5 @@
 #include "app/StateDump.h"
 
-
 #include <array>
 #include <cerrno>
 #include <cstdio>
