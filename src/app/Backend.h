@@ -9,6 +9,11 @@ class ScriptExecutor;
 // Why a run stopped.
 enum class RunEnd { ScriptEnded, Quit, TimeLimit, ScriptFailed };
 
+// Runs the script commands due before the next frame: the end of the run, or nothing to go on.
+// Commands due at the limit still run, so a closing dump sees the last frame.
+[[nodiscard]] std::optional<RunEnd> ScriptBeforeFrame(Scene& scene, ScriptExecutor& script,
+                                                      std::optional<double> secondsLimit);
+
 class Backend {
 public:
     virtual ~Backend() = default;

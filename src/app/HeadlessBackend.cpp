@@ -32,23 +32,7 @@ RunEnd HeadlessBackend::Run(Scene& scene, ScriptExecutor& script, std::optional<
     FrameLoop plain(scene);
     FrameLoop& loop = scene.Service<FrameLoop>() ? *scene.Service<FrameLoop>() : plain;
     while (true) {
-        // Commands due at the limit still run, so a closing dump sees the last frame.
-        switch (script.Advance(scene)) {
-            case ScriptExecutor::Status::Quit:
-                return RunEnd::Quit;
-            case ScriptExecutor::Status::Failed:
-                return RunEnd::ScriptFailed;
-            case ScriptExecutor::Status::Finished:
-                if (!secondsLimit) {
-                    return RunEnd::ScriptEnded;
-                }
-                break;
-            case ScriptExecutor::Status::NeedsFrame:
-                break;
-        }
-        if (secondsLimit && scene.preciseTime() + ScriptExecutor::kTimeSlack >= *secondsLimit) {
-            return RunEnd::TimeLimit;
-        }
+        if (const std::optional<RunEnd> end = ScriptBeforeFrame(scene, script, secondsLimit)) return *end;
         loop.RunFrame(frameStep_);
     }
 }

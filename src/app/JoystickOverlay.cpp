@@ -48,49 +48,20 @@ std::vector<glm::vec2> Disc(glm::vec2 centre, float radius) {
     return fan;
 }
 
-GLuint Compile(GLenum kind, const char* source, std::string* error) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok == GL_TRUE) return shader;
-    char log[512] = {};
-    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    if (error) *error = std::string("joystick overlay shader: ") + log;
-    glDeleteShader(shader);
-    return 0;
-}
-
 }  // namespace
 
 JoystickOverlay::~JoystickOverlay() {
     if (vbo_) glDeleteBuffers(1, &vbo_);
     if (vao_) glDeleteVertexArrays(1, &vao_);
-    if (program_) glDeleteProgram(program_);
 }
 
 bool JoystickOverlay::Init(std::string* error) {
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, kVertex, error);
-    const GLuint fragment = vertex ? Compile(GL_FRAGMENT_SHADER, kFragment, error) : 0;
-    if (!fragment) {
-        if (vertex) glDeleteShader(vertex);
+    if (!program_.Build(kVertex, kFragment, error)) {
+        if (error) *error = "joystick overlay: " + *error;
         return false;
     }
-    program_ = glCreateProgram();
-    glAttachShader(program_, vertex);
-    glAttachShader(program_, fragment);
-    glLinkProgram(program_);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program_, GL_LINK_STATUS, &linked);
-    if (linked != GL_TRUE) {
-        if (error) *error = "joystick overlay program does not link";
-        return false;
-    }
-    screenUniform_ = glGetUniformLocation(program_, "screen");
-    colorUniform_ = glGetUniformLocation(program_, "color");
+    screenUniform_ = program_.Uniform("screen");
+    colorUniform_ = program_.Uniform("color");
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -102,14 +73,14 @@ bool JoystickOverlay::Init(std::string* error) {
 }
 
 void JoystickOverlay::Draw(const FloatingJoystick& joystick, glm::ivec2 framebuffer) {
-    if (!program_ || !joystick.visible()) return;
+    if (program_.id() == 0 || !joystick.visible()) return;
     const GLboolean depth = glIsEnabled(GL_DEPTH_TEST);
     const GLboolean blend = glIsEnabled(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glViewport(0, 0, framebuffer.x, framebuffer.y);
-    glUseProgram(program_);
+    program_.Use();
     glUniform2f(screenUniform_, static_cast<float>(framebuffer.x), static_cast<float>(framebuffer.y));
     glBindVertexArray(vao_);
     const float radius = joystick.settings().radius;

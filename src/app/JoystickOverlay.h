@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "render/ShaderProgram.h"
+
 class FloatingJoystick;
 
 class JoystickOverlay {
@@ -23,7 +25,7 @@ public:
 private:
     void DrawShape(const std::vector<glm::vec2>& strip, unsigned mode, const float* rgba);
 
-    unsigned program_ = 0;
+    ShaderProgram program_;
     unsigned vao_ = 0;
     unsigned vbo_ = 0;
     int screenUniform_ = -1;

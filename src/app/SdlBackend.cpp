@@ -89,30 +89,11 @@ RunEnd SdlBackend::Run(Scene& scene, ScriptExecutor& script, std::optional<doubl
 RunEnd SdlBackend::Frames(Scene& scene, ScriptExecutor& script, std::optional<double> secondsLimit) {
     FrameLoop& loop = runtime_->loop();
     while (true) {
-        if (const std::optional<RunEnd> end = ScriptStep(scene, script, secondsLimit)) return *end;
+        if (const std::optional<RunEnd> end = ScriptBeforeFrame(scene, script, secondsLimit)) return *end;
         loop.RunFrame(pacer_.NextStep());
         if (framesShown_ == kFirstShotFrames) CaptureForOption("after the first frames");
         if (BetweenFrames(scene)) return RunEnd::Quit;
     }
-}
-
-std::optional<RunEnd> SdlBackend::ScriptStep(Scene& scene, ScriptExecutor& script,
-                                             std::optional<double> secondsLimit) {
-    // As headless: commands due at the limit still run, so a closing dump sees the last frame.
-    switch (script.Advance(scene)) {
-        case ScriptExecutor::Status::Quit:
-            return RunEnd::Quit;
-        case ScriptExecutor::Status::Failed:
-            return RunEnd::ScriptFailed;
-        case ScriptExecutor::Status::Finished:
-            if (!secondsLimit) return RunEnd::ScriptEnded;
-            break;
-        case ScriptExecutor::Status::NeedsFrame:
-            break;
-    }
-    if (secondsLimit && scene.preciseTime() + ScriptExecutor::kTimeSlack >= *secondsLimit)
-        return RunEnd::TimeLimit;
-    return std::nullopt;
 }
 
 void SdlBackend::RenderFrame() {

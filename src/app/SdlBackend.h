@@ -57,8 +57,6 @@ private:
     SdlBackend(Options options, std::unique_ptr<SdlWindow> window);
 
     [[nodiscard]] RunEnd Frames(Scene& scene, ScriptExecutor& script, std::optional<double> secondsLimit);
-    [[nodiscard]] std::optional<RunEnd> ScriptStep(Scene& scene, ScriptExecutor& script,
-                                                   std::optional<double> secondsLimit);
     void RenderFrame();
     // Acts on the window's events between frames and sits out a pause; true when the run should end.
     [[nodiscard]] bool BetweenFrames(Scene& scene);
