@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -72,7 +73,9 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
 
 private:
     void ButtonFeedback();
+    Routine FillFromSavedState();
 };

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "presentation/UiStyle.h"
 #include "staff/StaffEmploye.h"
 #include "world/CustomerFigure.h"
 #include "world/SceneParts.h"
@@ -39,11 +40,15 @@ TemplateRef Emote(Scene& scene, const std::string& name, const std::string& mesh
         name, [mesh, color, name](GameObject& root) { Look(root, mesh, Paint(name, color)); });
 }
 
+// A pointer over the order bubble: the marker is placed at the bubble's height, so its picture
+// sits above it and never hides the wanted food.
 void BuildHint(GameObject& root) {
     auto& rect = root.AddComponent<RectTransform>();
-    rect.sizeDelta = {120.0f, 120.0f};
+    rect.sizeDelta = {70.0f, 70.0f};
+    rect.pivot = {0.5f, -1.6f};
     auto& image = root.AddComponent<Image>();
     image.color = kHintColor;
+    image.sprite.iconId = IconId(UiIcon::Star);
     image.raycastTarget = false;
 }
 

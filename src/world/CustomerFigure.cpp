@@ -76,7 +76,8 @@ void AddBubbles(const CustomerFigure& f, GameObject& root, Customer& c) {
     food.sprite.iconId = IconId(FoodIcon(f.food));
     if (f.kind == CustomerFigure::Kind::Ordinary) {
         Label(scene, bubble.transform(), "Quantity", std::to_string(f.quantity), 44.0f, {60.0f, 60.0f},
-              {35.0f, 0.0f});
+              {35.0f, 0.0f})
+            .color = UiStyle::kTextDark;  // dark on the light bubble
     }
     c.requirementUiObj = bubble.gameObject();
     Image& mismatch = Picture(scene, canvas, "Mismatch", kMismatch, {140.0f, 110.0f}, {0.0f, 40.0f});

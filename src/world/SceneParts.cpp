@@ -79,6 +79,7 @@ Canvas& WorldCanvas(Scene& scene, Transform& parent, std::string name, const glm
     auto& canvas = object.AddComponent<Canvas>();
     canvas.mode = CanvasMode::WorldSpace;
     canvas.worldSize = size;
+    canvas.matchWidthOrHeight = 1.0f;  // scaled like the game screen, by the window's height
     return canvas;
 }
 

@@ -1,6 +1,7 @@
 #include "PngImage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <set>
@@ -77,6 +78,24 @@ double PngImage::ChangedShare(const PngImage& other, const PixelRect& rect, int 
         }
     }
     return static_cast<double>(changed) / (static_cast<double>(r.width) * r.height);
+}
+
+double PngImage::ShareOf(const PixelRect& rect, const glm::vec4& colour, int tolerance) const {
+    const PixelRect r = Clip(rect);
+    if (r.width == 0 || r.height == 0) return 0.0;
+    int wanted[3];
+    for (int c = 0; c < 3; ++c)
+        wanted[c] = static_cast<int>(std::lround(std::clamp(colour[c], 0.0f, 1.0f) * 255.0f));
+    long matching = 0;
+    for (int y = r.y; y < r.y + r.height; ++y) {
+        for (int x = r.x; x < r.x + r.width; ++x) {
+            const std::uint8_t* p = At(x, y);
+            bool near = true;
+            for (int c = 0; c < 3; ++c) near = near && std::abs(p[c] - wanted[c]) <= tolerance;
+            matching += near ? 1 : 0;
+        }
+    }
+    return static_cast<double>(matching) / (static_cast<double>(r.width) * r.height);
 }
 
 bool PngImage::HoldsText(const PixelRect& rect) const {

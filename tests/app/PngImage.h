@@ -3,6 +3,7 @@
 // frames differ, and whether a region holds drawn text.
 #include <cstdint>
 #include <filesystem>
+#include <glm/vec4.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ public:
     // The share of `rect`'s pixels whose colour differs from `other`'s by more than `tolerance`
     // in some channel. The pictures must be of one size.
     [[nodiscard]] double ChangedShare(const PngImage& other, const PixelRect& rect, int tolerance = 24) const;
+    // The share of `rect`'s pixels within `tolerance` of `colour` (0..1 channels, alpha ignored)
+    // in every channel: how much of a region a flat UI colour covers.
+    [[nodiscard]] double ShareOf(const PixelRect& rect, const glm::vec4& colour, int tolerance = 8) const;
     // Drawn text: rows crossing many thin strokes (a sharp brightness step and back within a
     // few pixels), in at least a few rows; panels, gradients, bars and the city's wide blocks
     // have none.

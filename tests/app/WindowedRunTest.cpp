@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
@@ -15,6 +17,7 @@
 #include "GameProcess.h"
 #include "PngImage.h"
 #include "TempFolder.h"
+#include "presentation/UiStyle.h"
 
 namespace {
 
@@ -43,10 +46,67 @@ PngImage Picture(const TempFolder& dir, const std::string& name) {
     return image.value_or(PngImage{});
 }
 
+nlohmann::json State(const TempFolder& dir, const std::string& dump) {
+    return nlohmann::json::parse(dir.Read(dump), nullptr, false);
+}
+
 glm::vec3 CourierAt(const TempFolder& dir, const std::string& dump) {
-    const nlohmann::json state = nlohmann::json::parse(dir.Read(dump), nullptr, false);
+    const nlohmann::json state = State(dir, dump);
     const nlohmann::json& at = state.at("player").at("position");
     return {at[0].get<float>(), at[1].get<float>(), at[2].get<float>()};
+}
+
+// The game screen's canvas has 1920 reference units of height whatever the window's shape, so
+// its widgets are found from the picture's height. Rects here are in those units from the
+// top-left corner, where the counters and the carried orders sit.
+PixelRect OnScreen(const PngImage& image, float x, float y, float width, float height) {
+    const float k = static_cast<float>(image.height()) / 1920.0f;
+    return {static_cast<int>(std::floor(x * k)), static_cast<int>(std::floor(y * k)),
+            static_cast<int>(std::ceil(width * k)), static_cast<int>(std::ceil(height * k))};
+}
+
+// The cash and tip counters side by side: icons, amounts and their cards.
+PixelRect Counters(const PngImage& image) {
+    return OnScreen(image, UiStyle::kMargin, UiStyle::kMargin, 630.0f, UiStyle::kCounterHeight);
+}
+
+// The cash counter's amount, right of its icon.
+PixelRect CashAmount(const PngImage& image) {
+    return OnScreen(image, UiStyle::kMargin + 90.0f, UiStyle::kMargin, 210.0f, UiStyle::kCounterHeight);
+}
+
+// The first entry of the carried-orders list: a light card with the food's icon on the left and
+// the count beside it.
+constexpr float kListTop = 180.0f;
+PixelRect FirstOrder(const PngImage& image) {
+    return OnScreen(image, UiStyle::kMargin, kListTop, 220.0f, 110.0f);
+}
+PixelRect FirstOrderIcon(const PngImage& image) {
+    return OnScreen(image, UiStyle::kMargin + 12.0f, kListTop + 12.0f, 86.0f, 86.0f);
+}
+PixelRect FirstOrderCount(const PngImage& image) {
+    return OnScreen(image, UiStyle::kMargin + 104.0f, kListTop + 10.0f, 110.0f, 90.0f);
+}
+
+// A customer's order bubble is a near-white card over the street. Found as a window of half its
+// size (so a bubble cut by the picture's edge still counts) that is mostly that white in
+// `after` and was not in `before` at the same place: white that was already there (awnings,
+// road marks) does not count. Sized for the smaller of the two ways a canvas may scale.
+constexpr glm::vec4 kBubbleWhite{1.0f, 1.0f, 1.0f, 1.0f};
+bool NewBubbleDrawn(const PngImage& before, const PngImage& after) {
+    const float k =
+        std::min(static_cast<float>(after.width()) / 1080.0f, static_cast<float>(after.height()) / 1920.0f);
+    const int w = std::max(4, static_cast<int>(70.0f * k));
+    const int h = std::max(4, static_cast<int>(55.0f * k));
+    for (int y = 0; y + h <= after.height(); y += h / 4) {
+        for (int x = 0; x + w <= after.width(); x += w / 4) {
+            const PixelRect window{x, y, w, h};
+            if (after.ShareOf(window, kBubbleWhite, 14) >= 0.6 &&
+                before.ShareOf(window, kBubbleWhite, 14) <= 0.2)
+                return true;
+        }
+    }
+    return false;
 }
 
 TEST(WindowedRun, AScriptedWalkShowsInTheWindowsPictures) {
@@ -72,11 +132,51 @@ TEST(WindowedRun, AScriptedWalkShowsInTheWindowsPictures) {
 
     EXPECT_GT(start.DistinctColours(start.whole()), 16) << "a drawn city, not a cleared window";
     EXPECT_GT(walked.DistinctColours(walked.whole()), 16);
+    EXPECT_TRUE(start.HoldsText(Counters(start))) << "the counters' amounts are not drawn";
     EXPECT_GT(glm::distance(CourierAt(dir, "start.json"), CourierAt(dir, "walked.json")), 1.0f);
     // The camera follows the courier, so the walk shows in the middle of the picture: the courier
-    // turned and in stride, and the city around it moved on. A stale or undrawn frame shows none.
-    EXPECT_GT(start.ChangedShare(walked, start.Part(0.2f, 0.3f, 0.6f, 0.4f)), 0.002)
+    // turned and in stride, and the streets moved on under it (about an eighth of the pixels
+    // there). A stale frame, or one that draws the courier alone, changes far less.
+    EXPECT_GT(start.ChangedShare(walked, start.Part(0.2f, 0.3f, 0.6f, 0.4f)), 0.05)
         << "the courier walked, but the picture did not change";
+}
+
+TEST(WindowedRun, TheFirstDeliveryShowsTheCarriedOrderTheBubbleAndThePay) {
+    const std::vector<std::string> display = VirtualDisplay();
+    if (display.empty()) GTEST_SKIP() << "xvfb-run is not installed, so the window cannot be tried here";
+    TempFolder dir;
+    // In the pickup area before the first load is ready, once it is handed over (the tutorial's
+    // customer appears with it), and after walking into that customer.
+    dir.Write("deliver.txt",
+              "wait 0.5\ngoto-object HotDogStand/PickupArea 30\nscreenshot waiting.png\n"
+              "wait 2.5\nscreenshot carrying.png\ndump carrying.json\n"
+              "goto-object HotDogStand/CustomerSpot 30\nwait 2.5\nscreenshot paid.png\ndump paid.json\n");
+    const GameResult run = GameProcess::Run({"--data-dir", "data", "--seed", "3", "--script", "deliver.txt"},
+                                            dir.path(), display);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const nlohmann::json carrying = State(dir, "carrying.json");
+    const nlohmann::json paid = State(dir, "paid.json");
+    ASSERT_EQ(carrying.at("carried").size(), 1u) << carrying.dump();
+    ASSERT_EQ(carrying.at("customers").size(), 1u) << carrying.dump();
+    ASSERT_GT(paid.at("cash").get<int>(), carrying.at("cash").get<int>()) << paid.dump();
+
+    const PngImage waiting = Picture(dir, "waiting.png");
+    const PngImage loaded = Picture(dir, "carrying.png");
+    const PngImage after = Picture(dir, "paid.png");
+    ASSERT_GT(waiting.width(), 0);
+
+    // The load shows as a light card under the counters, with the food's picture and its count.
+    EXPECT_LT(waiting.ShareOf(FirstOrder(waiting), UiStyle::kPanelLight), 0.05) << "an entry before any load";
+    EXPECT_GT(loaded.ShareOf(FirstOrder(loaded), UiStyle::kPanelLight), 0.4)
+        << "no card for the carried load";
+    EXPECT_LT(loaded.ShareOf(FirstOrderIcon(loaded), UiStyle::kPanelLight), 0.9) << "the card shows no food";
+    EXPECT_GT(loaded.ShareOf(FirstOrderCount(loaded), UiStyle::kTextDark, 24), 0.01)
+        << "the card shows no count";
+
+    EXPECT_TRUE(NewBubbleDrawn(waiting, loaded)) << "the customer appeared, but no order bubble was drawn";
+    // The counter's amount is drawn anew: "0" became the customer's pay.
+    EXPECT_GT(loaded.ChangedShare(after, CashAmount(loaded)), 0.02)
+        << "paid, but the cash counter still shows " << carrying.at("cash");
 }
 
 TEST(WindowedRun, WithoutADisplayTheGameSaysSoOnceAndRunsHeadless) {

@@ -55,10 +55,16 @@ public:
     template <class T>
     [[nodiscard]] std::vector<T*> GetComponents() const {
         std::vector<T*> out;
+        GetComponents(out);
+        return out;
+    }
+    // The same into a caller-owned buffer (cleared first), for per-frame callers.
+    template <class T>
+    void GetComponents(std::vector<T*>& out) const {
+        out.clear();
         for (const auto& c : components_) {
             if (auto* found = dynamic_cast<T*>(c.get()); found && !c->destroyed_) out.push_back(found);
         }
-        return out;
     }
 
     // Depth first, this object first; inactive objects are skipped unless asked for.

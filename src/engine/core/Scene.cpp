@@ -155,7 +155,7 @@ void Scene::SetComponentEnabled(Component& c, bool enabled) {
 
 void Scene::MergeAdded() {
     if (added_.empty()) return;
-    std::stable_sort(added_.begin(), added_.end(), Before);
+    std::sort(added_.begin(), added_.end(), Before);  // a total order: stable_sort's buffer buys nothing
     scratch_.clear();
     std::merge(components_.begin(), components_.end(), added_.begin(), added_.end(), std::back_inserter(scratch_),
                Before);
@@ -182,10 +182,11 @@ void Scene::RunFixedUpdate() {
 void Scene::RunStarts() {
     MergeAdded();
     if (startQueue_.empty()) return;
-    std::vector<Component*> starting;
-    starting.swap(startQueue_);
-    std::stable_sort(starting.begin(), starting.end(), Before);
-    for (Component* c : starting) {
+    // Components that wait while inactive go round every frame; swapping two kept buffers
+    // (and sorting without stable_sort's buffer: Before is a total order) allocates nothing.
+    starting_.swap(startQueue_);
+    std::sort(starting_.begin(), starting_.end(), Before);
+    for (Component* c : starting_) {
         if (c->destroyed_ || c->started_) continue;
         if (!c->isActiveAndEnabled()) {
             startQueue_.push_back(c);  // starts when it is next active and enabled
@@ -194,6 +195,7 @@ void Scene::RunStarts() {
         c->started_ = true;
         c->Start();
     }
+    starting_.clear();
 }
 
 void Scene::RunUpdates() {

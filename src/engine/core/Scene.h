@@ -36,6 +36,13 @@ public:
     template <class T>
     [[nodiscard]] std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> out;
+        FindObjectsOfType(out);
+        return out;
+    }
+    // The same into a caller-owned buffer (cleared first), for per-frame callers.
+    template <class T>
+    void FindObjectsOfType(std::vector<T*>& out) const {
+        out.clear();
         auto scan = [&out](const std::vector<Component*>& list) {
             for (Component* c : list) {
                 if (auto* found = dynamic_cast<T*>(c); found && c->isActiveAndEnabled()) out.push_back(found);
@@ -44,9 +51,9 @@ public:
         scan(components_);
         if (!added_.empty()) {
             scan(added_);
-            std::stable_sort(out.begin(), out.end(), [](T* a, T* b) { return Before(a, b); });
+            // Before is a total order (sequences are unique): no stable sort, and no buffer, needed.
+            std::sort(out.begin(), out.end(), [](T* a, T* b) { return Before(a, b); });
         }
-        return out;
     }
 
     // Execution order, then scene order: the order of every lifecycle pass.
@@ -119,6 +126,7 @@ private:
     std::vector<Component*> added_;       // joined into components_ between passes
     std::vector<Component*> pendingWake_;
     std::vector<Component*> startQueue_;
+    std::vector<Component*> starting_;  // RunStarts' batch, kept so a frame reuses its capacity
     std::vector<Component*> scratch_;
     std::vector<Ref<GameObject>> toDestroy_;
     struct DelayedDestroy {

@@ -86,10 +86,12 @@ void PhysicsSystem::Step(float /*dt*/) {
     events_.clear();
     world_.Step(events_);
     // The moved objects follow their bodies; the next sync then sees no teleport.
-    for (Rigidbody* rb : scene_.FindObjectsOfType<Rigidbody>()) {
+    scene_.FindObjectsOfType(bodies_);
+    for (Rigidbody* rb : bodies_) {
         if (!rb->requested_) continue;
         rb->transform().SetPosition(*rb->requested_);
-        for (Collider* c : rb->gameObject().GetComponents<Collider>()) {
+        rb->gameObject().GetComponents(bodyColliders_);
+        for (Collider* c : bodyColliders_) {
             c->lastPosition_ = c->WorldCenter();
             c->lastRotation_ = c->transform().rotation();
         }
@@ -105,9 +107,11 @@ void PhysicsSystem::Dispatch(const std::vector<TriggerEvent>& events) {
         if (a == colliders_.end() || b == colliders_.end()) continue;
         const Ref<Collider> refA = a->second, refB = b->second;
         // Each side hears of the other; a handler may destroy or disable either in between.
-        auto tell = [&e](const Ref<Collider>& self, const Ref<Collider>& other) {
+        // A handler may add components to the object it hears on, so the list is copied first.
+        auto tell = [this, &e](const Ref<Collider>& self, const Ref<Collider>& other) {
             if (!self || !other) return;
-            for (Component* c : self->gameObject().GetComponents<Component>()) {
+            self->gameObject().GetComponents(listeners_);
+            for (Component* c : listeners_) {
                 if (!c->isActiveAndEnabled() || !other) continue;
                 if (e.enter) {
                     c->OnTriggerEnter(*other);

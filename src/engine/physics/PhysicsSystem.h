@@ -11,7 +11,9 @@
 #include "engine/physics/PhysicsWorld.h"
 
 class Collider;
+class Component;
 class GameObject;
+class Rigidbody;
 class Scene;
 
 struct PhysicsHit {
@@ -51,5 +53,8 @@ private:
     std::unordered_map<std::uint64_t, Ref<Collider>> colliders_;
     std::vector<std::uint64_t> order_;  // colliders in creation order, for repeatable syncing
     std::vector<TriggerEvent> events_;
+    std::vector<Rigidbody*> bodies_;  // scratch lists of Step and Dispatch, kept across steps
+    std::vector<Collider*> bodyColliders_;
+    std::vector<Component*> listeners_;
     std::uint64_t nextId_ = 1;
 };

@@ -109,6 +109,41 @@ TEST(Scene, FindObjectsOfTypeSeesOnlyActiveAndEnabled) {
     EXPECT_EQ(scene.FindObjectsOfType<Recorder>(), (std::vector<Recorder*>{&c, &a}));
 }
 
+// Its Start creates a new object, whose component then waits for the next frame's starts.
+class StartSpawner : public Recorder {
+public:
+    explicit StartSpawner(Journal& journal) : Recorder(journal), journal_(journal) {}
+
+protected:
+    void Start() override {
+        Recorder::Start();
+        scene().CreateObject("spawned").AddComponent<Recorder>(journal_);
+    }
+
+private:
+    Journal& journal_;
+};
+
+TEST(Scene, DisabledComponentsWaitFramesToStartThenStartOnceInOrder) {
+    Journal j;
+    Scene scene;
+    FrameLoop loop(scene);
+    auto& late = scene.CreateObject("late").AddComponent<Recorder>(j);
+    auto& early = scene.CreateObject("early").AddComponent<EarlyRecorder>(j);
+    auto& spawner = scene.CreateObject("spawner").AddComponent<StartSpawner>(j);
+    for (Component* c : std::initializer_list<Component*>{&late, &early, &spawner}) c->SetEnabled(false);
+    loop.RunFor(0.1f, 1.0f / 60);
+    EXPECT_TRUE(Only(j, "Start").empty());
+
+    for (Component* c : std::initializer_list<Component*>{&spawner, &late, &early}) c->SetEnabled(true);
+    loop.RunFrame(1.0f / 60);
+    EXPECT_EQ(Only(j, "Start"), (std::vector<std::string>{"early", "late", "spawner"}));
+    loop.RunFrame(1.0f / 60);
+    loop.RunFrame(1.0f / 60);
+    EXPECT_EQ(Only(j, "Start"), (std::vector<std::string>{"early", "late", "spawner", "spawned"}))
+        << "each starts once; one created by a Start starts in the next frame";
+}
+
 TEST(Scene, TemplatePrototypeIsReadableButNeverWakes) {
     Journal j;
     Scene scene;
