@@ -71,6 +71,7 @@ public:
     Ref<GameObject> arrowObj;  // its direct children carry mesh renderers
     Ref<Transform> TargetCustomer;
     Ref<Transform> arrowForUnlockBlock;
+    Ref<GameObject> block1UnlockUpperArrow;  // a marker over the first unlock pad
 
     void ShowArrow(FoodType ft);
     bool FindNearestCustomer(BlockHandler& block, FoodType ft);

@@ -7,6 +7,7 @@
 #include "delivery/PlayerHandler.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "rewards/AdManager.h"
 #include "staff/StaffHandler.h"
@@ -17,6 +18,18 @@
 #include "world/CourierBuilder.h"
 
 namespace {
+
+// An arrow over the first unlock pad, pointing down at it; shown once the player can save up.
+GameObject& PadMarker(Scene& scene, GameObject& pad) {
+    GameObject& marker = scene.CreateObject("UpperArrow", &pad.transform());
+    marker.transform().SetLocalPosition({0.0f, 3.0f, 0.0f});
+    marker.transform().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0)));
+    auto& renderer = marker.AddComponent<MeshRenderer>();
+    renderer.mesh = "arrow";
+    renderer.materials.push_back(Material{"pad-arrow", {0.3f, 0.6f, 1.0f, 1.0f}, false});
+    marker.SetActive(false);
+    return marker;
+}
 
 // Offline tips per minute once each district is bought (index 1 = 1.1, 2..6; 0 = none bought).
 const std::vector<float> kOfflineTipRates{0.33f, 0.5f, 0.8f, 1.2f, 1.8f, 2.5f, 3.5f};
@@ -58,6 +71,7 @@ CityLoadResult BuildGameScene(Scene& scene, const CityFiles& files) {
         handler->allSpeedUpAdObjs = catalog.streetBicycles;
         handler->materialFoods = gm.materialOfFoodBoxes;
         BuildScreens(scene, *handler, kOfflineTipRates);
+        if (gm.unlockCity1Obj_1) handler->block1UnlockUpperArrow = Ref<GameObject>(PadMarker(scene, *gm.unlockCity1Obj_1));
     }
     scene.CreateObject("StaffHandler").AddComponent<StaffHandler>().customerForStaffMaterial =
         catalog.customerForStaffMaterial;
