@@ -51,6 +51,21 @@ void RoutineScheduler::Resume(size_t index) {
 
 void RoutineScheduler::ResumeTimed(double now, long long frame) {
     SetClock(now, frame);
+    ResumeWhere([now, frame](const Routine::promise_type& p) {
+        if (p.requestedInFrame >= frame) return false;
+        return p.wait == RoutineWait::NextFrame ||
+               (p.wait == RoutineWait::Seconds && now + kTimeEpsilon >= p.resumeAt);
+    });
+}
+
+void RoutineScheduler::ResumeEndOfFrame(long long frame) {
+    frame_ = frame;
+    // Each entry is visited once, so a routine that waits for the end of the frame again from
+    // here resumes at the next frame's end.
+    ResumeWhere([](const Routine::promise_type& p) { return p.wait == RoutineWait::EndOfFrame; });
+}
+
+void RoutineScheduler::ResumeWhere(const std::function<bool(const Routine::promise_type&)>& due) {
     const size_t count = entries_.size();  // routines started during this pass wait their turn
     for (size_t i = 0; i < count; ++i) {
         Entry& e = entries_[i];
@@ -58,28 +73,7 @@ void RoutineScheduler::ResumeTimed(double now, long long frame) {
             e.stopped = true;
             continue;
         }
-        const auto& p = e.handle.promise();
-        if (p.requestedInFrame >= frame) continue;
-        const bool due = (p.wait == RoutineWait::NextFrame) ||
-                         (p.wait == RoutineWait::Seconds && now + kTimeEpsilon >= p.resumeAt);
-        if (due) Resume(i);
-    }
-    Compact();
-}
-
-void RoutineScheduler::ResumeEndOfFrame(long long frame) {
-    frame_ = frame;
-    const size_t count = entries_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Entry& e = entries_[i];
-        if (e.stopped || !e.owner) {
-            e.stopped = true;
-            continue;
-        }
-        const auto& p = e.handle.promise();
-        // Each entry is visited once, so a routine that waits for the end of the frame again
-        // from here resumes at the next frame's end.
-        if (p.wait == RoutineWait::EndOfFrame) Resume(i);
+        if (due(e.handle.promise())) Resume(i);
     }
     Compact();
 }

@@ -3,6 +3,7 @@
 // A routine belongs to a component; it is dropped when that component's object is
 // deactivated or destroyed, or when the component stops its routines.
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -43,6 +44,8 @@ private:
         bool stopped = false;
     };
     void Resume(size_t index);
+    // One pass over the running routines, resuming those `due` picks.
+    void ResumeWhere(const std::function<bool(const Routine::promise_type&)>& due);
     void Compact();
 
     std::vector<Entry> entries_;
