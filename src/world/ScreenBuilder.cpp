@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "presentation/MusicAtStart.h"
 #include "presentation/NotificationHandler.h"
 #include "presentation/SoundManager.h"
 #include "presentation/UiStyle.h"
@@ -248,8 +249,9 @@ void BuildSound(Scene& scene, PlayerHandler& player, const SoundBank& sounds) {
     auto& music = scene.CreateObject("Music", &o.transform()).AddComponent<AudioSource>();
     music.clip = sounds.music;
     music.loop = true;
-    music.volume = 0.35f;
+    music.volume = 0.3f;  // under the game's own sounds
     manager.bgAudioSource = Ref<AudioSource>(music);
+    o.AddComponent<MusicAtStart>();
     manager.otherAudioSource = Ref<AudioSource>(o.AddComponent<AudioSource>());
     manager.buttonPressClip = sounds.buttonPress;
     manager.newBlockUnlockClip = sounds.newBlockUnlock;
