@@ -125,8 +125,9 @@ void Declare(CLI::App& app, RawOptions& raw) {
         ->type_name("DIR")
         ->check(NonEmptyCheck());
     app.footer(
-        "A run ends at the script's 'quit', after --seconds, or at the end of the script; with\n"
-        "neither --script nor --seconds it runs 60 s of game time.\n"
+        "A run ends at the script's 'quit', after --seconds, at the end of the script, or when\n"
+        "the window is closed; headless with neither --script nor --seconds, it runs\n"
+        "60 s of game time.\n"
         "Script commands: wait S, stick H V S, hold S, press NAME, goto X Z [TIMEOUT],\n"
         "goto-object NAME [TIMEOUT], dump FILE, screenshot FILE (windowed), pause, resume,\n"
         "quit; '#' starts a comment.\n"

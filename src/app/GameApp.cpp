@@ -1,14 +1,15 @@
 #include "app/GameApp.h"
 
 #include <cerrno>
-#include <cstdlib>
-#include <filesystem>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -18,19 +19,19 @@
 #include "app/AutomationScript.h"
 #include "app/CommandLine.h"
 #include "app/GameRuntime.h"
-#include "app/InputCommands.h"
 #include "app/HeadlessBackend.h"
+#include "app/InputCommands.h"
 #include "app/ScriptExecutor.h"
 #include "app/SdlBackend.h"
 #include "app/SdlWindow.h"
 #include "app/StateDump.h"
 #include "core/SavedState.h"
-#include "platform/BuildSettings.h"
-#include "platform/Device.h"
-#include "world/CityFiles.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/Preferences.h"
+#include "platform/BuildSettings.h"
+#include "platform/Device.h"
+#include "world/CityFiles.h"
 #include "world/GameSceneBuilder.h"
 
 namespace {
@@ -42,7 +43,8 @@ constexpr double kDefaultRunSeconds = 60.0;
 // The city, tuning and build settings; COURIER_ASSETS overrides the folder the build knows.
 std::filesystem::path AssetsDir() {
     const char* overridden = std::getenv("COURIER_ASSETS");
-    return overridden && *overridden ? std::filesystem::path(overridden) : std::filesystem::path(COURIER_ASSETS_DIR);
+    return overridden && *overridden ? std::filesystem::path(overridden)
+                                     : std::filesystem::path(COURIER_ASSETS_DIR);
 }
 
 std::uint32_t ClockSeed() {
@@ -68,23 +70,25 @@ std::optional<AutomationScript> LoadScript(const GameOptions& options, int* stat
     return AutomationScript::Parse(text, name, error);
 }
 
-// An explicit --seconds wins; a script alone runs to its end; with neither the run is a minute.
-std::optional<double> RunLimit(const GameOptions& options) {
+// An explicit --seconds wins; a script alone runs to its end; with neither, a window stays until
+// the player closes it (a limit never reached) and a headless run, which nobody can close, is a
+// minute.
+std::optional<double> RunLimit(const GameOptions& options, bool windowed) {
     if (options.seconds) {
         return options.seconds;
     }
     if (options.script) {
         return std::nullopt;
     }
-    return kDefaultRunSeconds;
+    return windowed ? std::numeric_limits<double>::infinity() : kDefaultRunSeconds;
 }
 
 std::string Summary(const Scene& scene, const Preferences& prefs, bool windowed) {
     const nlohmann::json saved = SavedState::Read(prefs);
     std::ostringstream line;
     line << (windowed ? "Windowed run: " : "Headless run: ") << std::fixed << std::setprecision(2)
-         << scene.preciseTime() << " s of game time, " << scene.frameCount() << " frames, Cash " << saved.value("Cash", 0)
-         << ", Tip " << saved.value("Tip", 0) << "\n";
+         << scene.preciseTime() << " s of game time, " << scene.frameCount() << " frames, Cash "
+         << saved.value("Cash", 0) << ", Tip " << saved.value("Tip", 0) << "\n";
     return line.str();
 }
 
@@ -98,7 +102,8 @@ int Play(const GameOptions& options, std::uint32_t seed, Preferences& prefs, Bac
     scene.random().Seed(seed);
     scene.Provide<Preferences>(&prefs);
     std::string problem;
-    std::optional<BuildSettings> settings = BuildSettings::Load(AssetsDir() / "build-settings.json", &problem);
+    std::optional<BuildSettings> settings =
+        BuildSettings::Load(AssetsDir() / "build-settings.json", &problem);
     if (!settings) {
         err << problem << "\n";
         return kCannotWrite;
@@ -111,7 +116,7 @@ int Play(const GameOptions& options, std::uint32_t seed, Preferences& prefs, Bac
         err << city.error << "\n";
         return kCannotWrite;
     }
-    const RunEnd end = backend.Run(scene, script, RunLimit(options));
+    const RunEnd end = backend.Run(scene, script, RunLimit(options, window != nullptr));
     scene.BroadcastQuit();
 
     const bool lostPictures = window && window->failedScreenshots() > 0;

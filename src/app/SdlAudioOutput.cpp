@@ -48,7 +48,6 @@ SdlAudioOutput::SdlAudioOutput(AudioOutput* recorder) : recorder_(recorder) {
     }
     Mix_QuerySpec(&rate_, &format_, &deviceChannels_);
     Mix_AllocateChannels(kChannels);
-    Mix_ReserveChannels(kMusicChannel + 1);
     owners_.assign(kChannels, kNoAudioVoice);
     open_ = true;
 }
@@ -108,10 +107,10 @@ const SdlAudioOutput::Sound* SdlAudioOutput::Converted(const AudioClip& clip) {
     return sounds_.emplace(key, std::move(sound)).first->second.get();
 }
 
-int SdlAudioOutput::StartOn(int channel, const AudioClip& clip, float volume, bool loop) {
+int SdlAudioOutput::StartOn(const AudioClip& clip, float volume, bool loop) {
     const Sound* sound = clip.empty() ? nullptr : Converted(clip);
     if (!sound) return -1;
-    const int used = Mix_PlayChannel(channel, sound->chunk, loop ? -1 : 0);
+    const int used = Mix_PlayChannel(-1, sound->chunk, loop ? -1 : 0);
     if (used < 0 || used >= kChannels) return -1;  // every channel busy: this one is not heard
     Mix_Volume(used, MixerVolume(volume));
     owners_[static_cast<size_t>(used)] = kNoAudioVoice;
@@ -121,8 +120,7 @@ int SdlAudioOutput::StartOn(int channel, const AudioClip& clip, float volume, bo
 AudioVoiceId SdlAudioOutput::Play(const AudioClip& clip, float volume, bool loop) {
     const AudioVoiceId voice = recorder_ ? recorder_->Play(clip, volume, loop) : nextVoice_++;
     if (!open_ || voice == kNoAudioVoice) return voice;
-    if (loop) StopMusic();
-    const int channel = StartOn(-1, clip, volume, loop);
+    const int channel = StartOn(clip, volume, loop);
     if (channel >= 0) owners_[static_cast<size_t>(channel)] = voice;
     return voice;
 }
@@ -138,20 +136,6 @@ void SdlAudioOutput::Stop(AudioVoiceId voice) {
     }
 }
 
-void SdlAudioOutput::PlayMusic(const AudioClip& clip, float volume) {
-    if (!open_) return;
-    StopMusic();
-    StartOn(kMusicChannel, clip, volume, true);
-}
-
-void SdlAudioOutput::StopMusic() {
-    if (open_) Mix_HaltChannel(kMusicChannel);
-}
-
-bool SdlAudioOutput::musicPlaying() const {
-    return open_ && Mix_Playing(kMusicChannel) != 0;
-}
-
 void SdlAudioOutput::SetPaused(bool paused) {
     if (!open_) return;
     if (paused) {
@@ -164,7 +148,6 @@ void SdlAudioOutput::SetPaused(bool paused) {
 int SdlAudioOutput::voicesPlaying() const {
     if (!open_) return 0;
     int playing = 0;
-    for (int channel = kMusicChannel + 1; channel < kChannels; ++channel)
-        playing += Mix_Playing(channel) != 0 ? 1 : 0;
+    for (int channel = 0; channel < kChannels; ++channel) playing += Mix_Playing(channel) != 0 ? 1 : 0;
     return playing;
 }

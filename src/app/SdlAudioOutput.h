@@ -3,7 +3,8 @@
 // converted to the device's format once and kept; voices play on mixer channels, looping or
 // not. Every play and stop is also passed on to a recorder (may be null), whose voice numbers
 // the game then sees, so a windowed run keeps the same record of its sounds as a headless one.
-// With no audio device it runs silent after one warning line.
+// With no audio device it runs silent after one warning line. The music is the game's own
+// looping voice like any other, so it follows the game's sound setting.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,8 +15,7 @@
 
 class SdlAudioOutput final : public AudioOutput {
 public:
-    static constexpr int kChannels = 32;     // voices at once, the music's channel included
-    static constexpr int kMusicChannel = 0;  // kept out of the game's reach
+    static constexpr int kChannels = 32;  // voices at once
 
     explicit SdlAudioOutput(AudioOutput* recorder = nullptr);
     ~SdlAudioOutput() override;
@@ -27,15 +27,10 @@ public:
     [[nodiscard]] AudioVoiceId Play(const AudioClip& clip, float volume, bool loop) override;
     void Stop(AudioVoiceId voice) override;
 
-    // The app's own looping track, outside the game and its record. The game's first looping
-    // sound (its own music) stops it, so the two never play over each other.
-    void PlayMusic(const AudioClip& clip, float volume);
-    void StopMusic();
-    [[nodiscard]] bool musicPlaying() const;
     // Holds every voice where it is (the app went to the background) or lets them go on.
     void SetPaused(bool paused);
 
-    // The game's voices sounding now (the app's music is not one of them).
+    // The game's voices sounding now.
     [[nodiscard]] int voicesPlaying() const;
     // Distinct clips converted so far.
     [[nodiscard]] int conversions() const noexcept { return static_cast<int>(sounds_.size()); }
@@ -47,8 +42,8 @@ private:
     [[nodiscard]] static std::string OpenDevice();
 
     [[nodiscard]] const Sound* Converted(const AudioClip& clip);
-    // Starts `clip` on `channel` (-1: any free one); returns the channel used, or -1.
-    int StartOn(int channel, const AudioClip& clip, float volume, bool loop);
+    // Starts `clip` on a free channel; returns the channel used, or -1.
+    int StartOn(const AudioClip& clip, float volume, bool loop);
 
     AudioOutput* recorder_;
     bool open_ = false;

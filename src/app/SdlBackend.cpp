@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "app/GameRuntime.h"
-#include "app/MusicLoop.h"
 #include "app/PointerRouter.h"
 #include "app/Screenshot.h"
 #include "app/ScriptExecutor.h"
@@ -79,10 +78,8 @@ RunEnd SdlBackend::Run(Scene& scene, ScriptExecutor& script, std::optional<doubl
         Log::Error("the window can only run the scene it was attached to");
         return RunEnd::Quit;
     }
-    audio_->PlayMusic(MusicLoop::Make(), MusicLoop::kVolume);
     const RunEnd end = Frames(scene, script, secondsLimit);
     CaptureForOption("at exit");
-    audio_->StopMusic();
     return end;
 }
 

@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <system_error>
+#include <thread>
 
 #include "engine/core/Log.h"
 
@@ -29,7 +31,7 @@ bool Device::OpenAddress(const std::string& address) {
         return true;
     }
     // An argument vector, never a command line: the address cannot become a command.
-    std::string program = "xdg-open";
+    std::string program = opener_;
     std::string argument = address;
     char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t pid = 0;
@@ -38,6 +40,24 @@ bool Device::OpenAddress(const std::string& address) {
         Log::Warning("Cannot open '" + address + "': " + std::strerror(rc));
         return false;
     }
+    ReapLater(pid);
     Log::Info("Opened address: " + address);
     return true;
+}
+
+void Device::ReapLater(pid_t pid) {
+    // A thread of its own waits for this one child: the frame never blocks on a browser, and
+    // the process's other children and its signal handling stay as they are.
+    try {
+        std::thread([pid] {
+            int status = 0;
+            while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+        }).detach();
+    } catch (const std::system_error& e) {
+        // Without a thread, the one reap that cannot block: an opener already done is collected.
+        int status = 0;
+        (void)waitpid(pid, &status, WNOHANG);
+        Log::Warning(std::string("Cannot wait for the address opener: ") + e.what());
+    }
 }

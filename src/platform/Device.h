@@ -1,12 +1,20 @@
 #pragma once
 // What the game may ask of the machine it runs on: which platform it is, and opening an
-// address in the system browser. Headless runs only log the address.
+// address in the system browser. Headless runs only log the address. Each opener started is
+// waited for off the game's thread, so no finished one lingers as a zombie.
+#include <sys/types.h>
+
 #include <string>
+#include <utility>
 #include <vector>
 
 class Device {
 public:
-    explicit Device(bool canOpenAddresses) noexcept : canOpen_(canOpenAddresses) {}
+    static constexpr const char* kOpener = "xdg-open";
+
+    // `opener` is the program, found on PATH, that is given each address to open.
+    explicit Device(bool canOpenAddresses, std::string opener = kOpener) noexcept
+        : canOpen_(canOpenAddresses), opener_(std::move(opener)) {}
 
     [[nodiscard]] static constexpr bool IsIOS() noexcept { return false; }
     // Opens an http(s) address with the desktop's opener, passed as one argument (no shell).
@@ -18,6 +26,9 @@ public:
     [[nodiscard]] static bool IsWebAddress(const std::string& address) noexcept;
 
 private:
+    static void ReapLater(pid_t pid);
+
     bool canOpen_;
+    std::string opener_;
     std::vector<std::string> opened_;
 };

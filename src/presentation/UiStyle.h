@@ -55,6 +55,7 @@ inline constexpr glm::vec4 kDim{0.0f, 0.0f, 0.0f, 0.55f};           // behind a 
 inline constexpr glm::vec4 kText{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr glm::vec4 kTextDark{0.16f, 0.16f, 0.2f, 1.0f};
 inline constexpr glm::vec4 kTextMuted{0.7f, 0.72f, 0.78f, 1.0f};
+inline constexpr glm::vec4 kTextOutline{0.08f, 0.1f, 0.12f, 1.0f};  // floating texts over the street
 inline constexpr glm::vec4 kCash{0.36f, 0.82f, 0.36f, 1.0f};
 inline constexpr glm::vec4 kTip{1.0f, 0.8f, 0.2f, 1.0f};
 inline constexpr glm::vec4 kWarning{0.93f, 0.3f, 0.25f, 1.0f};

@@ -1,12 +1,17 @@
 #include "render/UiBuilder.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <glm/common.hpp>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "render/FillRegion.h"
@@ -19,11 +24,71 @@ constexpr float kShadowDrop = 0.06f;   // of the font size
 constexpr float kShadowAlpha = 0.35f;  // of the label's alpha
 constexpr float kLightLabel = 0.55f;   // luminance above which a label casts one
 
+// Outlines are drawn as the glyphs stamped around a circle in the outline colour.
+constexpr int kOutlineStamps = 8;
+
 UiRect Scaled(const UiRect& r, glm::vec2 k) noexcept {
     return {r.min * k, r.max * k};
 }
 
+// The rect every RectMask above `widget` leaves visible, in pixels; empty when none clips it.
+std::optional<UiRect> ClipOf(const RectTransform& widget, glm::vec2 k) {
+    std::optional<UiRect> clip;
+    for (const Transform* t = widget.transform().parent(); t != nullptr; t = t->parent()) {
+        const GameObject& o = t->gameObject();
+        if (o.GetComponent<Canvas>() != nullptr) break;
+        const RectMask* mask = o.GetComponent<RectMask>();
+        const RectTransform* rect = o.GetComponent<RectTransform>();
+        if (mask == nullptr || !mask->enabled() || rect == nullptr) continue;
+        const UiRect r = Scaled(rect->ScreenRect(), k);
+        clip = clip ? UiRect{glm::max(clip->min, r.min), glm::min(clip->max, r.max)} : r;
+    }
+    return clip;
+}
+
+UiVertex Between(const UiVertex& a, const UiVertex& b, float t) noexcept {
+    return {glm::mix(a.position, b.position, t), glm::mix(a.uv, b.uv, t), glm::mix(a.color, b.color, t)};
+}
+
+// Keeps the part of a convex polygon on the inner side of one edge of a rect: axis 0 or 1,
+// `keepAbove` keeps coordinates >= `at`, else <= `at`.
+void ClipEdge(const std::vector<UiVertex>& in, int axis, float at, bool keepAbove,
+              std::vector<UiVertex>& out) {
+    out.clear();
+    const auto inside = [&](const UiVertex& v) {
+        return keepAbove ? v.position[axis] >= at : v.position[axis] <= at;
+    };
+    for (size_t i = 0; i < in.size(); ++i) {
+        const UiVertex& a = in[i];
+        const UiVertex& b = in[(i + 1) % in.size()];
+        if (inside(a)) out.push_back(a);
+        if (inside(a) != inside(b))
+            out.push_back(Between(a, b, (at - a.position[axis]) / (b.position[axis] - a.position[axis])));
+    }
+}
+
 }  // namespace
+
+void UiBuilder::ClipFrom(size_t first, const UiRect& clip) {
+    std::vector<UiVertex>& kept = clipKept_;
+    std::vector<UiVertex>& polygon = clipPolygon_;
+    std::vector<UiVertex>& scratch = clipScratch_;
+    kept.clear();
+    for (size_t i = first; i + 2 < vertices_.size(); i += 3) {
+        polygon.assign(vertices_.begin() + static_cast<std::ptrdiff_t>(i),
+                       vertices_.begin() + static_cast<std::ptrdiff_t>(i) + 3);
+        ClipEdge(polygon, 0, clip.min.x, true, scratch);
+        ClipEdge(scratch, 0, clip.max.x, false, polygon);
+        ClipEdge(polygon, 1, clip.min.y, true, scratch);
+        ClipEdge(scratch, 1, clip.max.y, false, polygon);
+        for (size_t v = 1; v + 1 < polygon.size(); ++v)
+            kept.insert(kept.end(), {polygon[0], polygon[v], polygon[v + 1]});
+    }
+    vertices_.resize(first);
+    vertices_.insert(vertices_.end(), kept.begin(), kept.end());
+}
+
+namespace {}  // namespace
 
 void UiBuilder::Build(const Scene& scene, glm::vec2 framebuffer) {
     vertices_.clear();
@@ -38,12 +103,15 @@ void UiBuilder::Build(const Scene& scene, glm::vec2 framebuffer) {
         for (const RectTransform* widget : widgets_) {
             const GameObject& object = widget->gameObject();
             const UiRect rect = Scaled(widget->ScreenRect(), k);
+            const size_t first = vertices_.size();
             if (const Image* image = object.GetComponent<Image>(); image != nullptr && image->enabled()) {
                 AddImage(*image, rect);
             }
             if (const Text* text = object.GetComponent<Text>(); text != nullptr && text->enabled()) {
                 AddText(*text, rect, pixelsPerUnit);
             }
+            if (vertices_.size() == first) continue;
+            if (const std::optional<UiRect> clip = ClipOf(*widget, k)) ClipFrom(first, *clip);
         }
     }
 }
@@ -69,6 +137,18 @@ void UiBuilder::AddText(const Text& text, const UiRect& rect, float pixelsPerUni
     const glm::vec4 color = text.DrawColor();
     if (text.text.empty() || color.a <= 0.0f) return;
     const float px = text.fontSize * pixelsPerUnit;
+    if (text.outlineColor.a > 0.0f) {
+        const float radius = std::max(1.0f, px * std::max(text.outlineWidth, 0.0f));
+        glm::vec4 outline = text.outlineColor;
+        outline.a *= color.a;
+        for (int i = 0; i < kOutlineStamps; ++i) {
+            const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(kOutlineStamps);
+            const glm::vec2 at = radius * glm::vec2(std::cos(angle), std::sin(angle));
+            font_.Layout(text.text, px, {rect.min + at, rect.max + at}, text.alignment, outline, vertices_);
+        }
+        font_.Layout(text.text, px, rect, text.alignment, color, vertices_);
+        return;
+    }
     const float luminance = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
     if (luminance > kLightLabel) {
         const glm::vec2 drop(0.0f, std::max(1.0f, px * kShadowDrop));

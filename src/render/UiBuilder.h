@@ -1,8 +1,10 @@
 #pragma once
 // Turns the scene's active canvases into UI triangles, in draw order: every Image as its icon
 // (or plain rect) cut to its fill, every Text as glyph quads, alphas multiplied down through the
-// canvas groups. World-space canvases come out where their targets project. No GL here, so the
-// result can be checked without a display.
+// canvas groups, outlined where a Text asks for it and cut to the RectMasks above. World-space
+// canvases come out where their targets project. No GL here, so the result can be checked
+// without a display.
+#include <cstddef>
 #include <glm/vec2.hpp>
 #include <vector>
 
@@ -26,10 +28,13 @@ public:
 private:
     void AddImage(const Image& image, const UiRect& rect);
     void AddText(const Text& text, const UiRect& rect, float pixelsPerUnit);
+    // Cuts the triangles from vertex `first` on to `clip` (pixels).
+    void ClipFrom(std::size_t first, const UiRect& clip);
 
     const FontAtlas& font_;
     std::vector<UiVertex> vertices_;
     std::vector<RectTransform*> widgets_;
     std::vector<UiTriangle> shapes_;
     std::vector<UiTriangle> clipped_;
+    std::vector<UiVertex> clipKept_, clipPolygon_, clipScratch_;  // reused by ClipFrom
 };

@@ -85,6 +85,7 @@ void BuildPraise(GameObject& root) {
     rect.sizeDelta = {600.0f, 160.0f};
     Text& label = Label(root.scene(), root.transform(), "Label", "", 80.0f, {600.0f, 160.0f});
     label.color = kPraiseColor;
+    label.outlineColor = UiStyle::kTextOutline;  // floats over streets and grass of any colour
 }
 
 TemplateRef Figure(Scene& scene, std::string name, const CustomerFigure& figure) {

@@ -87,8 +87,9 @@ void AddBubbles(const CustomerFigure& f, GameObject& root, Customer& c) {
     timer.fillMethod = FillMethod::Radial360;
     timer.sprite.iconId = IconId(UiIcon::Circle);
     c.timerUi = timer.gameObject();
-    Text& cash = Label(scene, canvas, "CashText", "", 48.0f, {200.0f, 60.0f}, {0.0f, 120.0f});
+    Text& cash = Label(scene, canvas, "CashText", "", 60.0f, {240.0f, 76.0f}, {0.0f, 120.0f});
     cash.color = kCash;
+    cash.outlineColor = UiStyle::kTextOutline;  // green on the green grass reads only outlined
     cash.gameObject().SetActive(false);
     c.cashText = cash;
     Text& caption = Label(scene, canvas, "Caption", "", 40.0f, {320.0f, 50.0f}, {0.0f, -40.0f});

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "delivery/CarriedOrderCards.h"
 #include "delivery/FoodItem.h"
 #include "delivery/PlayerHandler.h"
 #include "delivery/UIManager.h"
@@ -15,9 +16,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "presentation/MusicAtStart.h"
 #include "presentation/NotificationHandler.h"
 #include "presentation/SoundManager.h"
 #include "presentation/UiStyle.h"
@@ -144,6 +147,13 @@ void BuildOrders(Scene& scene, GameObject& canvas, UIManager& ui) {
     layout.spacing = UiStyle::kSpacing;
     layout.childAlignment = UiAlign::TopLeft;
     ui.allFoodContainer = Ref<Transform>(list.transform());
+    // At most four cards, then "+N" for the rest: the list must not run down over the customers.
+    auto& cards = list.gameObject().AddComponent<CarriedOrderCards>();
+    Image& more = Panel(scene, list.gameObject(), "MoreOrders", {kTopLeft, {220.0f, 80.0f}}, UiStyle::kPanelLight);
+    cards.moreText = Ref<Text>(FillLabel(scene, more.gameObject(), "", UiStyle::kFontHeading, UiAlign::Center,
+                                         UiStyle::kTextDark));
+    more.gameObject().SetActive(false);
+    cards.moreCard = Ref<GameObject>(more.gameObject());
     ui.foodItemTemplates.resize(kFoodTypeCount);
     for (int f = 1; f < kFoodTypeCount; ++f) ui.foodItemTemplates[static_cast<size_t>(f)] = FoodEntryTemplate(scene, static_cast<FoodType>(f));
     ui.awesomeTextContainer = Ref<Transform>(Widget(scene, canvas, "Praise", {kCenter, {600.0f, 120.0f}, {0.0f, 300.0f}}).transform());
@@ -232,9 +242,14 @@ void BuildSettings(Scene& scene, GameObject& canvas, UIManager& ui) {
     ui.settingScreen = Ref<GameObject>(s);
 }
 
+// The toast slides within an area that starts under the counters and clips it, so it comes out
+// from under them and rests below them instead of over the amounts.
 void BuildToast(Scene& scene, GameObject& canvas) {
-    Image& panel = Panel(scene, canvas, "Toast", {kTop, {820.0f, 120.0f}, {0.0f, NotificationHandler::kHiddenY}},
-                         UiStyle::kPanel);
+    constexpr float kBelowCounters = UiStyle::kMargin + UiStyle::kCounterHeight + UiStyle::kSpacing;
+    RectTransform& area = Widget(scene, canvas, "ToastArea", {kTop, {1000.0f, 300.0f}, {0.0f, -kBelowCounters}});
+    area.gameObject().AddComponent<RectMask>();
+    Image& panel = Panel(scene, area.gameObject(), "Toast",
+                         {kTop, {820.0f, 120.0f}, {0.0f, NotificationHandler::kHiddenY}}, UiStyle::kPanel);
     Text& text = FillLabel(scene, panel.gameObject(), "", UiStyle::kFontBody);
     panel.gameObject().SetActive(false);
     auto& notes = scene.CreateObject("NotificationHandler").AddComponent<NotificationHandler>();
@@ -248,8 +263,9 @@ void BuildSound(Scene& scene, PlayerHandler& player, const SoundBank& sounds) {
     auto& music = scene.CreateObject("Music", &o.transform()).AddComponent<AudioSource>();
     music.clip = sounds.music;
     music.loop = true;
-    music.volume = 0.35f;
+    music.volume = 0.3f;  // under the game's own sounds
     manager.bgAudioSource = Ref<AudioSource>(music);
+    o.AddComponent<MusicAtStart>();
     manager.otherAudioSource = Ref<AudioSource>(o.AddComponent<AudioSource>());
     manager.buttonPressClip = sounds.buttonPress;
     manager.newBlockUnlockClip = sounds.newBlockUnlock;
@@ -265,8 +281,11 @@ void BuildSound(Scene& scene, PlayerHandler& player, const SoundBank& sounds) {
 
 void BuildScreens(Scene& scene, PlayerHandler& player, const std::vector<float>& offlineTipRates) {
     GameObject& canvas = scene.CreateObject("GameCanvas");
-    // Scaled by height, so the counters keep their size on screen in portrait and landscape.
-    canvas.AddComponent<Canvas>().matchWidthOrHeight = 1.0f;
+    // Scaled by height, so the counters keep their size on screen in portrait and landscape; a
+    // screen narrower than the reference scales by width instead, so nothing runs into the gear.
+    auto& screen = canvas.AddComponent<Canvas>();
+    screen.matchWidthOrHeight = 1.0f;
+    screen.keepReferenceWidth = true;
     auto& ui = scene.CreateObject("UIManager").AddComponent<UIManager>();
     BuildTopBar(scene, canvas, ui);
     BuildOrders(scene, canvas, ui);

@@ -36,7 +36,8 @@ TEST(Playthrough, AFreshGameDoesTheTutorialsFirstDelivery) {
     EXPECT_GT(dump["cash"].get<int>(), 0);
     EXPECT_EQ(dump["prefs"]["ShowCustomerTutorial"], 1);
     EXPECT_EQ(dump["prefs"]["Shop1"], "Open") << "the restaurant's introduction is over";
-    EXPECT_EQ(dump["feedback"]["sounds"], (nlohmann::json{"order-collected", "delivery-success"}));
+    // The music from the start, sound being on in a fresh game.
+    EXPECT_EQ(dump["feedback"]["sounds"], (nlohmann::json{"music", "order-collected", "delivery-success"}));
 }
 
 TEST(Playthrough, SameSeedAndScriptGiveTheSameDump) {

@@ -2,18 +2,19 @@
 // and with no device at all.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "app/MusicLoop.h"
 #include "app/SdlAudioOutput.h"
+#include "delivery/UIManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/NullAudioOutput.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "presentation/SoundManager.h"
+#include "world/CityTestScene.h"
 
 namespace {
 
@@ -74,18 +75,36 @@ TEST(SdlAudioOutput, EachDistinctClipIsConvertedOnceEvenWhenTwoShareAName) {
     EXPECT_EQ(out.conversions(), 2);
 }
 
-TEST(SdlAudioOutput, TheGamesOwnLoopingSoundTakesOverFromTheAppsMusic) {
-    AudioDriver dummy("dummy");
-    SdlAudioOutput out;
-    ASSERT_TRUE(out.open());
-    out.PlayMusic(MusicLoop::Make(), MusicLoop::kVolume);
-    EXPECT_TRUE(out.musicPlaying());
-    out.Stop(out.Play(Beep("coin", 880.0f), 1.0f, false));
-    EXPECT_TRUE(out.musicPlaying()) << "a one-shot plays over the music";
-    const AudioVoiceId music = out.Play(Beep("game-music", 330.0f), 1.0f, true);
-    EXPECT_FALSE(out.musicPlaying());
-    EXPECT_EQ(out.voicesPlaying(), 1);
-    out.Stop(music);
+// The whole game on the window's output: its music is SoundManager's background source, so
+// the saved "Sound" decides from the first frame whether anything plays, and the toggle stops
+// and starts it.
+TEST(SdlAudioOutput, TheGamesMusicFollowsTheSoundSettingFromTheFirstFrame) {
+    struct Case {
+        int savedSound;
+        bool musicAtStart;
+    };
+    for (const Case c : {Case{1, true}, Case{0, false}}) {
+        SCOPED_TRACE("Sound " + std::to_string(c.savedSound));
+        AudioDriver dummy("dummy");
+        SdlAudioOutput out;
+        ASSERT_TRUE(out.open());
+        CityTest::CityScene city;
+        city.scene.Provide<AudioOutput>(&out);
+        city.prefs->SetInt("Sound", c.savedSound);
+        ASSERT_TRUE(city.Load(CityTest::FixtureFiles()));
+        city.runtime.loop().RunFrame(1.0f / 60.0f);
+        const AudioSource& music = *SoundManager::inst->bgAudioSource;
+        EXPECT_EQ(music.isPlaying(), c.musicAtStart);
+        EXPECT_EQ(out.voicesPlaying(), c.musicAtStart ? 1 : 0) << "nothing else may sound in the first frame";
+
+        UIManager::Instance->SettingSoundButton();
+        EXPECT_EQ(music.isPlaying(), !c.musicAtStart);
+        if (c.musicAtStart) {
+            EXPECT_EQ(out.voicesPlaying(), 0) << "switching sound off silences the music";
+        } else {
+            EXPECT_GE(out.voicesPlaying(), 1) << "switching sound on starts the music";
+        }
+    }
 }
 
 TEST(SdlAudioOutput, WithNoDeviceItRunsSilentAfterOneWarningAndStillRecords) {
@@ -97,22 +116,9 @@ TEST(SdlAudioOutput, WithNoDeviceItRunsSilentAfterOneWarningAndStillRecords) {
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "running silent"));
     const AudioVoiceId voice = out.Play(Beep("coin", 880.0f), 1.0f, false);
-    out.PlayMusic(MusicLoop::Make(), MusicLoop::kVolume);
     EXPECT_NE(voice, kNoAudioVoice);
     EXPECT_EQ(recorder.clipNames(), std::vector<std::string>{"coin"});
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
-}
-
-TEST(MusicLoop, LoopsWithoutAClickAndStaysInRange) {
-    const AudioClip music = MusicLoop::Make();
-    ASSERT_FALSE(music.empty());
-    EXPECT_NEAR(music.seconds(), 8.0f, 0.01f);
-    float peak = 0.0f;
-    for (float s : music.samples) peak = std::max(peak, std::abs(s));
-    EXPECT_GT(peak, 0.2f) << "audible";
-    EXPECT_LE(peak, 1.0f);
-    // The seam: the last sample runs into the first.
-    EXPECT_LT(std::abs(music.samples.back() - music.samples.front()), 0.01f);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
@@ -12,6 +14,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "GameProcess.h"
@@ -33,10 +36,10 @@ std::string OnPath(const std::string& program) {
 }
 
 // Starts a program on a fresh virtual X display; empty when xvfb-run is not installed.
-std::vector<std::string> VirtualDisplay() {
+std::vector<std::string> VirtualDisplay(const std::string& screen = "1280x720x24") {
     const std::string xvfb = OnPath("xvfb-run");
     if (xvfb.empty()) return {};
-    return {xvfb, "-a", "-s", "-screen 0 1280x720x24"};
+    return {xvfb, "-a", "-s", "-screen 0 " + screen};
 }
 
 PngImage Picture(const TempFolder& dir, const std::string& name) {
@@ -177,6 +180,30 @@ TEST(WindowedRun, TheFirstDeliveryShowsTheCarriedOrderTheBubbleAndThePay) {
     // The counter's amount is drawn anew: "0" became the customer's pay.
     EXPECT_GT(loaded.ChangedShare(after, CashAmount(loaded)), 0.02)
         << "paid, but the cash counter still shows " << carrying.at("cash");
+}
+
+TEST(WindowedRun, AWindowStaysOpenPastAMinuteUntilItIsClosed) {
+    // A small display makes a small window, so a minute of frames costs little.
+    const std::vector<std::string> display = VirtualDisplay("320x240x24");
+    if (display.empty()) GTEST_SKIP() << "xvfb-run is not installed, so the window cannot be tried here";
+    TempFolder dir;
+    GameProcess game = GameProcess::Start({"--data-dir", "data", "--seed", "3"}, dir.path(), display);
+    // Wall time, not game time: the window must outlast the minute a headless run stops at.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(65);
+    while (std::chrono::steady_clock::now() < until) {
+        if (!game.Running()) {
+            const GameResult early = game.Wait();
+            FAIL() << "the window closed by itself (status " << early.status << ")\n"
+                   << early.out << early.err;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    const std::optional<pid_t> pid = game.GamePid();
+    ASSERT_TRUE(pid.has_value()) << "the launcher runs, but the game does not";
+    ASSERT_EQ(kill(*pid, SIGTERM), 0);  // as a desktop's log-out closes it
+    const GameResult run = game.Wait();
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Windowed run"), std::string::npos) << run.out << run.err;
 }
 
 TEST(WindowedRun, WithoutADisplayTheGameSaysSoOnceAndRunsHeadless) {

@@ -1,4 +1,13 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "core/DataHandler.h"
 #include "delivery/UIManager.h"
@@ -70,7 +79,8 @@ struct Feedback : ::testing::Test {
         ui = &scene.CreateObject("UIManager").AddComponent<UIManager>();
         ui->onSprite.iconId = 1;
         ui->offSprite.iconId = 2;
-        ui->soundImage = Ref<Image>(scene.CreateObject("SoundToggle", &canvas.transform()).AddComponent<Image>());
+        ui->soundImage =
+            Ref<Image>(scene.CreateObject("SoundToggle", &canvas.transform()).AddComponent<Image>());
         scene.EndLoad();
         loop.RunFrame(0.01f);
     }
@@ -129,7 +139,8 @@ TEST_F(Feedback, SettingsToggles) {
     EXPECT_EQ(prefs->GetInt("Sound", 1), 0);
     EXPECT_EQ(ui->soundImage->sprite.iconId, 2);
     const auto clicks = audio.clipNames();
-    EXPECT_EQ(std::count(clicks.begin(), clicks.end(), "button"), 3) << "two vibration clicks and one notification click";
+    EXPECT_EQ(std::count(clicks.begin(), clicks.end(), "button"), 3)
+        << "two vibration clicks and one notification click";
     ui->SettingSoundButton();  // on: music starts and the click is heard
     EXPECT_EQ(ui->soundImage->sprite.iconId, 1);
     const auto names = audio.clipNames();
@@ -145,6 +156,41 @@ TEST_F(Feedback, PrivacyPolicyIsOnlyLoggedHeadless) {
     for (const char* bad : {"file:///etc/passwd", "https://x.example/a b", "javascript:alert(1)", ""}) {
         EXPECT_FALSE(device.OpenAddress(bad)) << bad;
     }
+}
+
+// Processes whose parent is this test: still running or finished and not yet waited for.
+std::vector<std::string> OwnChildren() {
+    std::vector<std::string> children;
+    const std::string self = std::to_string(getpid());
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", ec)) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line)) continue;
+        const size_t close = line.rfind(')');
+        if (close == std::string::npos) continue;
+        std::istringstream rest(line.substr(close + 1));
+        std::string state, parent;
+        rest >> state >> parent;
+        if (parent == self) children.push_back(entry.path().filename().string() + " (" + state + ")");
+    }
+    return children;
+}
+
+TEST_F(Feedback, EachPrivacyPolicyPressLeavesNoZombieBehind) {
+    Device opening{true, "true"};  // an opener that is done at once
+    scene.Provide<Device>(&opening);
+    ui->SettingPrivacyPolicy();
+    ui->SettingPrivacyPolicy();
+    EXPECT_EQ(opening.opened().size(), 2u);
+    // The openers end on their own; a child nobody waits for would stay a zombie for good.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    std::vector<std::string> left = OwnChildren();
+    while (!left.empty() && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        left = OwnChildren();
+    }
+    EXPECT_TRUE(left.empty()) << "children left: " << ::testing::PrintToString(left);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRoot.h"
@@ -120,6 +121,66 @@ TEST_F(UiBuilding, LongTextWrapsAtSpacesWithinItsWidth) {
     EXPECT_GE(b.min.x, 350.0f - 1.0f);
     EXPECT_LE(b.max.x, 650.0f + 1.0f);
     EXPECT_GT(b.max.y - b.min.y, 80.0f) << "more than one line";
+}
+
+TEST_F(UiBuilding, AnOutlinedLabelDrawsItsOutlineAllRoundAndUnderTheGlyphs) {
+    Text& label = Widget(canvas->transform(), {600, 100}).AddComponent<Text>();
+    label.text = "+10$";
+    label.fontSize = 50.0f;
+    label.color = UiStyle::kCash;
+    label.outlineColor = {0, 0, 0, 1};
+    label.color.a = 0.5f;  // a fading label fades its outline with it
+    const std::vector<UiVertex> outlined = Build();
+
+    // Every glyph stamped in the outline colour first, then once in its own colour on top.
+    const auto firstGlyph = std::find_if(outlined.begin(), outlined.end(),
+                                         [&](const UiVertex& v) { return v.color == label.color; });
+    ASSERT_NE(firstGlyph, outlined.end());
+    const std::vector<UiVertex> glyphVertices(firstGlyph, outlined.end());
+    const size_t outline = outlined.size() - glyphVertices.size();
+    ASSERT_GT(outline, glyphVertices.size());
+    for (size_t i = 0; i < outline; ++i) {
+        ASSERT_EQ(outlined[i].color, glm::vec4(0, 0, 0, 0.5f)) << "vertex " << i;
+    }
+    for (const UiVertex& v : glyphVertices) ASSERT_EQ(v.color, label.color) << "no outline over the glyphs";
+    const Bounds glyphs = Of(glyphVertices);
+    // Beyond the glyphs on every side, by about the outline's width.
+    const Bounds around =
+        Of(std::vector<UiVertex>(outlined.begin(), outlined.begin() + static_cast<long>(outline)));
+    const float width = 50.0f * label.outlineWidth;
+    for (int axis = 0; axis < 2; ++axis) {
+        EXPECT_NEAR(glyphs.min[axis] - around.min[axis], width, 1.0f) << "axis " << axis;
+        EXPECT_NEAR(around.max[axis] - glyphs.max[axis], width, 1.0f) << "axis " << axis;
+    }
+}
+
+TEST_F(UiBuilding, ARectMaskCutsWhatIsBelowItToItsRect) {
+    // A 400 x 200 mask in the middle (300..700, 150..350 in pixels).
+    GameObject& area = Widget(canvas->transform(), {400, 200});
+    area.AddComponent<RectMask>();
+    area.AddComponent<Image>().color = {0, 0, 1, 1};                      // its own picture is not cut
+    GameObject& half = Widget(area.transform(), {200, 200}, {200, 100});  // sticks out right and up
+    half.AddComponent<Image>().color = {1, 0, 0, 1};
+    Widget(area.transform(), {100, 100}, {0, 400}).AddComponent<Image>().color = {0, 1, 0, 1};  // above it
+    Text& label = Widget(half.transform(), {200, 100}).AddComponent<Text>();
+    label.text = "Not enough coins!";
+    label.color = UiStyle::kTextDark;
+
+    const std::vector<UiVertex> vertices = Build();
+    std::vector<UiVertex> red, green, text;
+    for (const UiVertex& v : vertices) {
+        if (v.color == glm::vec4(1, 0, 0, 1)) red.push_back(v);
+        if (v.color == glm::vec4(0, 1, 0, 1)) green.push_back(v);
+        if (v.color == UiStyle::kTextDark) text.push_back(v);
+    }
+    EXPECT_EQ(vertices.size() % 3, 0u);
+    EXPECT_TRUE(green.empty()) << "wholly outside the mask";
+    ASSERT_FALSE(red.empty());
+    EXPECT_EQ(Of(red).min, glm::vec2(600.0f, 150.0f)) << "cut at the top edge";
+    EXPECT_EQ(Of(red).max, glm::vec2(700.0f, 250.0f)) << "cut at the mask's right edge";
+    ASSERT_FALSE(text.empty());
+    EXPECT_LE(Of(text).max.x, 700.0f + 1e-3f);
+    EXPECT_GT(Of(text).max.x, 690.0f) << "the label runs on past the edge, so it is cut there";
 }
 
 TEST_F(UiBuilding, WorldSpaceCanvasesAppearOverTheirTargetAndNotBehindTheCamera) {

@@ -35,7 +35,8 @@ float Canvas::ScaleFactor() const {
     // matching halfway, as a plain average would not.
     const float byWidth = std::log2(screen.x / referenceResolution.x);
     const float byHeight = std::log2(screen.y / referenceResolution.y);
-    return std::exp2(glm::mix(byWidth, byHeight, std::clamp(matchWidthOrHeight, 0.0f, 1.0f)));
+    const float blended = glm::mix(byWidth, byHeight, std::clamp(matchWidthOrHeight, 0.0f, 1.0f));
+    return std::exp2(keepReferenceWidth ? std::min(blended, byWidth) : blended);
 }
 
 glm::vec2 Canvas::ScreenSize() const {

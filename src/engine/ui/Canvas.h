@@ -25,6 +25,9 @@ public:
     glm::vec2 referenceResolution{1080.0f, 1920.0f};  // canvas units [Limit: each > 0]
     float matchWidthOrHeight = 0.0f;  // 0 scales by width, 1 by height, between blends [Limit: 0..1]
     int sortOrder = 0;                // higher draws later, on top (within its mode)
+    // Never scales past what keeps the reference width on screen, so on a screen narrower than
+    // the reference shape the widgets shrink instead of running into each other.
+    bool keepReferenceWidth = false;
 
     // World space only.
     Ref<Transform> worldTarget;        // empty: stays where its own transform is

@@ -1,5 +1,4 @@
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "UiTestScene.h"
@@ -17,11 +16,32 @@ TEST(RectTransform, AnchorsPivotSizeAndOffsetPlaceTheRect) {
     const Case cases[] = {
         {"centred", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {100, 50}, {0, 0}, {250, 375}, {350, 425}},
         {"bottom-left corner", {0, 0}, {0, 0}, {0, 0}, {30, 40}, {10, 20}, {110, 220}, {140, 260}},
-        {"top-right corner, inward offset", {1, 1}, {1, 1}, {1, 1}, {50, 50}, {-10, -10}, {440, 540}, {490, 590}},
+        {"top-right corner, inward offset",
+         {1, 1},
+         {1, 1},
+         {1, 1},
+         {50, 50},
+         {-10, -10},
+         {440, 540},
+         {490, 590}},
         {"stretched with an inset", {0, 0}, {1, 1}, {.5f, .5f}, {-40, -20}, {0, 0}, {120, 210}, {480, 590}},
         {"bar across the top", {0, 1}, {1, 1}, {.5f, 1}, {0, 80}, {0, 0}, {100, 520}, {500, 600}},
-        {"top-left pivot on a centre anchor", {.5f, .5f}, {.5f, .5f}, {0, 1}, {20, 10}, {5, -5}, {305, 385}, {325, 395}},
-        {"stretched and offset keeps its size", {0, 0}, {1, 1}, {0, 0}, {0, 0}, {15, -25}, {115, 175}, {515, 575}},
+        {"top-left pivot on a centre anchor",
+         {.5f, .5f},
+         {.5f, .5f},
+         {0, 1},
+         {20, 10},
+         {5, -5},
+         {305, 385},
+         {325, 395}},
+        {"stretched and offset keeps its size",
+         {0, 0},
+         {1, 1},
+         {0, 0},
+         {0, 0},
+         {15, -25},
+         {115, 175},
+         {515, 575}},
     };
     UiTestScene ui;
     RectTransform& rect = ui.Widget("w", {}, {});
@@ -58,17 +78,24 @@ TEST(RectTransform, ScreenRectScalesTheReferenceResolutionToTheScreen) {
         float match;
         float scale;
         glm::vec2 canvasSize;
+        bool keepWidth = false;
     };
     const Case cases[] = {
-        {{540, 960}, 0.0f, 0.5f, {1080, 1920}},     // same aspect, half size
-        {{1080, 2400}, 0.0f, 1.0f, {1080, 2400}},   // taller phone, matched by width
-        {{1080, 2400}, 1.0f, 1.25f, {864, 1920}},   // taller phone, matched by height
-        {{2160, 960}, 0.5f, 1.0f, {2160, 960}},     // twice as wide, half as tall: log blend
+        {{540, 960}, 0.0f, 0.5f, {1080, 1920}},    // same aspect, half size
+        {{1080, 2400}, 0.0f, 1.0f, {1080, 2400}},  // taller phone, matched by width
+        {{1080, 2400}, 1.0f, 1.25f, {864, 1920}},  // taller phone, matched by height
+        {{2160, 960}, 0.5f, 1.0f, {2160, 960}},    // twice as wide, half as tall: log blend
+        // Matched by height but keeping the reference width: a narrow window scales by width,
+        // the same shape and a wide one by height as before.
+        {{240, 648}, 1.0f, 240.0f / 1080.0f, {1080, 2916}, true},
+        {{540, 960}, 1.0f, 0.5f, {1080, 1920}, true},
+        {{1280, 720}, 1.0f, 0.375f, {1280 / 0.375f, 1920}, true},
     };
     for (const Case& c : cases) {
         UiTestScene ui;
         ui.root.screenSize = c.screen;
         ui.canvas.matchWidthOrHeight = c.match;
+        ui.canvas.keepReferenceWidth = c.keepWidth;
         EXPECT_NEAR(ui.canvas.ScaleFactor(), c.scale, 1e-4f);
         ExpectRect(ui.canvas.CanvasRect(), {0, 0}, c.canvasSize);
         // A bar across the top stays on the top edge of the screen, whatever its height.
@@ -80,7 +107,8 @@ TEST(RectTransform, ScreenRectScalesTheReferenceResolutionToTheScreen) {
     }
     UiTestScene ui;
     ui.root.screenSize = {540, 960};
-    ExpectRect(ui.Widget("w", {100, 200}, {200, 200}).ScreenRect(), {50, 760}, {150, 860}, "y flips to pixels");
+    ExpectRect(ui.Widget("w", {100, 200}, {200, 200}).ScreenRect(), {50, 760}, {150, 860},
+               "y flips to pixels");
 }
 
 TEST(RectTransform, WorldSpaceCanvasFollowsItsTargetOnScreen) {
@@ -101,7 +129,8 @@ TEST(RectTransform, WorldSpaceCanvasFollowsItsTargetOnScreen) {
     ui.loop.RunFrame(0.016f);
     EXPECT_EQ(bubbleObject.transform().position(), glm::vec3(-3, 2, 0)) << "moved in LateUpdate";
     const glm::vec2 anchor = *ui.root.WorldToScreen({-3, 2, 0});
-    ExpectRect(icon.ScreenRect(), anchor - glm::vec2(100, 100), anchor + glm::vec2(100, 0), "bottom centre on the head");
+    ExpectRect(icon.ScreenRect(), anchor - glm::vec2(100, 100), anchor + glm::vec2(100, 0),
+               "bottom centre on the head");
 
     customer.transform().SetPosition({0, -2, 0});
     ExpectRect(bubble.ScreenRect(), {440, 860}, {640, 960}, "read before the next LateUpdate");
