@@ -135,7 +135,8 @@ nlohmann::json Ui(const Scene&) {
 nlohmann::json CameraState(const Scene&) {
     const CameraFollower* camera = CameraFollower::Inst.get();
     if (!camera) return nullptr;
-    return nlohmann::json{{"focusing", camera->isDummyFocus}, {"position", Vec(camera->transform().position())}};
+    return nlohmann::json{{"focusing", camera->isDummyFocus},
+                          {"position", Vec(camera->transform().position())}};
 }
 
 nlohmann::json Feedback(const Scene& scene) {

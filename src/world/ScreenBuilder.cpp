@@ -178,16 +178,18 @@ GameObject& Banner(Scene& scene, GameObject& canvas, const std::string& name, co
 
 void BuildBanners(Scene& scene, GameObject& canvas, UIManager& ui) {
     Text* vipLine = nullptr;
-    ui.partyOrderAdPanel = Ref<GameObject>(Banner(scene, canvas, "PartyOrderAdPanel", "Party order!", "PartyOrderShowAds",
-                                                  [&ui] { ui.PartyOrderShowAds(); }, "PartyOrderBannerClose",
-                                                  [&ui] { ui.PartyOrderBannerClose(); }, nullptr));
-    ui.vipAdPanel = Ref<GameObject>(Banner(scene, canvas, "VipAdPanel", "VIP investor", "VipShowAds",
-                                           [&ui] { ui.VipShowAds(); }, "VipBannerClose",
-                                           [&ui] { ui.VipBannerClose(); }, &vipLine));
+    ui.partyOrderAdPanel = Ref<GameObject>(Banner(
+        scene, canvas, "PartyOrderAdPanel", "Party order!", "PartyOrderShowAds",
+        [&ui] { ui.PartyOrderShowAds(); }, "PartyOrderBannerClose", [&ui] { ui.PartyOrderBannerClose(); },
+        nullptr));
+    ui.vipAdPanel = Ref<GameObject>(Banner(
+        scene, canvas, "VipAdPanel", "VIP investor", "VipShowAds", [&ui] { ui.VipShowAds(); },
+        "VipBannerClose", [&ui] { ui.VipBannerClose(); }, &vipLine));
     ui.randomCoinOfVipInvestorText = Ref<Text>(vipLine);
-    ui.speedUpAdPanel = Ref<GameObject>(Banner(scene, canvas, "SpeedUpAdPanel", "Speed-up bicycle", "SpeedUpCycleShowAds",
-                                               [&ui] { ui.SpeedUpCycleShowAds(); }, "SpeedUpCycleBannerClose",
-                                               [&ui] { ui.SpeedUpCycleBannerClose(); }, nullptr));
+    ui.speedUpAdPanel = Ref<GameObject>(Banner(
+        scene, canvas, "SpeedUpAdPanel", "Speed-up bicycle", "SpeedUpCycleShowAds",
+        [&ui] { ui.SpeedUpCycleShowAds(); }, "SpeedUpCycleBannerClose",
+        [&ui] { ui.SpeedUpCycleBannerClose(); }, nullptr));
     RectTransform& offers = Widget(scene, canvas, "GameplayAdScreen", {kLeft, {200.0f, 600.0f}, {0.0f, -100.0f}});
     offers.gameObject().AddComponent<Animator>().SetController(ButtonGroupController());
     offers.gameObject().SetActive(false);
