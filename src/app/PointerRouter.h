@@ -5,8 +5,16 @@
 // direct feed is in use it holds the game's pointer at a resting spot, so the courier walks as
 // if a thumb were on the screen. Script-driven input is left alone: the router acts only on
 // changes of its own inputs.
+//
+// The pointer comes from the mouse and from touch. Some desktops report a touchscreen tap twice,
+// as a touch and as an ordinary mouse press at the same spot, before, during or after the touch;
+// both would click. A press belongs to the source that began it, and a press from the other
+// source at the same spot just after it is that tap's echo: it is dropped with its release.
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <optional>
+
+enum class PointerSource { Mouse, Touch };
 
 class FloatingJoystick;
 class PointerInput;
@@ -17,11 +25,12 @@ public:
     // `ui` may be null: then every press goes to the game.
     PointerRouter(PointerInput& pointer, FloatingJoystick& joystick, UiEventSystem* ui) noexcept;
 
-    // The primary pointer, in UI pixels (y down). A second press before the first is released
-    // is ignored, as a second finger is.
-    void Down(glm::vec2 px);
-    void Move(glm::vec2 px);
-    void Up(glm::vec2 px);
+    // The primary pointer, in UI pixels (y down); `ms` is when the event happened, in the
+    // window's millisecond clock. A second press before the first is released is ignored, as a
+    // second finger is.
+    void Down(glm::vec2 px, PointerSource source = PointerSource::Mouse, std::uint32_t ms = 0);
+    void Move(glm::vec2 px, PointerSource source = PointerSource::Mouse);
+    void Up(glm::vec2 px, PointerSource source = PointerSource::Mouse, std::uint32_t ms = 0);
     // The direct feed's axis, or empty while it rests; may be given every frame.
     void SetDirect(std::optional<glm::vec2> axis);
     // Where the direct feed holds the pointer.
@@ -33,11 +42,20 @@ public:
 
 private:
     enum class Owner { None, Ui, Game };
+    struct Lift {
+        PointerSource source;
+        glm::vec2 at;
+        std::uint32_t ms;
+    };
+    [[nodiscard]] bool IsEcho(glm::vec2 px, PointerSource source, std::uint32_t ms) const noexcept;
 
     PointerInput& pointer_;
     FloatingJoystick& joystick_;
     UiEventSystem* ui_;
     Owner owner_ = Owner::None;
+    PointerSource source_ = PointerSource::Mouse;  // of the press held now
+    std::optional<Lift> lastLift_;                 // the last press that ended by a release
+    std::optional<PointerSource> echo_;            // a source whose press is being dropped until it lifts
     bool direct_ = false;
     glm::vec2 last_{0.0f};  // the latest pointer position
     glm::vec2 rest_{0.0f};

@@ -89,20 +89,21 @@ void SdlInput::HandleWindow(const SDL_WindowEvent& event, WindowEvents& events) 
 }
 
 void SdlInput::HandleMouse(const SDL_Event& event) {
-    // Touches arrive as fingers too; their copies as mouse events would press twice.
+    // Touches arrive as fingers too; the copies marked as such are dropped here, the unmarked
+    // ones some desktops send the router recognises as echoes.
     const Uint32 which = event.type == SDL_MOUSEMOTION ? event.motion.which : event.button.which;
     if (which == SDL_TOUCH_MOUSEID) return;
     const glm::vec2 scale = window_.pixelScale();
     if (event.type == SDL_MOUSEMOTION) {
-        router_.Move(glm::vec2(event.motion.x, event.motion.y) * scale);
+        router_.Move(glm::vec2(event.motion.x, event.motion.y) * scale, PointerSource::Mouse);
         return;
     }
     if (event.button.button != SDL_BUTTON_LEFT) return;
     const glm::vec2 px = glm::vec2(event.button.x, event.button.y) * scale;
     if (event.type == SDL_MOUSEBUTTONDOWN) {
-        router_.Down(px);
+        router_.Down(px, PointerSource::Mouse, event.button.timestamp);
     } else {
-        router_.Up(px);
+        router_.Up(px, PointerSource::Mouse, event.button.timestamp);
     }
 }
 
@@ -114,12 +115,12 @@ void SdlInput::HandleFinger(const SDL_TouchFingerEvent& event) {
     if (event.type == SDL_FINGERDOWN) {
         fingerDown_ = true;
         finger_ = event.fingerId;
-        router_.Down(px);
+        router_.Down(px, PointerSource::Touch, event.timestamp);
     } else if (event.type == SDL_FINGERMOTION) {
-        router_.Move(px);
+        router_.Move(px, PointerSource::Touch);
     } else {
         fingerDown_ = false;
-        router_.Up(px);
+        router_.Up(px, PointerSource::Touch, event.timestamp);
     }
 }
 

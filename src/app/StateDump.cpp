@@ -16,6 +16,7 @@
 #include "delivery/UIManager.h"
 #include "engine/audio/NullAudioOutput.h"
 #include "engine/haptics/RecordingHapticsOutput.h"
+#include "presentation/CameraFollower.h"
 #include "presentation/NotificationHandler.h"
 #include "delivery/StackHandler.h"
 #include "world/CityInfo.h"
@@ -130,6 +131,14 @@ nlohmann::json Ui(const Scene&) {
     return nlohmann::json{{"active", active}, {"toasts", toasts}};
 }
 
+// Null while the scene has no game camera.
+nlohmann::json CameraState(const Scene&) {
+    const CameraFollower* camera = CameraFollower::Inst.get();
+    if (!camera) return nullptr;
+    return nlohmann::json{{"focusing", camera->isDummyFocus},
+                          {"position", Vec(camera->transform().position())}};
+}
+
 nlohmann::json Feedback(const Scene& scene) {
     nlohmann::json sounds = nlohmann::json::array();
     if (const NullAudioOutput* audio = scene.Service<NullAudioOutput>()) {
@@ -159,6 +168,7 @@ constexpr std::array kKeys{
     DumpKey{"restaurants", &Restaurants},
     DumpKey{"customers", &Customers},
     DumpKey{"ui", &Ui},
+    DumpKey{"camera", &CameraState},
     DumpKey{"feedback", &Feedback},
     DumpKey{"prefs", &Prefs},
 };

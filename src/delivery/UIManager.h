@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
 
+class AdManager;
 class Customer;
 class FoodItem;
 
@@ -36,6 +37,20 @@ public:
     void PartyOrderOpenBanner();
     void VipOpenBanner();
     void SpeedUpCycleOpenBanner();
+    // Watch buttons: the camera comes back and the banner closes; the offer's flag stays set.
+    void PartyOrderShowAds();
+    void VipShowAds();
+    void SpeedUpCycleShowAds();
+    // Close buttons: the flag goes down, the camera comes back, the banner plays "Close" and
+    // goes 0.25 s later.
+    void PartyOrderBannerClose();
+    void VipBannerClose();
+    void SpeedUpCycleBannerClose();
+    // Waits `time` seconds, then deactivates `go`, unless CancelPendingHides(go) came first.
+    Routine DisableGameobjectAfterSecond(float time, Ref<GameObject> go);
+    void CancelPendingHides(const GameObject& go);
+    // Ends a camera focus that no open banner explains any more (a banner went away by any road).
+    void ReleaseFocusWithoutBanner();
 
     // Carried orders: one entry per load, oldest first (delivery/UIManagerOrders.cpp).
     std::vector<Ref<FoodItem>> allCreatedFoods;
@@ -78,4 +93,14 @@ protected:
 private:
     void ButtonFeedback();
     Routine FillFromSavedState();
+    void OpenBanner(const Ref<GameObject>& banner, bool AdManager::*flag);
+    void WatchBanner(const Ref<GameObject>& banner);
+    void DismissBanner(const Ref<GameObject>& banner, bool AdManager::*flag);
+    void CloseBanner(const Ref<GameObject>& banner);
+    struct PendingHide {
+        Ref<GameObject> go;
+        unsigned long long ticket = 0;
+    };
+    std::vector<PendingHide> pendingHides_;  // hides started and not yet done or cancelled
+    unsigned long long nextHideTicket_ = 0;
 };

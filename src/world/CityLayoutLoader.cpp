@@ -65,6 +65,9 @@ CourierLayout ReadCourier(const CityJson& entry) {
     if (const std::optional<CityJson> offset = entry.Find("cameraOffset")) {
         courier.cameraOffset = offset->Vec3();
     }
+    if (const std::optional<CityJson> offset = entry.Find("focusOffset")) {
+        courier.focusOffset = offset->Vec3();
+    }
     return courier;
 }
 

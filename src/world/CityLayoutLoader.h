@@ -7,7 +7,7 @@
 //   start, ground {at, size}, roads [{at, size}], fences [{at, size}],
 //   foodColors {HotDog: colour, ...every food}, customerTemplates [{food, quantities}],
 //   staffCustomerColors [colour], emotes {happy [colour], sad [colour]},
-//   courier {stackSlots, slotHeight, bodyRadius, cameraOffset},
+//   courier {stackSlots, slotHeight, bodyRadius, cameraOffset, focusOffset},
 //   restaurantShape {building, pickupSize, creationArea, customerSpot, bicycle, bar, introPanel},
 //   districts [{name, origin, maxCustomerCount, customers [food], restaurants, customerSpots,
 //               staffSpots, vipSpot, introSpots, restaurantArrow, buildings, props, bicycles,

@@ -95,6 +95,8 @@ void AddCamera(Scene& scene, GameObject& courier, const glm::vec3& spawn, const 
     cam.AddComponent<Camera>();
     auto& follower = cam.AddComponent<CameraFollower>();
     follower.target = Ref<Transform>(courier.transform());
+    // The follower's own offset is target minus camera; the focus offset is kept the same way.
+    follower.offsetDummy = -layout.focusOffset.value_or(layout.cameraOffset);
     follower.lm = Layers::Mask(Layers::Walls);
 }
 

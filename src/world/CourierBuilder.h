@@ -3,6 +3,7 @@
 // the seven bodies (on foot and six vehicles) each with its own box stack, the speed-up
 // bicycle, and the camera that follows it.
 #include <glm/glm.hpp>
+#include <optional>
 
 class GameObject;
 class Scene;
@@ -13,6 +14,9 @@ struct CourierLayout {
     float maxSpeedUpTime = 30.0f;  // seconds a speed-up ride lasts
     float bodyRadius = 0.6f;       // the courier's trigger volume
     glm::vec3 cameraOffset{-9.0f, 13.0f, 0.0f};  // from the courier, looking along +x
+    // From a focused special customer or pad; empty: the same as cameraOffset, so a focus frames
+    // the customer as the courier is framed.
+    std::optional<glm::vec3> focusOffset;
 };
 
 // `spawn` is where the courier starts (the city's start point). Call inside the scene's load.

@@ -26,6 +26,7 @@
 #include "presentation/UiStyle.h"
 #include "presentation/VibrationManager.h"
 #include "progression/VFXCoins.h"
+#include "rewards/OfferBanner.h"
 #include "rewards/OfflineIncomeHandler.h"
 #include "world/SoundBank.h"
 
@@ -173,6 +174,7 @@ GameObject& Banner(Scene& scene, GameObject& canvas, const std::string& name, co
     Image& panel = Panel(scene, canvas, name, {kCenter, {860.0f, 520.0f}, {0.0f, -200.0f}}, UiStyle::kPanel);
     GameObject& o = panel.gameObject();
     o.AddComponent<Animator>().SetController(BannerController());
+    o.AddComponent<OfferBanner>();
     Label(scene, o, "Title", {kTop, {800.0f, 100.0f}, {0.0f, -30.0f}}, title, UiStyle::kFontTitle);
     Text& text = Label(scene, o, "Line", {kCenter, {800.0f, 90.0f}, {0.0f, 20.0f}}, "", UiStyle::kFontBody);
     if (line) *line = &text;
@@ -186,13 +188,18 @@ GameObject& Banner(Scene& scene, GameObject& canvas, const std::string& name, co
 
 void BuildBanners(Scene& scene, GameObject& canvas, UIManager& ui) {
     Text* vipLine = nullptr;
-    ui.partyOrderAdPanel = Ref<GameObject>(Banner(scene, canvas, "PartyOrderAdPanel", "Party order!", "PartyOrderShowAds",
-                                                  {}, "PartyOrderBannerClose", {}, nullptr));
-    ui.vipAdPanel = Ref<GameObject>(
-        Banner(scene, canvas, "VipAdPanel", "VIP investor", "VipShowAds", {}, "VipBannerClose", {}, &vipLine));
+    ui.partyOrderAdPanel = Ref<GameObject>(Banner(
+        scene, canvas, "PartyOrderAdPanel", "Party order!", "PartyOrderShowAds",
+        [&ui] { ui.PartyOrderShowAds(); }, "PartyOrderBannerClose", [&ui] { ui.PartyOrderBannerClose(); },
+        nullptr));
+    ui.vipAdPanel = Ref<GameObject>(Banner(
+        scene, canvas, "VipAdPanel", "VIP investor", "VipShowAds", [&ui] { ui.VipShowAds(); },
+        "VipBannerClose", [&ui] { ui.VipBannerClose(); }, &vipLine));
     ui.randomCoinOfVipInvestorText = Ref<Text>(vipLine);
-    ui.speedUpAdPanel = Ref<GameObject>(Banner(scene, canvas, "SpeedUpAdPanel", "Speed-up bicycle", "SpeedUpCycleShowAds",
-                                               {}, "SpeedUpCycleBannerClose", {}, nullptr));
+    ui.speedUpAdPanel = Ref<GameObject>(Banner(
+        scene, canvas, "SpeedUpAdPanel", "Speed-up bicycle", "SpeedUpCycleShowAds",
+        [&ui] { ui.SpeedUpCycleShowAds(); }, "SpeedUpCycleBannerClose",
+        [&ui] { ui.SpeedUpCycleBannerClose(); }, nullptr));
     RectTransform& offers = Widget(scene, canvas, "GameplayAdScreen", {kLeft, {200.0f, 600.0f}, {0.0f, -100.0f}});
     offers.gameObject().AddComponent<Animator>().SetController(ButtonGroupController());
     offers.gameObject().SetActive(false);

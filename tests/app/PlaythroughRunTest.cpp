@@ -1,11 +1,17 @@
 // Whole runs of the game binary on the real city, played by script as a player would.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <string_view>
 
 #include "GameProcess.h"
 #include "TempFolder.h"
+#include "engine/prefs/Preferences.h"
 
 namespace {
 
@@ -61,6 +67,57 @@ TEST(Playthrough, TheStickMovesTheCourierAsThePlayerSeesIt) {
         const double after = Dump(dir, "end.json")["player"]["position"][c.axis].get<double>();
         EXPECT_NEAR((after - before) * c.sign, 7.5, 0.5) << c.stick << ": 0.15 a step on foot, 50 steps";
     }
+}
+
+// The diagnostic lines the game writes at warning or error level in ordinary play; any other
+// such line is a fault.
+constexpr std::array<std::string_view, 5> kKnownDiagnostics{
+    "CReated VIP investor",
+    "Tutorial customer at ",
+    "CustomerFoodCount",
+    "Boxes adding in inactive stack handler",
+    "Please pick up food from restaurant first!",
+};
+
+std::vector<std::string> UnexpectedProblemLines(const std::string& log) {
+    std::vector<std::string> unexpected;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("[warning] ", 0) != 0 && line.rfind("[error] ", 0) != 0) continue;
+        bool known = false;
+        for (std::string_view part : kKnownDiagnostics) known = known || line.find(part) != std::string::npos;
+        if (!known) unexpected.push_back(line);
+    }
+    return unexpected;
+}
+
+// A delivery, two pads bought, and the speed-up banner opened by standing at the bicycle and
+// closed by its button: the camera goes to the bicycle and comes back, and the log stays clean.
+TEST(Playthrough, DeliveringBuyingAndABannerLeaveNoUnexpectedProblemLines) {
+    TempFolder dir;
+    {
+        const std::unique_ptr<Preferences> prefs = Preferences::Open(dir.path() / "data", nullptr);
+        ASSERT_NE(prefs, nullptr);
+        ASSERT_TRUE(prefs->SetInt("Cash", 400));  // districts 1.1 and 2 cost 350
+    }
+    const GameResult run = Play(dir, std::string(kFirstDelivery) +
+                                         "goto 24 50.5 30\nwait 0.5\n"  // the pad of district 1.1
+                                         "goto 24 93.5 40\nwait 0.5\n"  // district 2 brings the bicycle
+                                         "goto-object HotDogStand/SpeedUpBicycle 40\nwait 2\n"
+                                         "dump open.json\n"
+                                         "press SpeedUpCycleBannerClose\nwait 1\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const nlohmann::json open = Dump(dir, "open.json");
+    const nlohmann::json end = Dump(dir, "end.json");
+    ASSERT_FALSE(open.is_discarded());
+    ASSERT_FALSE(end.is_discarded());
+    EXPECT_EQ(end["prefs"]["ShowCustomerTutorial"], 1) << "delivered";
+    EXPECT_EQ(end["prefs"]["UnlockCityCount"], 1) << "bought 1.1 and 2";
+    EXPECT_TRUE(open["ui"]["active"]["speedUpAdPanel"]);
+    EXPECT_TRUE(open["camera"]["focusing"]);
+    EXPECT_FALSE(end["ui"]["active"]["speedUpAdPanel"]);
+    EXPECT_FALSE(end["camera"]["focusing"]);
+    for (const std::string& line : UnexpectedProblemLines(run.err)) ADD_FAILURE() << line;
 }
 
 TEST(Playthrough, BadCityDataStopsTheGameWithStatusOne) {

@@ -49,6 +49,62 @@ TEST(PointerRouter, APressTheUiTakesNeverReachesTheGameButOneBesideItDoes) {
     EXPECT_EQ(r.clicks.size(), 1u) << "the ignored press must not click";
 }
 
+// A touchscreen tap that the desktop also reports as a plain mouse press at the same spot, in
+// any order, clicks once; real second presses still click.
+TEST(PointerRouter, ATapReportedAsTouchAndAsMouseClicksOnce) {
+    using S = PointerSource;
+    struct Event {
+        bool down;
+        S source;
+        std::uint32_t ms;
+        glm::vec2 at = Routed::kOnButton;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Event> events;
+        size_t clicks;
+    };
+    const glm::vec2 elsewhere = Routed::kOnButton + glm::vec2(60.0f, 60.0f);  // still on the button
+    const std::vector<Case> cases{
+        {"touch, then its mouse echo",
+         {{true, S::Touch, 0}, {false, S::Touch, 90}, {true, S::Mouse, 95}, {false, S::Mouse, 96}},
+         1},
+        {"mouse echo, then the touch",
+         {{true, S::Mouse, 0}, {false, S::Mouse, 1}, {true, S::Touch, 2}, {false, S::Touch, 90}},
+         1},
+        {"interleaved, mouse first",
+         {{true, S::Mouse, 0}, {true, S::Touch, 0}, {false, S::Mouse, 90}, {false, S::Touch, 90}},
+         1},
+        {"interleaved, touch lifts first",
+         {{true, S::Touch, 0}, {true, S::Mouse, 0}, {false, S::Touch, 90}, {false, S::Mouse, 91}},
+         1},
+        {"a double click",
+         {{true, S::Mouse, 0}, {false, S::Mouse, 80}, {true, S::Mouse, 160}, {false, S::Mouse, 240}},
+         2},
+        {"a tap a second after a click",
+         {{true, S::Mouse, 0}, {false, S::Mouse, 80}, {true, S::Touch, 1080}, {false, S::Touch, 1160}},
+         2},
+        {"a tap elsewhere just after a click",
+         {{true, S::Mouse, 0},
+          {false, S::Mouse, 80},
+          {true, S::Touch, 100, elsewhere},
+          {false, S::Touch, 180, elsewhere}},
+         2},
+    };
+    for (const Case& c : cases) {
+        Routed r;
+        for (const Event& e : c.events) {
+            if (e.down) {
+                r.router.Down(e.at, e.source, e.ms);
+            } else {
+                r.router.Up(e.at, e.source, e.ms);
+            }
+        }
+        EXPECT_EQ(r.clicks.size(), c.clicks) << c.what;
+        EXPECT_FALSE(r.router.uiHasPress()) << c.what << ": nothing left held";
+    }
+}
+
 TEST(PointerRouter, TheDirectFeedHoldsThePointerAndSteersUntilItRests) {
     Routed r;
     r.router.SetDirect(glm::vec2{0.0f, 1.0f});

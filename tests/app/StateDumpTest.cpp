@@ -8,6 +8,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/Preferences.h"
+#include "presentation/CameraFollower.h"
 
 namespace {
 
@@ -52,6 +53,29 @@ TEST(StateDump, AFailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
     EXPECT_EQ(entries, 2);  // old.json and folder, no leftover .tmp file
     EXPECT_TRUE(StateDump::Write(scene, dir.path() / "old.json", nullptr));
     EXPECT_TRUE(nlohmann::json::parse(dir.Read("old.json")).contains("frame"));
+}
+
+// The camera is followed while focusing and back, at the position it has in the scene.
+TEST(StateDump, CameraSaysWhetherItFocusesAndWhereItIs) {
+    Scene scene;
+    EXPECT_TRUE(StateDump::Build(scene)["camera"].is_null()) << "no game camera, no camera state";
+    Transform& courier = scene.CreateObject("courier").transform();
+    GameObject& camera = scene.CreateObject("Main Camera");
+    camera.transform().SetPosition({1.0f, 10.0f, -10.0f});
+    auto& follower = camera.AddComponent<CameraFollower>();
+    follower.target = Ref<Transform>(courier);
+    FrameLoop loop(scene);
+    loop.RunFrame(0.1f);
+    for (bool focusing : {true, false}) {
+        if (focusing) {
+            follower.StartTiltCamera(Ref<Transform>(courier));
+        } else {
+            follower.StopTiltCamera();
+        }
+        const nlohmann::ordered_json dump = StateDump::Build(scene)["camera"];
+        EXPECT_EQ(dump["focusing"], focusing);
+        EXPECT_EQ(dump["position"], (nlohmann::json{1.0, 10.0, -10.0}));
+    }
 }
 
 }  // namespace

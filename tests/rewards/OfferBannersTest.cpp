@@ -1,0 +1,154 @@
+// The special customers' banners on the fixture city: opening with the camera on the customer,
+// their buttons bringing the camera back, and no way to end up focused with no banner open.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "delivery/UIManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/NullAudioOutput.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/UiEventSystem.h"
+#include "presentation/CameraFollower.h"
+#include "rewards/AdManager.h"
+#include "world/CityTestScene.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// One banner with its flag, its buttons and the call the pads make to open it.
+struct Offer {
+    const char* name;
+    Ref<GameObject> UIManager::*banner;
+    bool AdManager::*flag;
+    void (UIManager::*open)();
+    const char* watch;
+    const char* close;
+};
+
+const Offer kOffers[] = {
+    {"party order", &UIManager::partyOrderAdPanel, &AdManager::rewardedPartysOrder,
+     &UIManager::PartyOrderOpenBanner, "PartyOrderShowAds", "PartyOrderBannerClose"},
+    {"VIP investor", &UIManager::vipAdPanel, &AdManager::rewardedVipsInvestor, &UIManager::VipOpenBanner,
+     "VipShowAds", "VipBannerClose"},
+    {"speed-up", &UIManager::speedUpAdPanel, &AdManager::rewardedSpeedUp, &UIManager::SpeedUpCycleOpenBanner,
+     "SpeedUpCycleShowAds", "SpeedUpCycleBannerClose"},
+};
+
+struct Banners : ::testing::Test {
+    CityTest::CityScene city;
+    Transform* customer = nullptr;  // stands where a special customer would, away from the courier
+
+    void SetUp() override {
+        const CityLoadResult loaded = city.Load(CityTest::FixtureFiles());
+        ASSERT_TRUE(loaded.ok) << loaded.error;
+        Run(0.5f);
+        customer = &city.scene.CreateObject("SpecialCustomer").transform();
+        customer->SetPosition(courier() + glm::vec3(12.0f, 0.0f, -7.0f));
+    }
+    void Run(float seconds) { city.runtime.loop().RunFor(seconds, kFrame); }
+
+    UIManager& ui() { return *UIManager::Instance; }
+    CameraFollower& camera() { return *CameraFollower::Inst; }
+    AdManager& ads() { return *AdManager::instance; }
+    glm::vec3 courier() { return camera().target->position(); }
+    glm::vec3 cameraAt() { return camera().transform().position(); }
+    GameObject& banner(const Offer& o) { return *(ui().*o.banner); }
+    bool Press(const char* name) { return city.scene.Service<UiEventSystem>()->ClickByName(name); }
+    size_t sounds() { return city.scene.Service<NullAudioOutput>()->clipNames().size(); }
+
+    // What the pad waiting times do when the courier has stood still long enough.
+    void Open(const Offer& o) {
+        camera().StartTiltCamera(Ref<Transform>(*customer));
+        (ui().*o.open)();
+    }
+    void ExpectFollowing(const std::string& what) {
+        Run(kFrame);
+        EXPECT_FALSE(camera().isDummyFocus) << what;
+        EXPECT_LT(glm::distance(cameraAt(), courier() - camera().offset), 1e-3f)
+            << what << ": back on the courier";
+    }
+};
+
+TEST_F(Banners, AFocusFramesTheCustomerAsTheCourierIsFramedAndBothButtonsBringTheCameraBack) {
+    EXPECT_EQ(camera().offsetDummy, camera().offset)
+        << "the scene sets the focus offset from the follow offset";
+    for (const Offer& o : kOffers) {
+        for (const char* button : {o.watch, o.close}) {
+            const std::string what = std::string(o.name) + " / " + button;
+            ads().*o.flag = false;
+            Open(o);
+            Run(1.0f);
+            EXPECT_TRUE(ads().*o.flag) << what << ": the flag goes up as the banner opens";
+            EXPECT_TRUE(banner(o).activeSelf()) << what;
+            EXPECT_LT(glm::distance(cameraAt(), customer->position() - camera().offset), 1e-2f) << what;
+
+            const size_t before = sounds();
+            ASSERT_TRUE(Press(button)) << what;
+            EXPECT_EQ(sounds(), before + 1) << what << ": the button sound";
+            EXPECT_EQ(ads().*o.flag, button == o.watch) << what << ": only closing clears the flag";
+            ExpectFollowing(what);
+            EXPECT_TRUE(banner(o).activeSelf()) << what << ": still playing its close";
+            EXPECT_EQ(banner(o).GetComponent<Animator>()->currentState(), "Closed") << what;
+            Run(0.25f);
+            EXPECT_FALSE(banner(o).activeSelf()) << what << ": gone 0.25 s after the press";
+        }
+    }
+}
+
+// A banner closed just as its pad's time runs out again must stay open with its buttons, or the
+// pending hide takes it away and leaves the camera on the customer.
+TEST_F(Banners, ABannerReopenedWhileItClosesStaysOpenUntilClosedAgain) {
+    for (const Offer& o : kOffers) {
+        Open(o);
+        Run(0.5f);
+        ASSERT_TRUE(Press(o.close));
+        Run(0.1f);
+        Open(o);
+        Run(0.5f);
+        EXPECT_TRUE(banner(o).activeSelf()) << o.name;
+        EXPECT_TRUE(camera().isDummyFocus) << o.name;
+        const Animator& animator = *banner(o).GetComponent<Animator>();
+        EXPECT_FALSE(animator.IsTriggerSet("Close")) << o.name;
+        EXPECT_EQ(animator.currentState(), "Open") << o.name;
+        ASSERT_TRUE(Press(o.close)) << o.name << ": its buttons still work";
+        Run(0.3f);
+        EXPECT_FALSE(banner(o).activeSelf()) << o.name;
+        ExpectFollowing(o.name);
+    }
+}
+
+// However a banner goes (its buttons, a grant that hides it, another banner's close), the camera
+// is never left on a customer with no banner to end the focus.
+TEST_F(Banners, TheFocusLastsOnlyWhileABannerIsOpen) {
+    const Offer& party = kOffers[0];
+    const Offer& vip = kOffers[1];
+    const Offer& speedUp = kOffers[2];
+
+    Open(speedUp);
+    Run(0.2f);
+    banner(speedUp).SetActive(false);  // as the speed-up grant hides its banner
+    ExpectFollowing("a banner hidden by its grant");
+
+    Open(vip);
+    Open(party);
+    Run(0.2f);
+    banner(party).SetActive(false);
+    Run(kFrame);
+    EXPECT_TRUE(camera().isDummyFocus) << "the VIP banner is still open";
+    ASSERT_TRUE(Press(vip.close));
+    ExpectFollowing("the last banner closed");
+
+    Open(vip);
+    ASSERT_TRUE(Press(vip.close));
+    Open(party);  // another pad's time runs out during the close
+    Run(0.5f);
+    EXPECT_TRUE(banner(party).activeSelf());
+    EXPECT_FALSE(banner(vip).activeSelf());
+    ASSERT_TRUE(Press(party.close));
+    Run(0.3f);
+    ExpectFollowing("both banners closed");
+}
+
+}  // namespace
