@@ -16,7 +16,6 @@
 namespace {
 
 constexpr float kIntroCheckDelay = 0.2f;
-constexpr size_t kMaxCarriedEntries = 3;
 constexpr const char* kOpened = "Open";
 
 [[nodiscard]] int UnlockCount() {
@@ -69,7 +68,6 @@ void FactoryHandler::StartCreatingFood() {
     }
     isPlayerRestaurant = true;
     const UIManager* ui = UIManager::Instance.get();
-    // Entries are counted, not foods: three loads of one food reach the limit too.
     if (ui && ui->allCreatedFoods.size() >= kMaxCarriedEntries) {
         Toast("You can pick max 3 type of food!");
         return;

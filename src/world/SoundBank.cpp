@@ -6,6 +6,10 @@ namespace {
 std::shared_ptr<const AudioClip> Share(AudioClip clip) { return std::make_shared<const AudioClip>(std::move(clip)); }
 }  // namespace
 
+std::shared_ptr<const AudioClip> SoundBank::OrdersThrownAway() {
+    return Share(AudioClip::Sweep("orders-thrown-away", 660.0f, 196.0f, 0.22f));
+}
+
 SoundBank SoundBank::Make() {
     SoundBank bank;
     // A gentle two-bar tune in C major; rests are 0 Hz.
