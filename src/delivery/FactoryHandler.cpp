@@ -122,6 +122,12 @@ void FactoryHandler::CreateFood(bool isAutoRefill) {
     }
 }
 
+void FactoryHandler::ForgetOpened() {
+    Preferences* prefs = scene().Service<Preferences>();
+    if (!introPanel || !prefs || !IsOpened()) return;
+    (void)prefs->SetString(ShopKey(shopId), "");
+}
+
 void FactoryHandler::DisableIntro() {
     if (!introPanel || IsOpened()) return;
     Preferences* prefs = scene().Service<Preferences>();

@@ -40,6 +40,9 @@ public:
     void CreateFood(bool isAutoRefill);
     // The first load opens the restaurant for good and places its tutorial customer.
     void DisableIntro();
+    // A tutorial that starts over meets this restaurant's first-visit customer again: the saved
+    // opening is cleared (restaurants without an intro keep nothing to clear).
+    void ForgetOpened();
 
     [[nodiscard]] bool isCreatingFood() const noexcept { return isStartCreatingFood; }
     [[nodiscard]] float barSeconds() const noexcept { return dummyTime; }

@@ -1,6 +1,7 @@
 #include "GameProcess.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -49,6 +50,16 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 
 GameResult GameProcess::Run(const std::vector<std::string>& args, const std::filesystem::path& cwd,
                             const std::vector<std::string>& launcher) {
+    return Run(args, cwd, launcher, nullptr);
+}
+
+GameResult GameProcess::RunKilledAt(const std::vector<std::string>& args, const std::filesystem::path& cwd,
+                                    const std::filesystem::path& marker) {
+    return Run(args, cwd, {}, &marker);
+}
+
+GameResult GameProcess::Run(const std::vector<std::string>& args, const std::filesystem::path& cwd,
+                            const std::vector<std::string>& launcher, const std::filesystem::path* marker) {
     std::vector<std::string> argvStrings = launcher;
     argvStrings.emplace_back(COURIER_GAME_BINARY);
     argvStrings.insert(argvStrings.end(), args.begin(), args.end());
@@ -78,8 +89,21 @@ GameResult GameProcess::Run(const std::vector<std::string>& args, const std::fil
     }
 
     int wstatus = 0;
-    while (waitpid(pid, &wstatus, 0) < 0) {
-        if (errno != EINTR) {
+    bool reaped = false;
+    if (marker) {
+        // Poll: the child either ends by itself or is killed the moment the marker appears.
+        while (!reaped && !std::filesystem::exists(cwd / *marker)) {
+            const pid_t done = waitpid(pid, &wstatus, WNOHANG);
+            if (done < 0 && errno != EINTR) throw std::runtime_error("waitpid failed");
+            reaped = done == pid;
+            if (!reaped) usleep(2000);
+        }
+        if (!reaped) kill(pid, SIGKILL);
+    }
+    while (!reaped) {
+        if (waitpid(pid, &wstatus, 0) == pid) {
+            reaped = true;
+        } else if (errno != EINTR) {
             throw std::runtime_error("waitpid failed");
         }
     }
