@@ -23,6 +23,11 @@ std::optional<glm::vec2> CourierPilot::Steer(const NavMesh* mesh, glm::vec3 posi
         corners_.clear();
         // Even a goal off the mesh gives the corners towards its nearest reachable point.
         (void)mesh->FindPath(position, goal, corners_);
+        // Past the nearest reachable point of a goal off the mesh (the food bin's ring): head
+        // straight in. A path from off the mesh would lead back out first.
+        if (!corners_.empty() && DistanceXZ(position, goal) <= DistanceXZ(corners_.back(), goal) + 0.15f) {
+            return StickFor(goal - position);
+        }
         for (const glm::vec3& corner : corners_) {
             if (DistanceXZ(corner, position) > 0.15f) {
                 next = corner;

@@ -11,4 +11,5 @@ struct TagHandler {
     static constexpr std::string_view partyOrder = "PartyOrder";
     static constexpr std::string_view VipInvestor = "VipInvestor";
     static constexpr std::string_view SpeedUpCollider = "SpeedUp";
+    static constexpr std::string_view FoodBin = "FoodBin";
 };

@@ -6,6 +6,7 @@
 #include "core/DataHandler.h"
 #include "core/GameManager.h"
 #include "delivery/Customer.h"
+#include "delivery/FactoryHandler.h"
 #include "delivery/PlayerHandler.h"
 #include "delivery/PosScript.h"
 #include "engine/core/Log.h"
@@ -97,7 +98,14 @@ void BlockHandler::Start() {
         data && IsFirstDistrict() && data->ShowCustomerTutorial <= kTutorialRestartUpTo) {
         data->ShowCustomerTutorial = 0;
     }
-    if (IsFirstDistrict() && TutorialCounter() == 0) return;  // the tutorial places its own customers
+    if (IsFirstDistrict() && TutorialCounter() == 0) {
+        // A tutorial at its start begins with the first-visit customers, which only restaurants
+        // never opened place; one quit after an earlier start opened them but served too few.
+        for (const Ref<FactoryHandler>& factory : allFactories) {
+            if (factory) factory->ForgetOpened();
+        }
+        return;  // the tutorial places its own customers
+    }
     StartSpawning();
 }
 

@@ -74,6 +74,12 @@ void RemoveEntry(FoodItem& fi) {
 
 }  // namespace
 
+bool Customer::CanBeServedFromCarried() const {
+    if (isFoodDelivered || !isForPlayer || isPartyOrderCustomer || isVipCustomer) return false;
+    const FoodItem* entry = FirstEntryOf(_foodTypeRequired);
+    return entry && entry->foodCount >= foodQuantity;
+}
+
 void Customer::Awake() {
     Invokable("DisableMismatchObj", &Customer::DisableMismatchObj);
     Invokable("DestroyCustomer", &Customer::DestroyCustomer);

@@ -41,6 +41,9 @@ public:
     // The courier touched this customer: deliver the first carried entry of the wanted food, or
     // show the mismatch bubble for 3 s.
     void PickFood();
+    // A waiting customer of the courier whom a touch would serve now: the first carried entry of
+    // the wanted food, the one a touch delivers, holds at least the wanted portions.
+    [[nodiscard]] bool CanBeServedFromCarried() const;
     // The courier left this customer.
     void StopDeliverFood();
     // Takes the wanted portions from `fi` and pays; false (nothing changed) when `fi` holds too few.

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr float kIntroCheckDelay = 0.2f;
-constexpr size_t kMaxCarriedEntries = 3;
 constexpr const char* kOpened = "Open";
 
 [[nodiscard]] int UnlockCount() {
@@ -69,7 +68,6 @@ void FactoryHandler::StartCreatingFood() {
     }
     isPlayerRestaurant = true;
     const UIManager* ui = UIManager::Instance.get();
-    // Entries are counted, not foods: three loads of one food reach the limit too.
     if (ui && ui->allCreatedFoods.size() >= kMaxCarriedEntries) {
         Toast("You can pick max 3 type of food!");
         return;
@@ -122,6 +120,12 @@ void FactoryHandler::CreateFood(bool isAutoRefill) {
     for (const Ref<StackHandler>& stack : player->allStacks) {
         if (stack) stack->AddBox(_foodType, capacity, creationAreaTransform, isAutoRefill);
     }
+}
+
+void FactoryHandler::ForgetOpened() {
+    Preferences* prefs = scene().Service<Preferences>();
+    if (!introPanel || !prefs || !IsOpened()) return;
+    (void)prefs->SetString(ShopKey(shopId), "");
 }
 
 void FactoryHandler::DisableIntro() {

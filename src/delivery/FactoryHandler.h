@@ -1,6 +1,8 @@
 #pragma once
 // A restaurant: the food it makes, its progress bar, its pickup area's spots, its intro panel
 // and speed-up bicycle. Authored by the city; the delivery loop gives it its bar and loads.
+#include <cstddef>
+
 #include "core/FoodType.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +15,9 @@ class BlockHandler;
 
 class FactoryHandler : public Component {
 public:
+    // Entries, not foods: three loads of one food reach the limit too.
+    static constexpr size_t kMaxCarriedEntries = 3;
+
     float timeToCreateFood = 2.0f;  // seconds per load
     FoodType _foodType = FoodType::None;
     Ref<Image> fillImage;       // the bar, fill 0..1
@@ -35,6 +40,9 @@ public:
     void CreateFood(bool isAutoRefill);
     // The first load opens the restaurant for good and places its tutorial customer.
     void DisableIntro();
+    // A tutorial that starts over meets this restaurant's first-visit customer again: the saved
+    // opening is cleared (restaurants without an intro keep nothing to clear).
+    void ForgetOpened();
 
     [[nodiscard]] bool isCreatingFood() const noexcept { return isStartCreatingFood; }
     [[nodiscard]] float barSeconds() const noexcept { return dummyTime; }

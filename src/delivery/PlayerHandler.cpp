@@ -8,6 +8,7 @@
 #include "core/GameManager.h"
 #include "core/TagHandler.h"
 #include "delivery/FactoryHandler.h"
+#include "delivery/FoodBin.h"
 #include "delivery/FoodCreationAreaScript.h"
 #include "presentation/CameraFollower.h"
 #include "presentation/NotificationHandler.h"
@@ -99,6 +100,7 @@ void PlayerHandler::FixedUpdate() {
         }
     }
     if (const PointerInput* pointer = scene().Service<PointerInput>()) PointerStep(*pointer, step);
+    GuideToFoodBin();
     TurnArrows();
 }
 
@@ -202,6 +204,33 @@ void PlayerHandler::SetArrowMaterial(const Material& mat) {
     }
 }
 
+bool PlayerHandler::NeedsFoodBin() const {
+    const UIManager* ui = UIManager::Instance.get();
+    if (!foodBin || !ui || ui->allCreatedFoods.size() < FactoryHandler::kMaxCarriedEntries) return false;
+    const GameManager* world = GameManager::Instance.get();
+    if (!world) return true;
+    for (const Ref<BlockHandler>& block : world->allUnlockBlocks) {
+        if (!block) continue;
+        for (const Ref<GameObject>& figure : block->allCreatedCustomers) {
+            const Customer* customer = figure ? figure->GetComponent<Customer>() : nullptr;
+            if (customer && customer->CanBeServedFromCarried()) return false;
+        }
+    }
+    return true;
+}
+
+void PlayerHandler::GuideToFoodBin() {
+    if (!NeedsFoodBin()) {
+        // Freed (by the bin, or by a customer who can now be served): the bin arrow goes.
+        if (isGuidingToFoodBin && arrowObj) arrowObj->SetActive(false);
+        isGuidingToFoodBin = false;
+        return;
+    }
+    isGuidingToFoodBin = true;
+    // The restaurant arrow keeps its priority, as for every use of the customer arrow.
+    if (arrowObj) arrowObj->SetActive(!(arrowObjForRestaurant && arrowObjForRestaurant->activeSelf()));
+}
+
 void PlayerHandler::TurnArrows() {
     const glm::vec3 up(0, 1, 0);
     if (arrowObjForRestaurant && arrowObjForRestaurant->activeSelf() && targetRestaurant) {
@@ -212,10 +241,11 @@ void PlayerHandler::TurnArrows() {
         arrowForUnlockBlock->LookAt(world->unlockCity1Obj_1->transform().position(), up);
     }
     if (arrowObj && arrowObj->activeSelf()) {
-        if (!TargetCustomer) {
+        const Transform* target = isGuidingToFoodBin ? foodBin.get() : TargetCustomer.get();
+        if (!target) {
             arrowObj->SetActive(false);
         } else {
-            arrowObj->transform().LookAt(TargetCustomer->position(), up);
+            arrowObj->transform().LookAt(target->position(), up);
         }
     }
 }
@@ -294,6 +324,8 @@ void PlayerHandler::MyOnTriggreEnter(Collider& other) {
         isTriggerWithSpeedUp = true;
     } else if (o.CompareTag(TagHandler::unlockCityTag)) {
         BuyDistrict(o);
+    } else if (o.CompareTag(TagHandler::FoodBin)) {
+        if (auto* bin = o.GetComponent<FoodBin>()) bin->ThrowAwayOrders();
     }
 }
 

@@ -72,11 +72,17 @@ public:
     Ref<Transform> TargetCustomer;
     Ref<Transform> arrowForUnlockBlock;
     Ref<GameObject> block1UnlockUpperArrow;  // a marker over the first unlock pad
+    // While the courier is stuck with its orders, the customer arrow leads here instead.
+    Ref<Transform> foodBin;
 
     void ShowArrow(FoodType ft);
     bool FindNearestCustomer(BlockHandler& block, FoodType ft);
     void ShowArrowToCustomer(Customer& customer);
     void SetArrowMaterial(const Material& mat);
+    // Stuck: three or more entries carried (no restaurant gives more) and no waiting customer in
+    // any open block can be served with them. Only the bin can free the courier then.
+    [[nodiscard]] bool NeedsFoodBin() const;
+    [[nodiscard]] bool isArrowOnFoodBin() const noexcept { return isGuidingToFoodBin; }
 
     void OrderCollectSound();
     void DeliverySuccessSound();
@@ -107,6 +113,7 @@ private:
     void SetWheels(bool spinning);
     void SetSpeedParameter(float value);
     void AdvancePadWaitingTimes(float step);
+    void GuideToFoodBin();
     void TurnArrows();
     [[nodiscard]] static Customer* CustomerOf(GameObject& volume);
     void BuyDistrict(GameObject& pad);
@@ -121,4 +128,5 @@ private:
     bool isAnimResetBool = false;
     float timeIntervalForSpeedUp = 2.0f, timeIntervalForVIP = 2.0f, timeIntervalForPartyOrder = 2.0f;
     std::optional<Material> lastArrowMat;
+    bool isGuidingToFoodBin = false;
 };

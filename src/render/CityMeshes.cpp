@@ -121,6 +121,22 @@ MeshData Tree() {
     return b.Finish();
 }
 
+MeshData FoodBin() {
+    MeshBuilder b;
+    b.Paint(kWhite).Cylinder({0, 0.0f, 0}, {0, 0.03f, 0}, 0.7f, 20);
+    b.Paint({0.3f, 0.32f, 0.35f}).Cylinder({0, 0.0f, 0}, {0, 0.04f, 0}, 0.58f, 20);
+    // The body narrows towards its foot, like a bin that stacks.
+    b.Paint(kTint, MeshSlot::Primary).Taper({0, 0.5f, 0}, {0.62f, 0.92f, 0.62f}, {1.25f, 1.25f});
+    b.Paint(glm::vec3(0.7f), MeshSlot::Primary).Box({0, 0.72f, 0}, {0.79f, 0.08f, 0.79f});
+    b.Paint(glm::vec3(1.2f), MeshSlot::Primary).Box({0, 1.0f, 0}, {0.86f, 0.08f, 0.86f});
+    b.Paint({0.2f, 0.2f, 0.22f}).Box({0, 1.08f, 0}, {0.34f, 0.07f, 0.1f});
+    // A white mark on every side, so it reads as a bin from any angle.
+    b.Paint(kWhite);
+    b.Box({0, 0.45f, 0}, {0.74f, 0.14f, 0.16f});
+    b.Box({0, 0.45f, 0}, {0.16f, 0.14f, 0.74f});
+    return b.Finish();
+}
+
 MeshData FoodBox() {
     MeshBuilder b;
     b.Paint(kTint, MeshSlot::Primary).Box({0, 0, 0}, {1, 1, 1});

@@ -17,6 +17,9 @@ namespace CityMeshes {
 [[nodiscard]] MeshData Barrier();
 [[nodiscard]] MeshData Pad();
 [[nodiscard]] MeshData Tree();
+// A street bin in the material's colour on a marked ring, in metres (not scaled): the ring is
+// the 1.4 m square the courier walks into.
+[[nodiscard]] MeshData FoodBin();
 [[nodiscard]] MeshData Cube();     // plain, for names the renderer does not know
 [[nodiscard]] MeshData FoodBox();  // cardboard with a label band in the second material
 

@@ -24,6 +24,7 @@ void FillCatalog(CityCatalog& catalog, const CityData& data, const CityTemplates
         catalog.customerForStaffMaterial.push_back(
             SceneParts::Paint("staff-customer-" + std::to_string(i), data.layout.staffCustomerColors[i]));
     }
+    if (Transform* bin = blocks[CityDistricts::kFirst]->transform().Find("FoodBin")) catalog.foodBin = *bin;
     for (const Ref<BlockHandler>& block : blocks) {
         catalog.blocks.push_back(block);
         for (const Ref<FactoryHandler>& factory : block->allFactories) {

@@ -1,7 +1,7 @@
 #pragma once
 // What the city keeps for the parts wired around it: the staff employee template and the
 // staff customers' materials (for the staff roster), the bicycles standing in the streets (the
-// courier's speed-up list) and at the restaurants, the blocks in buying order.
+// courier's speed-up list) and at the restaurants, the blocks in buying order, the food bin.
 #include <glm/vec3.hpp>
 #include <vector>
 
@@ -22,6 +22,7 @@ public:
     std::vector<Ref<GameObject>> streetBicycles;
     std::vector<Ref<GameObject>> restaurantBicycles;
     std::vector<Ref<BlockHandler>> blocks;  // 1, 1.1, 2 ... 6
+    Ref<Transform> foodBin;                 // the first district's
 
     // The scene's catalog, or null for a scene without a city.
     [[nodiscard]] static CityCatalog* Find(const Scene& scene);

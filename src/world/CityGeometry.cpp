@@ -21,4 +21,11 @@ glm::vec3 Middle(const CityBox& box) noexcept {
     return box.center + glm::vec3(0.0f, box.size.y * 0.5f, 0.0f);
 }
 
+CityBox FoodBinVolume(const glm::vec3& at) noexcept {
+    CityBox volume;
+    volume.center = at;
+    volume.size = glm::vec3(1.4f, 1.2f, 1.4f);  // the bin with the ring around its foot
+    return volume;
+}
+
 }  // namespace CityGeometry

@@ -14,4 +14,6 @@ namespace CityGeometry {
 [[nodiscard]] CityBox Place(const CityBox& local, const glm::vec3& origin, float yawDegrees) noexcept;
 // The middle of the box (its base centre raised by half its height).
 [[nodiscard]] glm::vec3 Middle(const CityBox& box) noexcept;
+// The food bin's trigger volume standing at `at` (world units): the area a courier walks into.
+[[nodiscard]] CityBox FoodBinVolume(const glm::vec3& at) noexcept;
 }  // namespace CityGeometry

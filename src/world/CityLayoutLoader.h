@@ -10,7 +10,7 @@
 //   courier {stackSlots, slotHeight, bodyRadius, cameraOffset, focusOffset},
 //   restaurantShape {building, pickupSize, creationArea, customerSpot, bicycle, bar, introPanel},
 //   districts [{name, origin, maxCustomerCount, customers [food], restaurants, customerSpots,
-//               staffSpots, vipSpot, introSpots, restaurantArrow, buildings, props, bicycles,
+//               staffSpots, vipSpot, introSpots, restaurantArrow, foodBin, buildings, props, bicycles,
 //               cars, pedestrians, pad {at, price, gate}, barrier [box], unlockEffect}]
 // A district's contents, pad, barrier and effect are placed relative to its origin.
 #include "world/CityJson.h"

@@ -4,6 +4,11 @@
 
 namespace {
 
+// Paths keep this much beyond the agent radius off the food bin's volume, more than the
+// courier's own radius, so a path never brushes the bin: only a courier who means to walk into
+// it throws its orders away.
+constexpr float kFoodBinClearance = 0.2f;
+
 NavObstacle Obstacle(const CityBox& box) {
     return {CityGeometry::Middle(box), box.size * 0.5f, glm::radians(box.yawDegrees)};
 }
@@ -24,6 +29,11 @@ NavMeshInput CityNavMeshInput(const CityLayout& layout) {
     AddGround(layout.ground, input);
     for (const CityBox& fence : layout.fences) input.obstacles.push_back(Obstacle(fence));
     for (const CityDistrict& d : layout.districts) {
+        if (d.foodBin) {
+            CityBox keepOff = CityGeometry::FoodBinVolume(d.origin + *d.foodBin);
+            keepOff.size += glm::vec3(2.0f * kFoodBinClearance, 0.0f, 2.0f * kFoodBinClearance);
+            input.obstacles.push_back(Obstacle(keepOff));
+        }
         for (const CityBox& building : d.buildings) {
             input.obstacles.push_back(Obstacle(CityGeometry::Place(building, d.origin, 0.0f)));
         }

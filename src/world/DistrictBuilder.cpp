@@ -4,16 +4,20 @@
 
 #include "core/TagHandler.h"
 #include "delivery/BlockHandler.h"
+#include "delivery/FoodBin.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "presentation/DisableafterSeconds.h"
 #include "presentation/Transparent.h"
 #include "world/AmbientBuilder.h"
 #include "world/CityDistricts.h"
+#include "world/CityGeometry.h"
 #include "world/Layers.h"
 #include "world/RestaurantBuilder.h"
 #include "world/SceneParts.h"
+#include "world/SoundBank.h"
 
 namespace {
 
@@ -25,6 +29,7 @@ constexpr glm::vec4 kEffectColor{1.0f, 0.9f, 0.3f, 1.0f};
 constexpr glm::vec4 kTreeColor{0.25f, 0.6f, 0.25f, 1.0f};
 constexpr glm::vec4 kArrowColor{0.2f, 0.85f, 0.3f, 1.0f};
 constexpr glm::vec4 kBicycleColor{0.95f, 0.75f, 0.1f, 1.0f};
+constexpr glm::vec4 kFoodBinColor{0.18f, 0.55f, 0.32f, 1.0f};
 constexpr glm::vec3 kTreeSize{1.2f, 3.0f, 1.2f};
 constexpr glm::vec3 kBicycleVolume{1.4f, 1.5f, 2.2f};
 
@@ -96,6 +101,19 @@ void AddRestaurants(Scene& scene, GameObject& root, const CityDistrict& d, const
     }
 }
 
+// The bin the courier walks into to throw its orders away: a trigger without a wall, so walking
+// in is enough; paths keep off it (see the navigation mesh).
+void AddFoodBin(Scene& scene, GameObject& root, const CityDistrict& d) {
+    if (!d.foodBin) return;
+    const CityBox volume = CityGeometry::FoodBinVolume(*d.foodBin);
+    GameObject& object = Trigger(scene, root.transform(), "FoodBin", volume.center, volume.size,
+                                 std::string(TagHandler::FoodBin));
+    Look(object, "food-bin", Paint("food-bin", kFoodBinColor));
+    auto& bin = object.AddComponent<FoodBin>();
+    bin.binAudioSource = Ref<AudioSource>(object.AddComponent<AudioSource>());
+    bin.throwAwayClip = SoundBank::OrdersThrownAway();
+}
+
 void AddStreetLife(Scene& scene, GameObject& root, const CityDistrict& d, const CityAnimations& animations,
                    std::vector<Ref<GameObject>>& bicycles) {
     GameObject& holder = Node(scene, root.transform(), "Bicycles");
@@ -125,6 +143,7 @@ BlockHandler& BuildDistrict(Scene& scene, Transform& cityRoot, std::size_t index
     AddBuildings(scene, root, d);
     AddRestaurants(scene, root, d, input.layout, block);
     AddBlockSpots(scene, root, d, block);
+    AddFoodBin(scene, root, d);
     AddStreetLife(scene, root, d, input.animations, bicycles);
     return block;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Builds one district under its root "Block_<name>": the block with its spots, templates and
 // restaurants, the opening effect (first child) and the "Props" the opening animates, the
-// see-through buildings, the street bicycles and the ambient actors.
+// see-through buildings, the food bin (first district), the street bicycles and the ambient actors.
 #include <cstddef>
 #include <vector>
 

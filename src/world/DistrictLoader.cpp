@@ -107,6 +107,7 @@ CityDistrict ReadDistrict(const CityJson& entry, std::size_t index, DistrictRead
     if (isFirst) {
         d.introSpots = Spots(entry["introSpots"], CityDistricts::kMinIntroSpots);
         d.restaurantArrow = entry["restaurantArrow"].Point();
+        d.foodBin = entry["foodBin"].Point();
     }
     d.buildings = Boxes(entry, "buildings");
     d.props = Points(entry, "props");

@@ -70,6 +70,7 @@ CityLoadResult BuildGameScene(Scene& scene, const CityFiles& files) {
     if (auto* handler = player.GetComponent<PlayerHandler>()) {
         handler->allSpeedUpAdObjs = catalog.streetBicycles;
         handler->materialFoods = gm.materialOfFoodBoxes;
+        handler->foodBin = catalog.foodBin;
         BuildScreens(scene, *handler, kOfflineTipRates);
         if (gm.unlockCity1Obj_1) handler->block1UnlockUpperArrow = Ref<GameObject>(PadMarker(scene, *gm.unlockCity1Obj_1));
     }

@@ -35,6 +35,10 @@ AudioClip Music() {
 
 }  // namespace
 
+std::shared_ptr<const AudioClip> SoundBank::OrdersThrownAway() {
+    return Share(AudioClip::Sweep("orders-thrown-away", 660.0f, 196.0f, 0.22f));
+}
+
 SoundBank SoundBank::Make() {
     SoundBank bank;
     bank.music = Share(Music());

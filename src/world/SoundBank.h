@@ -10,4 +10,6 @@ struct SoundBank {
     std::shared_ptr<const AudioClip> orderCollected, deliverySuccess, incorrectFood;
 
     [[nodiscard]] static SoundBank Make();
+    // The food bin's own sound, played where the bin stands.
+    [[nodiscard]] static std::shared_ptr<const AudioClip> OrdersThrownAway();
 };

@@ -77,6 +77,15 @@ GameResult GameProcess::Run(const std::vector<std::string>& args, const std::fil
     return Start(args, cwd, launcher).Wait();
 }
 
+GameResult GameProcess::RunKilledAt(const std::vector<std::string>& args, const std::filesystem::path& cwd,
+                                    const std::filesystem::path& marker) {
+    GameProcess game = Start(args, cwd);
+    // Poll: the child either ends by itself or is killed the moment the marker appears.
+    while (game.Running() && !std::filesystem::exists(cwd / marker)) usleep(2000);
+    if (game.Running()) kill(game.pid_, SIGKILL);
+    return game.Wait();
+}
+
 GameProcess GameProcess::Start(const std::vector<std::string>& args, const std::filesystem::path& cwd,
                                const std::vector<std::string>& launcher) {
     std::vector<std::string> argvStrings = launcher;

@@ -22,6 +22,11 @@ public:
     [[nodiscard]] static GameResult Run(const std::vector<std::string>& args,
                                         const std::filesystem::path& cwd,
                                         const std::vector<std::string>& launcher = {});
+    // The same without a launcher, but killed with SIGKILL, as a crash or a dead battery would end
+    // it, as soon as `marker` (relative to `cwd`) exists; a run that ends first is reported as is.
+    [[nodiscard]] static GameResult RunKilledAt(const std::vector<std::string>& args,
+                                                const std::filesystem::path& cwd,
+                                                const std::filesystem::path& marker);
     // The same, but returns while the game runs, for tests that act on a running game.
     [[nodiscard]] static GameProcess Start(const std::vector<std::string>& args,
                                            const std::filesystem::path& cwd,

@@ -46,6 +46,44 @@ TEST(Playthrough, AFreshGameDoesTheTutorialsFirstDelivery) {
     EXPECT_EQ(dump["feedback"]["sounds"], (nlohmann::json{"music", "order-collected", "delivery-success"}));
 }
 
+// Three loads of hot dogs, one served, and the next guided customer (seed 2) wants ice cream:
+// the ice-cream pickup refuses a fourth entry and nobody wants hot dogs. The bin frees the courier.
+TEST(Playthrough, ThreeLoadsOfOneFoodNoLongerLockTheTutorial) {
+    TempFolder dir;
+    const GameResult run = Play(dir,
+                                "goto-object HotDogStand/PickupArea 30\nwait 6.5\n"
+                                "goto-object HotDogStand/CustomerSpot 30\nwait 1\n"
+                                "goto-object IceCreamParlour/PickupArea 30\nwait 2.5\n"
+                                "dump locked.json\n"
+                                "goto-object FoodBin 30\nwait 0.5\n"
+                                "dump freed.json\n"
+                                "goto-object IceCreamParlour/PickupArea 30\nwait 2.5\n"
+                                "goto-object Block_1/IntroPoses/IntroSpot0 30\nwait 1\n",
+                                "2");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const nlohmann::json locked = Dump(dir, "locked.json");
+    ASSERT_FALSE(locked.is_discarded());
+    EXPECT_EQ(locked["carried"], nlohmann::json::parse(R"([{"food":"HotDog","count":4},{"food":"HotDog","count":5},
+                                                           {"food":"HotDog","count":5}])"))
+        << "the served customer took one portion of the oldest entry";
+    for (const nlohmann::json& c : locked["customers"]) {
+        if (!c["served"].get<bool>()) {
+            EXPECT_EQ(c["food"], "IceCream") << "nobody waits for hot dogs";
+        }
+    }
+    EXPECT_EQ(locked["ui"]["toasts"].back(), "You can pick max 3 type of food!");
+
+    const nlohmann::json freed = Dump(dir, "freed.json");
+    EXPECT_EQ(freed["carried"], nlohmann::json::array());
+    EXPECT_EQ(freed["boxes"], 0);
+    EXPECT_EQ(freed["ui"]["toasts"].back(), "Orders thrown away");
+    EXPECT_EQ(freed["feedback"]["sounds"].back(), "orders-thrown-away");
+    EXPECT_EQ(freed["feedback"]["haptics"].back(), "soft");
+
+    const nlohmann::json end = Dump(dir, "end.json");
+    EXPECT_EQ(end["prefs"]["ShowCustomerTutorial"], 2) << "the ice cream was fetched and the guided customer served";
+}
+
 TEST(Playthrough, SameSeedAndScriptGiveTheSameDump) {
     TempFolder first, second;
     const std::string script = std::string(kFirstDelivery) + "stick 0 1 1\nwait 3\n";

@@ -35,7 +35,8 @@ TEST(MeshCatalog, TheNamesTheCityAndTheCourierUseAreAllBuilt) {
           "speedup-bicycle", "wheel",      "box",         "building",  "road",     "ground", "pad",
           "restaurant",      "customer",   "staff",       "bag",       "barrier",  "gate",   "fence",
           "bicycle",         "pedestrian", "emote-happy", "emote-sad", "arrow",    "tree",   "pickup-area",
-          "circle",          "sparkles",   "cash-burst",  "ad-banner", "particles"}) {
+          "circle",          "sparkles",   "cash-burst",  "ad-banner", "particles",
+          "food-bin"}) {
         EXPECT_TRUE(MeshCatalog::Knows(name)) << name;
     }
 }

@@ -94,6 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "courier.stackSlots", "at least 15"},
         BadCase{"TooFewIntroSpots", [](json& lay, json&) { lay["districts"][0]["introSpots"].erase(3); },
                 false, "districts[0].introSpots", "at least 4"},
+        BadCase{"FirstDistrictWithoutFoodBin", [](json& lay, json&) { lay["districts"][0].erase("foodBin"); },
+                false, "districts[0]", "missing field 'foodBin'"},
         BadCase{"TooFewVehicles", [](json&, json& tun) { tun["vehicleClass"].erase(5); }, true,
                 "vehicleClass", "exactly 6 vehicles"},
         BadCase{"TooManyVehicles",
