@@ -142,7 +142,7 @@ void Declare(CLI::App& app, RawOptions& raw) {
         ->type_name("FILE")
         ->check(NonEmptyCheck());
     app.add_option("--window", raw.window,
-                   "Open the window W x H units large, e.g. 720x1280 (default: portrait, fitting the display)")
+                   "Window size, e.g. 720x1280 or 1280x720 (default: portrait, fitting the display)")
         ->type_name("WxH")
         ->check(WindowCheck());
     app.add_option("--ads", raw.ads, "Local ad network: normal|instant|never|fail|skip (not available yet)")

@@ -29,7 +29,8 @@ using namespace CityTest;
 std::vector<glm::vec3> BodyPoints(const glm::vec3& feet, const glm::vec3& across) {
     std::vector<glm::vec3> points;
     for (const float up : {0.15f, 0.6f, 1.1f, 1.6f}) {
-        for (const float side : {-0.3f, 0.0f, 0.3f}) points.push_back(feet + across * side + glm::vec3(0, up, 0));
+        for (const float side : {-0.3f, 0.0f, 0.3f})
+            points.push_back(feet + across * side + glm::vec3(0, up, 0));
     }
     return points;
 }
@@ -68,7 +69,8 @@ TEST(SeeThroughCity, EveryPickupAreaLeavesTheCourierInPlainSight) {
         courier.GetComponent<Rigidbody>()->MovePosition(r.pickup);
         city.Run(0.1f);
         const glm::vec3 eye = camera->transform().position();
-        for (const glm::vec3& point : BodyPoints(courier.transform().position(), camera->transform().right())) {
+        for (const glm::vec3& point :
+             BodyPoints(courier.transform().position(), camera->transform().right())) {
             for (GameObject* solid : SolidsBetween(*physics, eye, point)) {
                 ++hiddenBehindSomething;
                 EXPECT_TRUE(solid->CompareTag(TagHandler::CityBuildingTag)) << r.name << ": " << solid->name;

@@ -31,8 +31,8 @@ TEST(CameraView, WideWindowsKeepTheirHeightNarrowOnesWidenUntilTheySeeEnoughAcro
         std::string what;
         CameraLens lens;
         glm::vec2 picture;
-        int axis;        // the side whose field is held: 0 across, 1 up and down
-        float degrees;   // that whole field
+        int axis;       // the side whose field is held: 0 across, 1 up and down
+        float degrees;  // that whole field
     };
     const std::vector<Case> cases{
         {"landscape", city, {1280, 720}, 1, 52.0f},
@@ -47,9 +47,9 @@ TEST(CameraView, WideWindowsKeepTheirHeightNarrowOnesWidenUntilTheySeeEnoughAcro
         EXPECT_NEAR(EdgeShare(view, c.axis, c.degrees * 0.5f), 1.0f, 1e-4f) << c.what;
         EXPECT_NEAR(EdgeShare(view, c.axis, -c.degrees * 0.5f), -1.0f, 1e-4f) << c.what;
         // The other side follows from the picture's shape: pixels stay square.
-        const float other = glm::degrees(2.0f * std::atan(std::tan(glm::radians(c.degrees) * 0.5f) *
-                                                          (c.axis == 1 ? c.picture.x / c.picture.y
-                                                                       : c.picture.y / c.picture.x)));
+        const float other = glm::degrees(
+            2.0f * std::atan(std::tan(glm::radians(c.degrees) * 0.5f) *
+                             (c.axis == 1 ? c.picture.x / c.picture.y : c.picture.y / c.picture.x)));
         EXPECT_NEAR(EdgeShare(view, 1 - c.axis, other * 0.5f), 1.0f, 1e-4f) << c.what;
     }
 }
