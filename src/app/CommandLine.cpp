@@ -28,7 +28,7 @@ constexpr std::array<std::pair<std::string_view, AdsMode>, 5> kAdsModes{{
 // never empty, so empty means absent.
 struct RawOptions {
     bool headless = false;
-    std::string dataDir, seed, seconds, script, dumpState, logFile, screenshot, ads, reportDir;
+    std::string dataDir, seed, seconds, script, dumpState, logFile, screenshot, window, ads, reportDir;
     bool autoplay = false;
 };
 
@@ -71,6 +71,30 @@ CLI::Validator ReadableFileCheck() {
                 return "";
             },
             "", "readable file"};
+}
+
+// "WxH" with both sides whole numbers in the window's limits; empty for anything else.
+std::optional<WindowSize> ParseWindowSize(std::string_view text) {
+    const std::size_t x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    const std::optional<std::uint32_t> width = NumberText::ParseUint32(text.substr(0, x));
+    const std::optional<std::uint32_t> height = NumberText::ParseUint32(text.substr(x + 1));
+    const auto fits = [](std::optional<std::uint32_t> side) {
+        return side && *side >= static_cast<std::uint32_t>(WindowSize::kMin) &&
+               *side <= static_cast<std::uint32_t>(WindowSize::kMax);
+    };
+    if (!fits(width) || !fits(height)) return std::nullopt;
+    return WindowSize{static_cast<int>(*width), static_cast<int>(*height)};
+}
+
+CLI::Validator WindowCheck() {
+    return {[](std::string& text) -> std::string {
+                return ParseWindowSize(text) ? ""
+                                             : Quoted(text) + " is not WIDTHxHEIGHT with each side from " +
+                                                   std::to_string(WindowSize::kMin) + " to " +
+                                                   std::to_string(WindowSize::kMax);
+            },
+            "", "window size"};
 }
 
 CLI::Validator NonEmptyCheck() {
@@ -117,6 +141,10 @@ void Declare(CLI::App& app, RawOptions& raw) {
                    "Save a PNG of the window to FILE after the first frames, again at exit (windowed)")
         ->type_name("FILE")
         ->check(NonEmptyCheck());
+    app.add_option("--window", raw.window,
+                   "Window size, e.g. 720x1280 or 1280x720 (default: portrait, fitting the display)")
+        ->type_name("WxH")
+        ->check(WindowCheck());
     app.add_option("--ads", raw.ads, "Local ad network: normal|instant|never|fail|skip (not available yet)")
         ->type_name("MODE")
         ->check(AdsCheck());
@@ -212,6 +240,9 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv) {
     options.logFile = PathIfGiven(raw.logFile);
     options.autoplay = raw.autoplay;
     options.screenshot = PathIfGiven(raw.screenshot);
+    if (!raw.window.empty()) {
+        options.window = ParseWindowSize(raw.window);
+    }
     if (!raw.ads.empty()) {
         options.ads = AdsModeNamed(raw.ads);
     }

@@ -141,7 +141,9 @@ std::unique_ptr<SdlBackend> OpenWindow(const GameOptions& options, std::ostream&
         return nullptr;
     }
     std::string why;
-    std::unique_ptr<SdlBackend> window = SdlBackend::Open({.screenshot = options.screenshot}, &why);
+    SdlBackend::Options windowed{.screenshot = options.screenshot, .windowSize = std::nullopt};
+    if (options.window) windowed.windowSize = glm::ivec2(options.window->width, options.window->height);
+    std::unique_ptr<SdlBackend> window = SdlBackend::Open(std::move(windowed), &why);
     if (!window) {
         err << "cannot open the game window (" << why
             << "); running headless (use --headless to silence this)\n";

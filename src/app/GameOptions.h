@@ -7,6 +7,15 @@
 // How the local ad network behaves (--ads).
 enum class AdsMode { Normal, Instant, Never, Fail, Skip };
 
+// The window's size in window units (--window WxH).
+struct WindowSize {
+    int width = 0;   // [Limit: kMin..kMax]
+    int height = 0;  // [Limit: kMin..kMax]
+    static constexpr int kMin = 64;
+    static constexpr int kMax = 8192;
+    friend bool operator==(const WindowSize&, const WindowSize&) = default;
+};
+
 struct GameOptions {
     bool headless = false;
     std::filesystem::path dataDir;                   // always set after parsing
@@ -17,6 +26,7 @@ struct GameOptions {
     std::optional<std::filesystem::path> logFile;
     bool autoplay = false;
     std::optional<std::filesystem::path> screenshot;
+    std::optional<WindowSize> window;  // absent: portrait, fitted to the display
     std::optional<AdsMode> ads;
     std::optional<std::filesystem::path> reportDir;
 };

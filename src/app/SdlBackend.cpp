@@ -31,7 +31,7 @@ void SleepFor(double seconds) {
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Open(Options options, std::string* error) {
-    std::unique_ptr<SdlWindow> window = SdlWindow::Open(kTitle, error);
+    std::unique_ptr<SdlWindow> window = SdlWindow::Open(kTitle, options.windowSize, error);
     if (!window) return nullptr;
     std::unique_ptr<SdlBackend> backend(new SdlBackend(std::move(options), std::move(window)));
     if (!backend->renderer_.Init(error)) return nullptr;

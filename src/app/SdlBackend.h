@@ -7,6 +7,7 @@
 // Closing the window ends the run like the script's quit.
 #include <chrono>
 #include <filesystem>
+#include <glm/vec2.hpp>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +32,7 @@ public:
 
     struct Options {
         std::optional<std::filesystem::path> screenshot;  // --screenshot FILE
+        std::optional<glm::ivec2> windowSize;             // --window WxH, in window units
     };
 
     // Opens the window and its renderer. Null with *error set when either cannot be had.

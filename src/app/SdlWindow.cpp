@@ -46,20 +46,21 @@ bool SdlWindow::DisplayNamed() noexcept {
     return Named("DISPLAY") || Named("WAYLAND_DISPLAY");
 }
 
-std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, std::string* error) {
+std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, std::optional<glm::ivec2> size,
+                                           std::string* error) {
     std::unique_ptr<SdlWindow> window(new SdlWindow());
-    if (!window->Create(title, error)) return nullptr;
+    if (!window->Create(title, size, error)) return nullptr;
     return window;
 }
 
-bool SdlWindow::Create(const std::string& title, std::string* error) {
+bool SdlWindow::Create(const std::string& title, std::optional<glm::ivec2> requested, std::string* error) {
     // Only the display the environment names: otherwise SDL falls back on drivers that show
     // nothing (offscreen) or take over the console. SDL_VIDEODRIVER, when set, still wins.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, Named("DISPLAY") ? "x11" : "wayland");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Fail(error, "no video");
     video_ = true;
     RequestCoreContext();
-    const glm::ivec2 size = InitialSize();
+    const glm::ivec2 size = requested.value_or(InitialSize());
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return Fail(error, "cannot open a window");

@@ -6,12 +6,15 @@
 
 #include <glm/vec2.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 
 class SdlWindow {
 public:
     // Null, with *error set, when there is no video, no window or no OpenGL 3.3 core context.
-    [[nodiscard]] static std::unique_ptr<SdlWindow> Open(const std::string& title, std::string* error);
+    // `size` in window units; without one the window is portrait and fits the display.
+    [[nodiscard]] static std::unique_ptr<SdlWindow> Open(const std::string& title,
+                                                         std::optional<glm::ivec2> size, std::string* error);
     // True when the environment names a display (DISPLAY or WAYLAND_DISPLAY).
     [[nodiscard]] static bool DisplayNamed() noexcept;
 
@@ -32,7 +35,7 @@ public:
 
 private:
     SdlWindow() = default;
-    [[nodiscard]] bool Create(const std::string& title, std::string* error);
+    [[nodiscard]] bool Create(const std::string& title, std::optional<glm::ivec2> size, std::string* error);
 
     bool video_ = false;
     SDL_Window* window_ = nullptr;

@@ -1,6 +1,7 @@
 #include "presentation/CameraFollower.h"
 
 #include <algorithm>
+#include <array>
 
 #include "delivery/UIManager.h"
 #include "engine/animation/Animator.h"
@@ -19,6 +20,9 @@ constexpr float kFocusRate = 10.0f;  // share of the remaining gap closed per se
 // Forward, a little down and to the left of the view centre; deliberately not normalised.
 constexpr glm::vec3 kSightDirection{-0.1f, -0.2f, 1.0f};
 constexpr float kSightLength = 50.0f;
+// Points of the courier's body, in metres above its feet and across the view, that must stay in
+// sight: feet, waist and head on its middle line, and its two sides at the waist.
+constexpr std::array<glm::vec2, 5> kBodyPoints{{{0.0f, 0.3f}, {0.0f, 1.0f}, {0.0f, 1.7f}, {-0.4f, 1.0f}, {0.4f, 1.0f}}};
 
 }  // namespace
 
@@ -78,11 +82,38 @@ void CameraFollower::FixedUpdate() {
     if (hit && hit->collider && hit->collider->gameObject().CompareTag(TagHandler::CityBuildingTag)) {
         building = &hit->collider->gameObject();
     }
-    if (building) {
-        MakeSeeThrough(*building);
-    } else {
-        RestoreBuildings();
+    if (building) MakeSeeThrough(*building);
+    // The ray along the view misses what stands between the camera and the courier whenever
+    // the courier is off its line; the courier must never be hidden, so those fade as well.
+    const bool targetCovered = ClearSightOfTarget();
+    if (!building && !targetCovered) RestoreBuildings();
+}
+
+bool CameraFollower::ClearSightOfTarget() {
+    if (!target) return false;
+    const glm::vec3 eye = transform().position();
+    const glm::vec3 across = transform().right();
+    bool found = false;
+    for (const glm::vec2& point : kBodyPoints) {
+        const glm::vec3 body = target->position() + across * point.x + glm::vec3(0.0f, point.y, 0.0f);
+        for (GameObject* building : {BuildingBetween(eye, body), BuildingBetween(body, eye)}) {
+            if (!building) continue;
+            MakeSeeThrough(*building);
+            found = true;
+        }
     }
+    return found;
+}
+
+GameObject* CameraFollower::BuildingBetween(const glm::vec3& from, const glm::vec3& to) const {
+    const PhysicsSystem* physics = scene().Service<PhysicsSystem>();
+    const glm::vec3 line = to - from;
+    const float length = glm::length(line);
+    if (!physics || length <= 1e-4f) return nullptr;
+    const auto hit = physics->Raycast(from, line / length, length, lm);
+    if (!hit || !hit->collider) return nullptr;
+    GameObject& object = hit->collider->gameObject();
+    return object.CompareTag(TagHandler::CityBuildingTag) ? &object : nullptr;
 }
 
 void CameraFollower::MakeSeeThrough(GameObject& building) {

@@ -34,6 +34,11 @@ protected:
     void FixedUpdate() override;  // the see-through ray, once per physics step
 
 private:
+    // The building a ray from `from` to `to` meets first, if any; others in the way stop it.
+    [[nodiscard]] GameObject* BuildingBetween(const glm::vec3& from, const glm::vec3& to) const;
+    // Sight lines between the camera and points of the courier's body, both ways, so that the
+    // buildings nearest either end are found. True when one was found and made see-through.
+    bool ClearSightOfTarget();
     void MakeSeeThrough(GameObject& building);
     void RestoreBuildings();
     static void TriggerButtonGroups(const char* trigger);

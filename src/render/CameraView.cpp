@@ -1,6 +1,7 @@
 #include "render/CameraView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -37,7 +38,7 @@ CameraView CameraView::FromPose(const glm::mat4& cameraWorld, const CameraLens& 
     view[3] = glm::vec4(-glm::dot(right, v.eye), -glm::dot(up, v.eye), glm::dot(forward, v.eye), 1.0f);
     v.view = view;
     const float aspect = framebuffer.y > 0.0f ? framebuffer.x / framebuffer.y : 1.0f;
-    const float fov = glm::radians(std::clamp(lens.fieldOfView, 1.0f, 179.0f));
+    const float fov = glm::radians(VerticalFieldOfView(lens, aspect));
     const float nearPlane = std::max(lens.nearPlane, 1e-4f);
     const float farPlane = std::max(lens.farPlane, nearPlane * 1.001f);
     v.projection = glm::perspective(fov, aspect, nearPlane, farPlane);
@@ -45,10 +46,19 @@ CameraView CameraView::FromPose(const glm::mat4& cameraWorld, const CameraLens& 
     return v;
 }
 
+float CameraView::VerticalFieldOfView(const CameraLens& lens, float aspect) noexcept {
+    const float wide = std::clamp(lens.fieldOfView, 1.0f, 179.0f);
+    const float across = std::clamp(lens.minHorizontalFieldOfView, 0.0f, 179.0f);
+    if (!(aspect > 0.0f) || across <= 0.0f) return wide;
+    const float needed = glm::degrees(2.0f * std::atan(std::tan(glm::radians(across) * 0.5f) / aspect));
+    return std::clamp(needed, wide, std::clamp(lens.maxFieldOfView, wide, 179.0f));
+}
+
 std::optional<CameraView> CameraView::FromScene(const Scene& scene, glm::vec2 framebuffer) {
     const Camera* camera = Camera::Main(scene);
     if (camera == nullptr) return std::nullopt;
-    const CameraLens lens{camera->fieldOfView, camera->nearClipPlane, camera->farClipPlane};
+    const CameraLens lens{camera->fieldOfView, camera->minHorizontalFieldOfView, camera->maxFieldOfView,
+                          camera->nearClipPlane, camera->farClipPlane};
     return FromPose(camera->transform().localToWorld(), lens, framebuffer);
 }
 

@@ -11,10 +11,16 @@
 
 class Scene;
 
+// How the picture's shape sets the field of view. A wide window keeps `fieldOfView` up and
+// down; a narrow one widens it until it sees `minHorizontalFieldOfView` across, so that a
+// portrait window still shows both sides of a street, up to `maxFieldOfView`, past which the
+// picture would bulge more than it shows.
 struct CameraLens {
-    float fieldOfView = 60.0f;  // vertical, degrees [Limit: 1..179]
-    float nearPlane = 0.3f;     // [Limit: > 0]
-    float farPlane = 1000.0f;   // [Limit: > nearPlane]
+    float fieldOfView = 60.0f;              // vertical, degrees [Limit: 1..179]
+    float minHorizontalFieldOfView = 0.0f;  // degrees; 0: the vertical field is kept [Limit: 0..179]
+    float maxFieldOfView = 179.0f;          // vertical, degrees [Limit: fieldOfView..179]
+    float nearPlane = 0.3f;                 // [Limit: > 0]
+    float farPlane = 1000.0f;               // [Limit: > nearPlane]
 };
 
 class CameraView {
@@ -31,6 +37,10 @@ public:
                                              glm::vec2 framebuffer) noexcept;
     // From Camera::Main of the scene; nothing when the scene has no active camera.
     [[nodiscard]] static std::optional<CameraView> FromScene(const Scene& scene, glm::vec2 framebuffer);
+
+    // The vertical field of view, in degrees, that `lens` gives a picture of `aspect` (width
+    // over height). [Limit: aspect > 0]
+    [[nodiscard]] static float VerticalFieldOfView(const CameraLens& lens, float aspect) noexcept;
 
     [[nodiscard]] glm::vec3 forward() const noexcept { return rotation[2]; }
     // Distance in front of the eye along the view direction (for sorting see-through things).

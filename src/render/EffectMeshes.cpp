@@ -36,6 +36,15 @@ MeshData Arrow() {
     return b.Finish();
 }
 
+MeshData GoalMarker() {
+    MeshBuilder b;
+    // Round, so it reads as the same downward arrow from wherever the camera stands.
+    b.Paint(kTint, MeshSlot::Primary).Cone({0, 0.55f, 0}, {0, 0, 0}, 0.42f, 12);
+    b.Cylinder({0, 0.5f, 0}, {0, 1.25f, 0}, 0.17f, 12);
+    b.Paint(glm::vec3(1.25f), MeshSlot::Primary).Cylinder({0, 0.55f, 0}, {0, 0.6f, 0}, 0.43f, 12);
+    return b.Finish();
+}
+
 MeshData Circle() {
     MeshBuilder b;
     constexpr int kSegments = 24;

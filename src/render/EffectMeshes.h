@@ -1,5 +1,6 @@
 #pragma once
-// Markers and effects: the guide arrow (points along +z), the ring under a customer, sparkles,
+// Markers and effects: the guide arrow (points along +z), the goal marker (stands upright, its
+// tip at the node, pointing down at what it marks), the ring under a customer, sparkles,
 // cash bursts, particles, the special customers' banner and the emotes (faces toward -z, the
 // side a billboard turns to the camera).
 #include "render/MeshData.h"
@@ -7,6 +8,7 @@
 namespace EffectMeshes {
 
 [[nodiscard]] MeshData Arrow();
+[[nodiscard]] MeshData GoalMarker();
 [[nodiscard]] MeshData Circle();
 [[nodiscard]] MeshData Sparkles();
 [[nodiscard]] MeshData CashBurst();

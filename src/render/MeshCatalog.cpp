@@ -57,7 +57,7 @@ constexpr glm::vec4 kRed{0.92f, 0.26f, 0.2f, 1.0f};
 constexpr glm::vec4 kGold{1.0f, 0.85f, 0.25f, 1.0f};
 constexpr glm::vec4 kGreen{0.25f, 0.82f, 0.32f, 1.0f};
 
-constexpr std::array<Entry, 35> kEntries{{
+constexpr std::array<Entry, 36> kEntries{{
     {"courier-foot", CourierMeshes::OnFoot, {}},
     {"skateboard", CourierMeshes::Skateboard, Colored({0.86f, 0.58f, 0.32f, 1.0f})},
     {"motorcycle", CourierMeshes::Motorcycle, Colored({0.18f, 0.45f, 0.9f, 1.0f})},
@@ -86,6 +86,7 @@ constexpr std::array<Entry, 35> kEntries{{
     {"box", CityMeshes::FoodBox, Colored({0.72f, 0.52f, 0.32f, 1.0f})},
     {"cube", CityMeshes::Cube, {}},
     {"arrow", EffectMeshes::Arrow, Effect(kGreen, false, false, true)},
+    {"goal-marker", EffectMeshes::GoalMarker, Effect(kGreen, false, true, true)},
     {"circle", EffectMeshes::Circle, Flat()},
     {"sparkles", EffectMeshes::Sparkles, Effect(kGold, false, true)},
     {"cash-burst", EffectMeshes::CashBurst, Effect(kGreen, true, false)},

@@ -89,6 +89,8 @@ void SceneBatcher::Add(const MeshRenderer& renderer, const CameraView& camera, f
     const bool seeThrough = !materials.empty() && materials[0].transparent;
     (seeThrough ? batch.transparent : batch.opaque).push_back(instance);
     if (renderer.outline) batch.outlined.push_back(instance);
-    if (renderer.castShadows && batch.traits.castsShadow) batch.casters.push_back(instance);
+    // A see-through building is faded so that what it hides shows; its shadow would still
+    // darken exactly that.
+    if (!seeThrough && renderer.castShadows && batch.traits.castsShadow) batch.casters.push_back(instance);
     ++instances_;
 }

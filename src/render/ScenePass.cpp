@@ -163,14 +163,25 @@ int ScenePass::DrawLit(const CameraView& camera, const glm::mat4& lightToClip) {
     }
     std::sort(blended_.begin(), blended_.end(),
               [](const Planned* a, const Planned* b) { return a->batch->farthest > b->batch->farthest; });
-    glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
     glUniform1i(lit_.Uniform("uBlend"), 1);
+    // Each see-through mesh first lays down its depth alone, so that only its surface nearest
+    // the eye blends: the building reads as its own faded front, not as a tangle of the walls,
+    // awnings and windows behind it.
     for (const Planned* p : blended_) {
+        glDisable(GL_BLEND);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glDepthMask(GL_TRUE);
+        glDepthFunc(GL_LESS);
         geometry_.Draw(p->range, p->transparent.first, p->transparent.count);
-        ++calls;
+        glEnable(GL_BLEND);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDepthMask(GL_FALSE);
+        glDepthFunc(GL_LEQUAL);
+        geometry_.Draw(p->range, p->transparent.first, p->transparent.count);
+        calls += 2;
     }
+    glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);

@@ -68,6 +68,16 @@ CourierLayout ReadCourier(const CityJson& entry) {
     if (const std::optional<CityJson> offset = entry.Find("focusOffset")) {
         courier.focusOffset = offset->Vec3();
     }
+    if (const std::optional<CityJson> aim = entry.Find("cameraAim")) courier.cameraAim = aim->Vec3();
+    const auto degrees = [&entry](const char* key, float& value) {
+        if (const std::optional<CityJson> found = entry.Find(key)) {
+            value = found->Float(1.0f);
+            if (value > 179.0f) found->Fail("must be 179 degrees or less");
+        }
+    };
+    degrees("cameraFieldOfView", courier.cameraFieldOfView);
+    degrees("cameraMinAcross", courier.cameraMinAcross);
+    degrees("cameraMaxFieldOfView", courier.cameraMaxFieldOfView);
     return courier;
 }
 

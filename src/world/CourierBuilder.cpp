@@ -91,8 +91,11 @@ void AddArrows(Scene& scene, PlayerHandler& player, GameObject& root) {
 void AddCamera(Scene& scene, GameObject& courier, const glm::vec3& spawn, const CourierLayout& layout) {
     GameObject& cam = scene.CreateObject("Main Camera");
     cam.transform().SetPosition(spawn + layout.cameraOffset);
-    cam.transform().LookAt(spawn);
-    cam.AddComponent<Camera>();
+    cam.transform().LookAt(spawn + layout.cameraAim);
+    auto& lens = cam.AddComponent<Camera>();
+    lens.fieldOfView = layout.cameraFieldOfView;
+    lens.minHorizontalFieldOfView = layout.cameraMinAcross;
+    lens.maxFieldOfView = layout.cameraMaxFieldOfView;
     auto& follower = cam.AddComponent<CameraFollower>();
     follower.target = Ref<Transform>(courier.transform());
     // The follower's own offset is target minus camera; the focus offset is kept the same way.

@@ -13,10 +13,21 @@ struct CourierLayout {
     float slotHeight = 0.32f;      // world units between two boxes
     float maxSpeedUpTime = 30.0f;  // seconds a speed-up ride lasts
     float bodyRadius = 0.6f;       // the courier's trigger volume
-    glm::vec3 cameraOffset{-9.0f, 13.0f, 0.0f};  // from the courier, looking along +x
+    // The camera stands at the courier plus `cameraOffset` and looks at the courier plus
+    // `cameraAim`: a little ahead along +x, so the courier stands low in the picture and the
+    // restaurants and customers it walks towards are in view.
+    glm::vec3 cameraOffset{-10.0f, 14.0f, 0.0f};
+    glm::vec3 cameraAim{1.8f, 0.0f, 0.0f};
     // From a focused special customer or pad; empty: the same as cameraOffset, so a focus frames
     // the customer as the courier is framed.
     std::optional<glm::vec3> focusOffset;
+    // The lens (see CameraLens): a landscape window sees 52 degrees up and down, which takes in
+    // the customers on both sides of the courier's street and a restaurant's sign ahead; a
+    // portrait one widens its field until it sees 44 degrees across, both rows of customers beside
+    // a cross street with their bubbles; past 72 degrees up and down the picture would bulge.
+    float cameraFieldOfView = 52.0f;
+    float cameraMinAcross = 44.0f;
+    float cameraMaxFieldOfView = 72.0f;
 };
 
 // `spawn` is where the courier starts (the city's start point). Call inside the scene's load.

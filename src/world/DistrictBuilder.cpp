@@ -10,7 +10,6 @@
 #include "engine/core/Scene.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "presentation/DisableafterSeconds.h"
-#include "presentation/Transparent.h"
 #include "world/AmbientBuilder.h"
 #include "world/CityDistricts.h"
 #include "world/CityGeometry.h"
@@ -23,13 +22,13 @@ namespace {
 
 using namespace SceneParts;
 
-constexpr float kSeeThroughAlpha = 0.3f;
 constexpr float kOpeningEffectSeconds = 3.0f;
 constexpr glm::vec4 kEffectColor{1.0f, 0.9f, 0.3f, 1.0f};
 constexpr glm::vec4 kTreeColor{0.25f, 0.6f, 0.25f, 1.0f};
 constexpr glm::vec4 kArrowColor{0.2f, 0.85f, 0.3f, 1.0f};
 constexpr glm::vec4 kBicycleColor{0.95f, 0.75f, 0.1f, 1.0f};
 constexpr glm::vec4 kFoodBinColor{0.18f, 0.55f, 0.32f, 1.0f};
+constexpr float kGoalMarkerScale = 1.5f;  // seen from high above, a smaller one reads as a dot
 constexpr glm::vec3 kTreeSize{1.2f, 3.0f, 1.2f};
 constexpr glm::vec3 kBicycleVolume{1.4f, 1.5f, 2.2f};
 
@@ -53,15 +52,7 @@ void AddProps(Scene& scene, GameObject& root, const CityDistrict& d, const CityA
 void AddBuildings(Scene& scene, GameObject& root, const CityDistrict& d) {
     GameObject& holder = Node(scene, root.transform(), "Buildings");
     for (std::size_t i = 0; i < d.buildings.size(); ++i) {
-        const CityBox& box = d.buildings[i];
-        GameObject& building =
-            Wall(scene, holder.transform(), "Building" + std::to_string(i), box, "building");
-        building.tag = std::string(TagHandler::CityBuildingTag);
-        auto& seeThrough = building.AddComponent<Transparent>();
-        seeThrough.nonTransparentMat = Paint("building", box.color);
-        seeThrough.transparentMat =
-            Paint("building-see-through", glm::vec4(glm::vec3(box.color), kSeeThroughAlpha));
-        seeThrough.transparentMat.transparent = true;
+        FadingWall(scene, holder.transform(), "Building" + std::to_string(i), d.buildings[i], "building");
     }
 }
 
@@ -96,7 +87,8 @@ void AddRestaurants(Scene& scene, GameObject& root, const CityDistrict& d, const
     }
     if (d.restaurantArrow) {
         GameObject& arrow = Node(scene, root.transform(), "ArrowForRestaurant", *d.restaurantArrow);
-        Look(arrow, "arrow", Paint("restaurant-arrow", kArrowColor));
+        arrow.transform().SetLocalScale(glm::vec3(kGoalMarkerScale));
+        Look(arrow, "goal-marker", Paint("restaurant-arrow", kArrowColor));
         block.arrowForRestaurant = arrow;
     }
 }

@@ -76,7 +76,7 @@ FactoryHandler& BuildRestaurant(Scene& scene, Transform& parent, BlockHandler& b
 
     CityBox building = shape.building;
     building.color = foodColor;
-    Wall(scene, root.transform(), "Building", building, "restaurant");
+    FadingWall(scene, root.transform(), "Building", building, "restaurant");
     GameObject& area = AddPickup(scene, root, shape, factory);
     GameObject& staffPoint = Node(scene, root.transform(), "StaffPoint");
     factory.creationAreaTransform =

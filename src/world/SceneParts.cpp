@@ -1,5 +1,6 @@
 #include "world/SceneParts.h"
 
+#include "core/TagHandler.h"
 #include "delivery/PosScript.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "presentation/Transparent.h"
 #include "world/CityGeometry.h"
 #include "world/Layers.h"
 
@@ -47,6 +49,18 @@ GameObject& Piece(Scene& scene, Transform& parent, std::string name, const CityB
 GameObject& Wall(Scene& scene, Transform& parent, std::string name, const CityBox& box, std::string mesh) {
     GameObject& object = Piece(scene, parent, std::move(name), box, std::move(mesh), Layers::Walls);
     object.AddComponent<BoxCollider>();  // a unit box, scaled to the piece
+    return object;
+}
+
+GameObject& FadingWall(Scene& scene, Transform& parent, std::string name, const CityBox& box, std::string mesh) {
+    // Enough to read the building's colours and windows, little enough to see the courier behind.
+    constexpr float kSeeThroughAlpha = 0.45f;
+    GameObject& object = Wall(scene, parent, name, box, std::move(mesh));
+    object.tag = std::string(TagHandler::CityBuildingTag);
+    auto& look = object.AddComponent<Transparent>();
+    look.nonTransparentMat = Paint(name, box.color);
+    look.transparentMat = Paint(name + "-see-through", glm::vec4(glm::vec3(box.color), kSeeThroughAlpha));
+    look.transparentMat.transparent = true;
     return object;
 }
 

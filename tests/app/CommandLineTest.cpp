@@ -34,6 +34,11 @@ TEST(CommandLine, BadArgumentsExitTwoWithAMessageAndTouchNothing) {
         {{"--script", "."}, "--script: cannot read '.': it is a folder"},
         {{"--ads", "sometimes"}, "--ads: 'sometimes' is not one of normal, instant, never, fail, skip"},
         {{"--seed", "1", "--seed", "2"}, "--seed"},
+        {{"--window", "720"}, "--window: '720' is not WIDTHxHEIGHT"},
+        {{"--window", "720x0"}, "--window: '720x0'"},
+        {{"--window", "63x640"}, "--window: '63x640'"},
+        {{"--window", "720x1280x3"}, "--window: '720x1280x3'"},
+        {{"--window", "-720x1280"}, "--window: '-720x1280'"},
     };
     for (const Refusal& c : cases) {
         std::vector<std::string> args{"--headless", "--data-dir", "data"};
@@ -66,7 +71,8 @@ TEST(CommandLine, HelpListsEveryOptionAndTheDefaultRunLength) {
     const GameResult run = GameProcess::Run({"--help"}, dir.path());
     EXPECT_EQ(run.status, 0);
     for (const char* option : {"--headless", "--data-dir", "--seed", "--seconds", "--script", "--dump-state",
-                               "--log", "--autoplay", "--screenshot", "--ads", "--report", "--help"}) {
+                               "--log", "--autoplay", "--screenshot", "--window", "--ads", "--report",
+                               "--help"}) {
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     }
     EXPECT_NE(run.out.find("60 s of game time"), std::string::npos);
@@ -99,7 +105,8 @@ TEST(CommandLine, GoodArgumentsFillTheOptions) {
     const std::string script = dir.Write("run.txt", "quit\n").string();
     const std::vector<const char*> argv{"courier-city", "--headless",   "--data-dir",    "save",
                                         "--seed",       "4294967295",   "--seconds=0.5", "--script",
-                                        script.c_str(), "--dump-state", "out.json"};
+                                        script.c_str(), "--dump-state", "out.json",     "--window",
+                                        "720x1280"};
     const CommandLineResult parsed = CommandLine::Parse(static_cast<int>(argv.size()), argv.data());
     ASSERT_TRUE(parsed.options.has_value()) << parsed.err;
     const GameOptions& o = *parsed.options;
@@ -110,6 +117,7 @@ TEST(CommandLine, GoodArgumentsFillTheOptions) {
     EXPECT_EQ(o.script, script);
     EXPECT_EQ(o.dumpState, "out.json");
     EXPECT_FALSE(o.logFile.has_value());
+    EXPECT_EQ(o.window, (WindowSize{720, 1280}));
 }
 
 }  // namespace

@@ -98,7 +98,8 @@ TEST(Playthrough, TheStickMovesTheCourierAsThePlayerSeesIt) {
         int axis;  // 0 = x, 2 = z
         double sign;
     };
-    for (Case c : {Case{"stick 0 1 1", 0, 1.0}, Case{"stick 1 0 1", 2, -1.0}}) {
+    // Back towards the street: ahead of the start stands the first restaurant.
+    for (Case c : {Case{"stick 0 -1 1", 0, -1.0}, Case{"stick 1 0 1", 2, -1.0}}) {
         TempFolder dir;
         ASSERT_EQ(Play(dir, std::string("dump start.json\n") + c.stick + "\n").status, 0);
         const double before = Dump(dir, "start.json")["player"]["position"][c.axis].get<double>();

@@ -35,11 +35,12 @@ std::string OnPath(const std::string& program) {
     return {};
 }
 
-// Starts a program on a fresh virtual X display; empty when xvfb-run is not installed.
-std::vector<std::string> VirtualDisplay(const std::string& screen = "1280x720x24") {
+// Starts a program on a fresh virtual X display of `screen` pixels; empty when xvfb-run is not
+// installed.
+std::vector<std::string> VirtualDisplay(const std::string& screen = "1280x720") {
     const std::string xvfb = OnPath("xvfb-run");
     if (xvfb.empty()) return {};
-    return {xvfb, "-a", "-s", "-screen 0 " + screen};
+    return {xvfb, "-a", "-s", "-screen 0 " + screen + "x24"};
 }
 
 PngImage Picture(const TempFolder& dir, const std::string& name) {
@@ -182,9 +183,47 @@ TEST(WindowedRun, TheFirstDeliveryShowsTheCarriedOrderTheBubbleAndThePay) {
         << "paid, but the cash counter still shows " << carrying.at("cash");
 }
 
+// The courier's shirt, lit or seen through a faded building; neither the restaurants' pinks nor
+// the pale buildings come this close to it.
+constexpr glm::vec4 kCourierRed{0.92f, 0.26f, 0.2f, 1.0f};
+constexpr int kShirtTolerance = 64;
+
+// The camera follows the courier rigidly, so in any window it is drawn at one place: around the
+// middle of the picture's width, a little below the middle of its height.
+PixelRect AroundTheCourier(const PngImage& image) {
+    return image.Part(0.42f, 0.44f, 0.16f, 0.2f);
+}
+
+TEST(WindowedRun, TheCourierStaysInSightInEveryPickupAreaOfTheFirstDistrictInAnyWindowShape) {
+    const std::vector<std::string> display = VirtualDisplay("1400x1400");
+    if (display.empty()) GTEST_SKIP() << "xvfb-run is not installed, so the window cannot be tried here";
+    // The second restaurant turns its back to the camera: the courier stands behind it.
+    const std::vector<std::string> pickups{"HotDogStand", "IceCreamParlour"};
+    std::string script = "wait 0.5\nscreenshot start.png\n";
+    for (const std::string& name : pickups) {
+        script += "goto-object " + name + "/PickupArea 30\nwait 0.5\nscreenshot " + name + ".png\n";
+    }
+    for (const std::string size : {"364x648", "720x1280", "1280x720"}) {
+        TempFolder dir;
+        dir.Write("pickups.txt", script + "quit\n");
+        const GameResult run = GameProcess::Run(
+            {"--data-dir", "data", "--seed", "3", "--window", size, "--script", "pickups.txt"}, dir.path(), display);
+        ASSERT_EQ(run.status, 0) << size << "\n" << run.err;
+        const PngImage start = Picture(dir, "start.png");
+        EXPECT_EQ(std::to_string(start.width()) + "x" + std::to_string(start.height()), size) << "--window";
+        const double inTheOpen = start.ShareOf(AroundTheCourier(start), kCourierRed, kShirtTolerance);
+        ASSERT_GT(inTheOpen, 0.005) << size << ": no courier where the camera frames it at the start";
+        for (const std::string& name : pickups) {
+            const PngImage shot = Picture(dir, name + ".png");
+            EXPECT_GT(shot.ShareOf(AroundTheCourier(shot), kCourierRed, kShirtTolerance), 0.4 * inTheOpen)
+                << size << ": the courier is hidden in the pickup area of " << name;
+        }
+    }
+}
+
 TEST(WindowedRun, AWindowStaysOpenPastAMinuteUntilItIsClosed) {
     // A small display makes a small window, so a minute of frames costs little.
-    const std::vector<std::string> display = VirtualDisplay("320x240x24");
+    const std::vector<std::string> display = VirtualDisplay("320x240");
     if (display.empty()) GTEST_SKIP() << "xvfb-run is not installed, so the window cannot be tried here";
     TempFolder dir;
     GameProcess game = GameProcess::Start({"--data-dir", "data", "--seed", "3"}, dir.path(), display);

@@ -37,15 +37,19 @@ struct CameraScene : ::testing::Test {
 
     // A 2 x 10 x 2 block standing in the camera's line of sight when the courier is at x + 2.
     GameObject& MakeBlock(const std::string& name, float x, bool isBuilding) {
+        return MakeBox(name, {x, 5.0f, 10.0f}, {2.0f, 10.0f, 2.0f}, isBuilding);
+    }
+
+    GameObject& MakeBox(const std::string& name, glm::vec3 at, glm::vec3 size, bool isBuilding) {
         GameObject& o = scene.CreateObject(name);
         o.SetActive(false);  // the volume takes its size when it wakes
-        o.transform().SetPosition({x, 5.0f, 10.0f});
+        o.transform().SetPosition(at);
         if (isBuilding) o.tag = std::string(TagHandler::CityBuildingTag);
         o.AddComponent<MeshRenderer>().materials = {Material{"brick"}};
         auto& look = o.AddComponent<Transparent>();
         look.nonTransparentMat = Material{"brick"};
         look.transparentMat = Material{"glass", glm::vec4(1.0f, 1.0f, 1.0f, 0.3f), true};
-        o.AddComponent<BoxCollider>().size = {2.0f, 10.0f, 2.0f};
+        o.AddComponent<BoxCollider>().size = size;
         o.SetActive(true);
         return o;
     }
@@ -117,6 +121,27 @@ TEST_F(CameraScene, BuildingsInTheWayStaySeeThroughTogetherUntilTheRayMissesThem
     EXPECT_FALSE(SeeThrough(a)) << "a hit on anything but a building restores them";
     EXPECT_FALSE(SeeThrough(lamp));
     EXPECT_EQ(closeLines(), 3);
+}
+
+// The view ray passes above and left of what stands just in front of the courier; the courier
+// must not vanish behind it all the same. Only what is between the two fades.
+TEST_F(CameraScene, WhateverStandsBetweenTheCameraAndTheCourierFadesWhileItIsThere) {
+    GameObject& between = MakeBox("between", {0.0f, 5.0f, -5.0f}, {2.0f, 2.0f, 2.0f}, true);
+    GameObject& beyond = MakeBox("beyond", {3.0f, 1.0f, 5.0f}, {2.0f, 2.0f, 2.0f}, true);
+    GameObject& fence = MakeBox("fence", {20.0f, 5.0f, -5.0f}, {2.0f, 2.0f, 2.0f}, false);
+    GameObject& low = MakeBox("low", {40.4f, 0.8f, -0.5f}, {0.3f, 1.6f, 0.3f}, true);
+    struct Step {
+        float courierX;
+        bool between, beyond, fence, low;
+    };
+    for (const Step s : {Step{0.0f, true, false, false, false}, Step{20.0f, false, false, false, false},
+                         Step{40.0f, false, false, false, true}, Step{60.0f, false, false, false, false}}) {
+        WalkTo(s.courierX);
+        EXPECT_EQ(SeeThrough(between), s.between) << "courier at x " << s.courierX;
+        EXPECT_EQ(SeeThrough(beyond), s.beyond) << "courier at x " << s.courierX;
+        EXPECT_EQ(SeeThrough(fence), s.fence) << "only buildings fade; courier at x " << s.courierX;
+        EXPECT_EQ(SeeThrough(low), s.low) << "a post hiding the courier's side; courier at x " << s.courierX;
+    }
 }
 
 TEST_F(CameraScene, ABillboardFacesItsTargetOrElseTheMainCamera) {
