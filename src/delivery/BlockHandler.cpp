@@ -34,9 +34,7 @@ constexpr int kTutorialRestartUpTo = 3;  // an unfinished tutorial at or below t
 constexpr float kPartyRadius = 1.33f;
 constexpr float kPartyEffectScale = 10.0f;
 constexpr glm::vec2 kHintPosition{0.0f, 3.0f};
-constexpr glm::vec3 kArrowStart{0.0f, 11.0f, 0.0f};
 constexpr glm::vec3 kArrowLow{0.0f, 9.5f, 0.0f};
-constexpr glm::vec3 kArrowRotation{0.0f, 90.0f, -90.0f};  // world, Euler degrees
 constexpr float kArrowBounceSeconds = 0.35f;
 constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
 

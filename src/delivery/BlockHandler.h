@@ -19,6 +19,11 @@ class GameManager;
 
 class BlockHandler : public Component {
 public:
+    // Where a guided customer's bouncing arrow is put: its start height over the figure and its
+    // world turn (Euler degrees). The arrow's template shapes its look around them.
+    static constexpr glm::vec3 kArrowStart{0.0f, 11.0f, 0.0f};
+    static constexpr glm::vec3 kArrowRotation{0.0f, 90.0f, -90.0f};
+
     std::vector<TemplateRef> customerObj;
     std::vector<Ref<Transform>> customerPoses;  // each with one facing child and a PosScript
     int maxCustomerCount = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "delivery/BlockHandler.h"
+#include "delivery/PosScript.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -52,8 +54,15 @@ void BuildHint(GameObject& root) {
     image.raycastTarget = false;
 }
 
+// The guided customer's arrow. Its root is put high over the figure and turned on its side, so
+// the marker the player sees is a child that undoes the turn and stands upright over the head.
 void BuildArrow(GameObject& root) {
-    Look(root, "arrow", Paint("arrow", kArrowColor));
+    constexpr glm::vec3 kOverTheHead{0.0f, 4.0f, 0.0f};
+    const glm::quat unturn = glm::inverse(EulerDegrees(BlockHandler::kArrowRotation));
+    GameObject& marker = root.scene().CreateObject("Marker", &root.transform());
+    marker.transform().SetLocalRotation(unturn);
+    marker.transform().SetLocalPosition(unturn * (kOverTheHead - BlockHandler::kArrowStart));
+    Look(marker, "goal-marker", Paint("arrow", kArrowColor));
 }
 
 void BuildStaff(GameObject& root, const CityAnimations& animations) {

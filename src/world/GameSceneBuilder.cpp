@@ -19,13 +19,14 @@
 
 namespace {
 
-// An arrow over the first unlock pad, pointing down at it; shown once the player can save up.
+// A marker standing over the first unlock pad, pointing down at it; shown once the player can
+// save up. Upright, like the first restaurant's, so the high camera sees it whole.
 GameObject& PadMarker(Scene& scene, GameObject& pad) {
     GameObject& marker = scene.CreateObject("UpperArrow", &pad.transform());
     marker.transform().SetLocalPosition({0.0f, 3.0f, 0.0f});
-    marker.transform().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0)));
+    marker.transform().SetLocalScale(glm::vec3(1.5f));
     auto& renderer = marker.AddComponent<MeshRenderer>();
-    renderer.mesh = "arrow";
+    renderer.mesh = "goal-marker";
     renderer.materials.push_back(Material{"pad-arrow", {0.3f, 0.6f, 1.0f, 1.0f}, false});
     marker.SetActive(false);
     return marker;

@@ -171,15 +171,20 @@ void BuildHint(Scene& scene, GameObject& canvas, UIManager& ui) {
 GameObject& Banner(Scene& scene, GameObject& canvas, const std::string& name, const std::string& title,
                    const std::string& watch, std::function<void()> onWatch, const std::string& close,
                    std::function<void()> onClose, Text** line) {
-    Image& panel = Panel(scene, canvas, name, {kCenter, {860.0f, 520.0f}, {0.0f, -200.0f}}, UiStyle::kPanel);
+    // Low on the screen: the camera frames the special customer in the middle, as it frames the
+    // courier, and the banner must not cover what it offers.
+    Image& panel = Panel(scene, canvas, name, {kBottom, {860.0f, 520.0f}, {0.0f, 60.0f}}, UiStyle::kPanel);
     GameObject& o = panel.gameObject();
     o.AddComponent<Animator>().SetController(BannerController());
     o.AddComponent<OfferBanner>();
     Label(scene, o, "Title", {kTop, {800.0f, 100.0f}, {0.0f, -30.0f}}, title, UiStyle::kFontTitle);
     Text& text = Label(scene, o, "Line", {kCenter, {800.0f, 90.0f}, {0.0f, 20.0f}}, "", UiStyle::kFontBody);
     if (line) *line = &text;
-    ButtonFor(scene, o, watch, {kBottom, UiStyle::kButtonSize, {-200.0f, 40.0f}}, "Watch ad", std::move(onWatch),
-              UiStyle::kButtonAd, UiIcon::VideoAd);
+    Button& watchButton = ButtonFor(scene, o, watch, {kBottom, UiStyle::kButtonSize, {-200.0f, 40.0f}}, "Watch ad",
+                                    std::move(onWatch), UiStyle::kButtonAd);
+    // The ad mark beside the caption, not under it.
+    Panel(scene, watchButton.gameObject(), "AdMark", {kLeft, {70.0f, 70.0f}, {16.0f, 0.0f}}, glm::vec4(1.0f),
+          UiIcon::VideoAd);
     ButtonFor(scene, o, close, {kBottom, UiStyle::kButtonSize, {200.0f, 40.0f}}, "No thanks", std::move(onClose),
               UiStyle::kButtonDisabled);
     o.SetActive(false);
