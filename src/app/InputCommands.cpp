@@ -105,6 +105,13 @@ const GameObject* FindByPath(const Scene& scene, const std::string& path) {
 
 Step GotoObject(const Call& call, std::string* why) {
     const GameObject* target = FindByPath(call.scene, call.command.text);
+    if (!target && !call.first) {
+        // Gone on the way, most often because the courier reached it: a pad that sold its
+        // district, a customer who was served and left. The walk is over, not failed.
+        if (auto* joystick = call.scene.Service<FloatingJoystick>()) joystick->ClearAxisOverride();
+        if (auto* pointer = call.scene.Service<PointerInput>()) pointer->SetPointer(false, kFinger);
+        return Step::Done;
+    }
     if (!target) {
         *why = "no active object named '" + call.command.text + "'";
         return Step::Failed;

@@ -140,7 +140,9 @@ TEST(Playthrough, DeliveringBuyingAndABannerLeaveNoUnexpectedProblemLines) {
         ASSERT_TRUE(prefs->SetInt("Cash", 400));  // districts 1.1 and 2 cost 350
     }
     const GameResult run = Play(dir, std::string(kFirstDelivery) +
-                                         "goto 24 50.5 30\nwait 0.5\n"  // the pad of district 1.1
+                                         // The pad goes once it sells its district: a walk
+                                         // that ends there is done, not failed.
+                                         "goto-object UnlockCity1.1 30\nwait 0.5\n"
                                          "goto 24 93.5 40\nwait 0.5\n"  // district 2 brings the bicycle
                                          "goto-object HotDogStand/SpeedUpBicycle 40\nwait 2\n"
                                          "dump open.json\n"
