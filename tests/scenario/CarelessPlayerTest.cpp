@@ -105,6 +105,12 @@ public:
         }
         return false;
     }
+    Customer* Special(bool (*is)(const Customer&)) {
+        for (Customer* c : scene().FindObjectsOfType<Customer>()) {
+            if (is(*c) && !c->isFoodDelivered) return c;
+        }
+        return nullptr;
+    }
     int carried() const { return static_cast<int>(UIManager::Instance->allCreatedFoods.size()); }
     bool focusing() const { return CameraFollower::Inst && CameraFollower::Inst->isDummyFocus; }
 
@@ -156,7 +162,7 @@ void TutorialStep(CarelessPlayer& game) {
     game.Wait(kLinger);
 }
 
-TEST(CarelessPlayer, StillFinishesTheTutorialAndBuysTheFirstDistrict) {
+TEST(CarelessPlayer, FinishesTheTutorialBuysTheFirstDistrictAndLeavesEveryBanner) {
     CarelessPlayer game;
     const DistrictInfo first = game.District("1.1"), second = game.District("2");
     ASSERT_TRUE(first.padPosition && second.padPosition);
@@ -202,6 +208,49 @@ TEST(CarelessPlayer, StillFinishesTheTutorialAndBuysTheFirstDistrict) {
     game.Wait(0.5f);
     EXPECT_FALSE(game.ui().speedUpAdPanel->activeSelf());
     EXPECT_FALSE(game.focusing()) << "the camera is back on the courier";
+
+    // Then the new district's party order and VIP investor come by; the careless player fetches
+    // food when it has none, stands by each until its banner opens, and says no to both.
+    struct Offer {
+        const char* close;
+        Ref<GameObject> UIManager::*banner;
+        bool (*is)(const Customer&);
+        bool declined = false;
+    };
+    Offer offers[] = {
+        {"PartyOrderBannerClose", &UIManager::partyOrderAdPanel, [](const Customer& c) { return c.isPartyOrderCustomer; }},
+        {"VipBannerClose", &UIManager::vipAdPanel, [](const Customer& c) { return c.isVipCustomer; }},
+    };
+    const auto undeclined = [&offers] {
+        for (const Offer& o : offers) {
+            if (!o.declined) return true;
+        }
+        return false;
+    };
+    while (undeclined() && game.played() < 295.0f) {
+        bool stood = false;
+        for (Offer& offer : offers) {
+            Customer* special = offer.declined ? nullptr : game.Special(offer.is);
+            if (!special) continue;
+            if (game.carried() == 0) {
+                game.WalkTo(game.PickupOf(FoodType::Coffee));
+                game.Wait(kLinger);
+            }
+            game.WalkTo(special->transform().position());
+            game.Wait(2.0f);
+            stood = true;
+            ASSERT_TRUE((game.ui().*offer.banner)->activeSelf()) << offer.close << ": standing by opens the banner";
+            EXPECT_TRUE(game.focusing());
+            EXPECT_TRUE(game.Press(offer.close));
+            game.Wait(0.5f);
+            EXPECT_FALSE((game.ui().*offer.banner)->activeSelf()) << offer.close;
+            EXPECT_FALSE(game.focusing()) << offer.close << ": the camera is back on the courier";
+            offer.declined = true;
+            game.WalkTo(game.PickupOf(FoodType::Coffee));  // and walks off
+        }
+        if (!stood) game.Wait(1.0f);
+    }
+    for (const Offer& o : offers) EXPECT_TRUE(o.declined) << o.close << ": that offer never came";
     EXPECT_LT(game.played(), 300.0f) << "all within five minutes of play";
 }
 
