@@ -23,11 +23,12 @@ struct CourierLayout {
     std::optional<glm::vec3> focusOffset;
     // The lens (see CameraLens): a landscape window sees 52 degrees up and down, which takes in
     // the customers on both sides of the courier's street and a restaurant's sign ahead; a
-    // portrait one widens its field until it sees 44 degrees across, both rows of customers beside
-    // a cross street with their bubbles; past 72 degrees up and down the picture would bulge.
+    // portrait one widens its field until it sees 50 degrees across, both rows of customers beside
+    // a cross street with their bubbles (at 44 the bubbles of the far row are cut off); past 80
+    // degrees up and down the picture would bulge.
     float cameraFieldOfView = 52.0f;
-    float cameraMinAcross = 44.0f;
-    float cameraMaxFieldOfView = 72.0f;
+    float cameraMinAcross = 50.0f;
+    float cameraMaxFieldOfView = 80.0f;
 };
 
 // `spawn` is where the courier starts (the city's start point). Call inside the scene's load.
