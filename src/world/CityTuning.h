@@ -16,11 +16,5 @@ struct CityTuning {
     float partyCustomerTime = 60.0f;                   // seconds
     float vipInvestorTime = 90.0f;                     // seconds
     float maxSpeedUpTime = 30.0f;                      // seconds
-    std::vector<CapacityUpgradeClass> carryingCapacityListPlayer;
-    std::vector<CapacityUpgradeClass> staleTimeListPlayer;
-    std::vector<CapacityUpgradeClass> countDownListPlayer;
-    std::vector<CapacityUpgradeClass> employeeListStaff;
-    std::vector<CapacityUpgradeClass> staleTimeListStaff;
-    std::vector<CapacityUpgradeClass> countDownListStaff;
-    std::vector<VehicleUpgradeClass> vehicleClass;  // exactly six
+    UpgradeTables tables;                              // handed to DataHandler as they are
 };

@@ -51,12 +51,12 @@ CityTuning ReadCityTuning(const CityJson& root) {
     t.partyCustomerTime = root["partyCustomerTime"].Float(0.0f);
     t.vipInvestorTime = root["vipInvestorTime"].Float(0.0f);
     t.maxSpeedUpTime = root["maxSpeedUpTime"].Float(0.0f);
-    t.carryingCapacityListPlayer = ReadTable(root["carryingCapacityListPlayer"]);
-    t.staleTimeListPlayer = ReadTable(root["staleTimeListPlayer"]);
-    t.countDownListPlayer = ReadTable(root["countDownListPlayer"]);
-    t.employeeListStaff = ReadTable(root["employeeListStaff"]);
-    t.staleTimeListStaff = ReadTable(root["staleTimeListStaff"]);
-    t.countDownListStaff = ReadTable(root["countDownListStaff"]);
-    t.vehicleClass = ReadVehicles(root["vehicleClass"]);
+    t.tables.carryingCapacityListPlayer = ReadTable(root["carryingCapacityListPlayer"]);
+    t.tables.staleTimeListPlayer = ReadTable(root["staleTimeListPlayer"]);
+    t.tables.countDownListPlayer = ReadTable(root["countDownListPlayer"]);
+    t.tables.employeeListStaff = ReadTable(root["employeeListStaff"]);
+    t.tables.staleTimeListStaff = ReadTable(root["staleTimeListStaff"]);
+    t.tables.countDownListStaff = ReadTable(root["countDownListStaff"]);
+    t.tables.vehicleClass = ReadVehicles(root["vehicleClass"]);
     return t;
 }
