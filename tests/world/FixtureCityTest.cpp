@@ -18,6 +18,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Text.h"
 #include "progression/UnlockCityScript.h"
+#include "rewards/OfflineIncomeHandler.h"
 #include "world/CityCatalog.h"
 #include "world/CityInfo.h"
 #include "world/CityTestScene.h"
@@ -119,6 +120,11 @@ TEST_F(FixtureCity, PricesEveryFoodAndLabelsItsBoxes) {
     EXPECT_EQ(dh.carryingCapacityListPlayer[1].capacity, 4);
     EXPECT_EQ(dh.vehicleClass.size(), 6u);
     EXPECT_FALSE(dh.countDownListStaff.empty());
+
+    // Before any district is bought, the rate is the saved rate's default.
+    ASSERT_TRUE(OfflineIncomeHandler::inst);
+    EXPECT_EQ(OfflineIncomeHandler::inst->tipsValue,
+              (std::vector<float>{0.33f, 0.6f, 1.0f, 1.4f, 2.0f, 2.6f, 3.2f}));
 }
 
 TEST_F(FixtureCity, StartsAsAFreshGame) {
