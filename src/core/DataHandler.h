@@ -1,15 +1,17 @@
 #pragma once
 // Typed access to the game's saved state, one property per preference key, plus the player
-// record and the upgrade and vehicle tables. Reads and writes go straight to the store.
-#include <vector>
+// record and the upgrade and vehicle tables (its UpgradeTables, filled from the tuning file).
+// Reads and writes go straight to the store; every default is the saved-state table's.
+#include <string>
 
 #include "core/PlayerData.h"
 #include "core/PrefProperty.h"
+#include "core/SavedState.h"
 #include "core/TuningRecords.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-class DataHandler : public Component {
+class DataHandler : public Component, public UpgradeTables {
 public:
     // After PlayerHandler: loading the record writes the player's carrying capacity.
     static constexpr int kExecutionOrder = -100;
@@ -17,40 +19,43 @@ public:
 
     static constexpr int DefaultPlayerCapacity = 5;
 
-    PrefInt Cash{store_, "Cash", 0};
-    PrefInt Tip{store_, "Tip", 0};
-    PrefInt UnlockCityCount{store_, "UnlockCityCount", -1};
-    PrefInt ShowCustomerTutorial{store_, "ShowCustomerTutorial", 0};
-    PrefInt IntroUnLockBlock{store_, "IntroUnLockBlock", 0};
-    PrefInt IntroUpgrade{store_, "IntroUpgrade", 0};
-    PrefInt DragToMoveInt{store_, "DragToMoveInt", 0};
-    PrefInt MapIntroInt{store_, "MapIntroInt", 0};
-    PrefInt Sound{store_, "Sound", 1};
-    PrefInt Vibration{store_, "Vibration", 1};
-    PrefInt Notification{store_, "Notification", 1};
-    PrefInt PlayerCapacityUpgradeInt{store_, "PlayerCapacityUpgradeInt", 0};
-    PrefInt PlayerStaleTimeUpgradeInt{store_, "PlayerStaleTimeUpgradeInt", 0};
-    PrefInt PlayerCoolDownUpgradeInt{store_, "PlayerCoolDownUpgradeInt", 0};
-    PrefInt CurrentEmployeeListStaff{store_, "CurrentEmployeeListStaff", 0};
-    PrefInt CurrentStaleTimeStaff{store_, "CurrentStaleTimeStaff", 0};
-    PrefInt CurrentCountDownStaff{store_, "CurrentCountDownStaff", 0};
-    PrefInt CurrentVehiclesSkateBoard{store_, "CurrentVehiclesSkateBoard", -1};
-    PrefInt CurrentVehiclesMotorCycle{store_, "CurrentVehiclesMotorCycle", -1};
-    PrefInt CurrentVehiclesScooter{store_, "CurrentVehiclesScooter", -1};
-    PrefInt CurrentVehiclesBike{store_, "CurrentVehiclesBike", -1};
-    PrefInt CurrentVehiclesCar{store_, "CurrentVehiclesCar", -1};
-    PrefInt CurrentVehiclesVan{store_, "CurrentVehiclesVan", -1};
-    PrefString PlayerDataString{store_, "PlayerDataString", ""};
+    PrefInt Cash{store_, "Cash", SavedState::IntDefault("Cash")};
+    PrefInt Tip{store_, "Tip", SavedState::IntDefault("Tip")};
+    PrefInt UnlockCityCount{store_, "UnlockCityCount", SavedState::IntDefault("UnlockCityCount")};
+    PrefInt ShowCustomerTutorial{store_, "ShowCustomerTutorial",
+                                 SavedState::IntDefault("ShowCustomerTutorial")};
+    PrefInt IntroUnLockBlock{store_, "IntroUnLockBlock", SavedState::IntDefault("IntroUnLockBlock")};
+    PrefInt IntroUpgrade{store_, "IntroUpgrade", SavedState::IntDefault("IntroUpgrade")};
+    PrefInt DragToMoveInt{store_, "DragToMoveInt", SavedState::IntDefault("DragToMoveInt")};
+    PrefInt MapIntroInt{store_, "MapIntroInt", SavedState::IntDefault("MapIntroInt")};
+    PrefInt Sound{store_, "Sound", SavedState::IntDefault("Sound")};
+    PrefInt Vibration{store_, "Vibration", SavedState::IntDefault("Vibration")};
+    PrefInt Notification{store_, "Notification", SavedState::IntDefault("Notification")};
+    PrefInt PlayerCapacityUpgradeInt{store_, "PlayerCapacityUpgradeInt",
+                                     SavedState::IntDefault("PlayerCapacityUpgradeInt")};
+    PrefInt PlayerStaleTimeUpgradeInt{store_, "PlayerStaleTimeUpgradeInt",
+                                      SavedState::IntDefault("PlayerStaleTimeUpgradeInt")};
+    PrefInt PlayerCoolDownUpgradeInt{store_, "PlayerCoolDownUpgradeInt",
+                                     SavedState::IntDefault("PlayerCoolDownUpgradeInt")};
+    PrefInt CurrentEmployeeListStaff{store_, "CurrentEmployeeListStaff",
+                                     SavedState::IntDefault("CurrentEmployeeListStaff")};
+    PrefInt CurrentStaleTimeStaff{store_, "CurrentStaleTimeStaff",
+                                  SavedState::IntDefault("CurrentStaleTimeStaff")};
+    PrefInt CurrentCountDownStaff{store_, "CurrentCountDownStaff",
+                                  SavedState::IntDefault("CurrentCountDownStaff")};
+    PrefInt CurrentVehiclesSkateBoard{store_, "CurrentVehiclesSkateBoard",
+                                      SavedState::IntDefault("CurrentVehiclesSkateBoard")};
+    PrefInt CurrentVehiclesMotorCycle{store_, "CurrentVehiclesMotorCycle",
+                                      SavedState::IntDefault("CurrentVehiclesMotorCycle")};
+    PrefInt CurrentVehiclesScooter{store_, "CurrentVehiclesScooter",
+                                   SavedState::IntDefault("CurrentVehiclesScooter")};
+    PrefInt CurrentVehiclesBike{store_, "CurrentVehiclesBike", SavedState::IntDefault("CurrentVehiclesBike")};
+    PrefInt CurrentVehiclesCar{store_, "CurrentVehiclesCar", SavedState::IntDefault("CurrentVehiclesCar")};
+    PrefInt CurrentVehiclesVan{store_, "CurrentVehiclesVan", SavedState::IntDefault("CurrentVehiclesVan")};
+    PrefString PlayerDataString{store_, "PlayerDataString",
+                                std::string(SavedState::StringDefault("PlayerDataString"))};
 
     PlayerData pd;
-
-    std::vector<CapacityUpgradeClass> carryingCapacityListPlayer;
-    std::vector<CapacityUpgradeClass> staleTimeListPlayer;
-    std::vector<CapacityUpgradeClass> countDownListPlayer;
-    std::vector<CapacityUpgradeClass> employeeListStaff;
-    std::vector<CapacityUpgradeClass> staleTimeListStaff;
-    std::vector<CapacityUpgradeClass> countDownListStaff;
-    std::vector<VehicleUpgradeClass> vehicleClass;  // exactly six rows: vehicle slots 1..6
 
     // The level of vehicle slot 1..6 (its key), -1 for a slot outside 1..6.
     [[nodiscard]] int VehicleLevel(int slot) const;

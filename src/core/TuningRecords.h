@@ -22,3 +22,15 @@ struct VehicleUpgradeClass {
     int unlockCost = 0;
     int defaultCapacityFoodItem = 0;
 };
+
+// The six upgrade tables and the vehicle rows, declared once: the tuning file is read into
+// them and DataHandler holds them under these names.
+struct UpgradeTables {
+    std::vector<CapacityUpgradeClass> carryingCapacityListPlayer;
+    std::vector<CapacityUpgradeClass> staleTimeListPlayer;
+    std::vector<CapacityUpgradeClass> countDownListPlayer;
+    std::vector<CapacityUpgradeClass> employeeListStaff;
+    std::vector<CapacityUpgradeClass> staleTimeListStaff;
+    std::vector<CapacityUpgradeClass> countDownListStaff;
+    std::vector<VehicleUpgradeClass> vehicleClass;  // exactly six rows: vehicle slots 1..6
+};

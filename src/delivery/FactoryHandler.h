@@ -18,7 +18,7 @@ public:
     // Entries, not foods: three loads of one food reach the limit too.
     static constexpr size_t kMaxCarriedEntries = 3;
 
-    float timeToCreateFood = 2.0f;  // seconds per load
+    float timeToCreateFood = 0.0f;  // seconds per load; the city file gives it
     FoodType _foodType = FoodType::None;
     Ref<Image> fillImage;       // the bar, fill 0..1
     Ref<GameObject> uiFillObj;  // the bar's holder, shown while the bar runs

@@ -54,7 +54,7 @@ public:
     Ref<Animator> speedUpPlayerAnim;
     std::vector<Ref<GameObject>> allSpeedUpAdObjs;  // the bicycles standing in the streets
     bool isSpeedUp = false;
-    float maxSpeedUpTime = 30.0f;
+    float maxSpeedUpTime = 0.0f;  // seconds; the tuning file gives it
     Ref<AudioSource> playerAudioSource;
 
     // Contacts: the offer pads' waiting flags and the customer being touched.

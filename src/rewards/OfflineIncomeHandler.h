@@ -1,9 +1,11 @@
 #pragma once
 // Income earned while the game is away: its rates per minute, raised as districts are bought,
 // and the offline tip rate of each district.
+#include <string>
 #include <vector>
 
 #include "core/PrefProperty.h"
+#include "core/SavedState.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -13,10 +15,11 @@ public:
 
     std::vector<float> tipsValue;  // offline tips per minute, by district (index 1 = 1.1, 2..6)
 
-    PrefInt IncomeCashPerMinute{store_, "IncomeCashPerMinute", 1};
-    PrefFloat IncomeTipPerMinute{store_, "IncomeTipPerMinute", 0.33f};
-    PrefInt playTime{store_, "playTime", 0};
-    PrefString GameQuitTime{store_, "GameQuitTime", ""};
+    PrefInt IncomeCashPerMinute{store_, "IncomeCashPerMinute", SavedState::IntDefault("IncomeCashPerMinute")};
+    PrefFloat IncomeTipPerMinute{store_, "IncomeTipPerMinute",
+                                 SavedState::FloatDefault("IncomeTipPerMinute")};
+    PrefInt playTime{store_, "playTime", SavedState::IntDefault("playTime")};
+    PrefString GameQuitTime{store_, "GameQuitTime", std::string(SavedState::StringDefault("GameQuitTime"))};
 
 protected:
     void Awake() override;

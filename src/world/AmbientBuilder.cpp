@@ -14,8 +14,6 @@ namespace {
 
 using namespace SceneParts;
 
-constexpr glm::vec3 kWheelSpin{12.0f, 0.0f, 0.0f};  // degrees per frame
-
 std::vector<Ref<Transform>> Waypoints(Scene& scene, Transform& parent, const std::string& name,
                                       const CityPath& path) {
     GameObject& holder = Node(scene, parent, name + "Waypoints");
@@ -27,18 +25,19 @@ std::vector<Ref<Transform>> Waypoints(Scene& scene, Transform& parent, const std
     return nodes;
 }
 
-void AddWheels(Scene& scene, GameObject& car) {
+void AddWheels(Scene& scene, GameObject& car, const glm::vec3& speed) {
     for (const float z : {0.9f, -0.9f}) {
         GameObject& wheel =
             Node(scene, car.transform(), z > 0.0f ? "FrontWheel" : "BackWheel", {0.0f, 0.35f, z});
         Look(wheel, "wheel", Paint("wheel", glm::vec4(0.1f, 0.1f, 0.1f, 1.0f)));
-        wheel.AddComponent<WheelRotater>().speed = kWheelSpin;
+        wheel.AddComponent<WheelRotater>().speed = speed;
     }
 }
 
 }  // namespace
 
-void BuildCars(Scene& scene, Transform& parent, const std::vector<CityPath>& cars) {
+void BuildCars(Scene& scene, Transform& parent, const std::vector<CityPath>& cars,
+               const glm::vec3& wheelSpeed) {
     for (std::size_t i = 0; i < cars.size(); ++i) {
         const CityPath& path = cars[i];
         const std::string name = "Car" + std::to_string(i);
@@ -46,7 +45,7 @@ void BuildCars(Scene& scene, Transform& parent, const std::vector<CityPath>& car
         GameObject& guide = Node(scene, parent, name + "Guide", path.waypoints[0]);
         GameObject& car = Node(scene, parent, name, path.waypoints[0]);
         Look(car, "car", Paint(name, path.color));
-        AddWheels(scene, car);
+        AddWheels(scene, car, wheelSpeed);
         auto& driver = car.AddComponent<Cars>();
         driver.carPos = std::move(waypoints);
         driver.speed = path.speed;

@@ -10,6 +10,8 @@
 class Scene;
 class Transform;
 
-void BuildCars(Scene& scene, Transform& parent, const std::vector<CityPath>& cars);
+// `wheelSpeed`: Euler degrees per frame of every car's wheels.
+void BuildCars(Scene& scene, Transform& parent, const std::vector<CityPath>& cars,
+               const glm::vec3& wheelSpeed);
 void BuildPedestrians(Scene& scene, Transform& parent, const std::vector<CityPath>& pedestrians,
                       const std::shared_ptr<const AnimatorController>& walk);

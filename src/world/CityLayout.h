@@ -29,9 +29,9 @@ struct CitySpot {
 struct CityRestaurant {
     std::string name;  // unique in the city
     FoodType food = FoodType::None;
-    glm::vec3 at{0.0f};       // the middle of its pickup area
-    float yawDegrees = 0.0f;  // 0: the counter faces +z
-    float timeToCreateFood = 2.0f;
+    glm::vec3 at{0.0f};             // the middle of its pickup area
+    float yawDegrees = 0.0f;        // 0: the counter faces +z
+    float timeToCreateFood = 0.0f;  // seconds per load
     std::optional<int> shopId;
     std::optional<std::string> introPanel;  // the panel's text; none: no intro
     bool bicycleVisible = false;
@@ -86,6 +86,12 @@ struct RestaurantShape {
     glm::vec3 introPanel{0.0f};
 };
 
+// The staff employee's navigation agent.
+struct StaffAgent {
+    float speed = 0.0f;   // world units per second
+    float radius = 0.0f;  // world units
+};
+
 struct CustomerKind {
     FoodType food = FoodType::None;
     int quantity = 1;
@@ -102,6 +108,8 @@ struct CityLayout {
     std::vector<glm::vec4> happyEmoteColors;
     std::vector<glm::vec4> sadEmoteColors;
     RestaurantShape restaurantShape;
+    glm::vec3 carWheelSpeed{0.0f};  // Euler degrees per frame of every car's wheels
+    StaffAgent staffAgent;
     CourierLayout courier;                // its speed-up time comes with the tuning
     std::vector<CityDistrict> districts;  // in buying order: 1, 1.1, 2 ... 6
 };

@@ -61,6 +61,13 @@ CourierLayout ReadCourier(const CityJson& entry) {
                    std::to_string(courier.stackSlots));
     }
     courier.slotHeight = entry["slotHeight"].Float(0.01f);
+    const CityJson sway = entry["swayFactors"];
+    for (const CityJson& factor : sway.Items()) courier.swayFactors.push_back(factor.Int());
+    if (courier.swayFactors.size() != static_cast<std::size_t>(courier.stackSlots)) {
+        sway.Fail("needs one factor for each of the " + std::to_string(courier.stackSlots) +
+                  " stack slots, has " + std::to_string(courier.swayFactors.size()));
+    }
+    courier.wheelSpeed = entry["wheelSpeed"].Vec3();
     courier.bodyRadius = entry.FloatOr("bodyRadius", courier.bodyRadius);
     if (const std::optional<CityJson> offset = entry.Find("cameraOffset")) {
         courier.cameraOffset = offset->Vec3();
@@ -114,6 +121,9 @@ CityLayout ReadCityLayout(const CityJson& root) {
     for (const CityJson& color : emotes["happy"].Items(1)) layout.happyEmoteColors.push_back(color.Color());
     for (const CityJson& color : emotes["sad"].Items(1)) layout.sadEmoteColors.push_back(color.Color());
     layout.restaurantShape = ReadRestaurantShape(root["restaurantShape"]);
+    layout.carWheelSpeed = root["carWheelSpeed"].Vec3();
+    const CityJson agent = root["staffAgent"];
+    layout.staffAgent = {agent["speed"].Float(0.01f), agent["radius"].Float(0.01f)};
     layout.courier = ReadCourier(root["courier"]);
     layout.districts = ReadDistricts(root["districts"], layout);
     return layout;

@@ -65,12 +65,12 @@ void BuildArrow(GameObject& root) {
     Look(marker, "goal-marker", Paint("arrow", kArrowColor));
 }
 
-void BuildStaff(GameObject& root, const CityAnimations& animations) {
+void BuildStaff(GameObject& root, const CityAnimations& animations, const StaffAgent& settings) {
     Scene& scene = root.scene();
     auto& staff = root.AddComponent<StaffEmploye>();
     auto& agent = root.AddComponent<NavMeshAgent>();
-    agent.speed = 4.0f;
-    agent.radius = 0.4f;
+    agent.speed = settings.speed;
+    agent.radius = settings.radius;
     root.AddComponent<Rigidbody>();
     auto& volume = root.AddComponent<SphereCollider>();
     volume.isTrigger = true;
@@ -146,8 +146,9 @@ CityTemplates CityTemplates::Build(Scene& scene, const CityLayout& layout, const
     t.foodBox = scene.CreateTemplate("FoodBox", BuildBox);
     t.hint = scene.CreateTemplate("HintForCustomer", BuildHint);
     t.arrow = scene.CreateTemplate("ArrowForCustomer", BuildArrow);
-    t.staffEmployee = scene.CreateTemplate("StaffEmployee",
-                                           [animations](GameObject& root) { BuildStaff(root, animations); });
+    t.staffEmployee = scene.CreateTemplate(
+        "StaffEmployee",
+        [animations, agent = layout.staffAgent](GameObject& root) { BuildStaff(root, animations, agent); });
     t.awesomeText = scene.CreateTemplate("AwesomeTexts", BuildPraise);
     return t;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The city's balance as read from its tuning file: payouts per food, timers and the tables.
+// The city's balance as read from its tuning file: payouts per food, timers, offline
+// tip rates and the tables.
 #include <array>
 #include <vector>
 
@@ -13,14 +14,11 @@ struct FoodPayout {
 
 struct CityTuning {
     std::array<FoodPayout, kFoodTypeCount> payouts{};  // by FoodType value; [0] unused
-    float partyCustomerTime = 60.0f;                   // seconds
-    float vipInvestorTime = 90.0f;                     // seconds
-    float maxSpeedUpTime = 30.0f;                      // seconds
-    std::vector<CapacityUpgradeClass> carryingCapacityListPlayer;
-    std::vector<CapacityUpgradeClass> staleTimeListPlayer;
-    std::vector<CapacityUpgradeClass> countDownListPlayer;
-    std::vector<CapacityUpgradeClass> employeeListStaff;
-    std::vector<CapacityUpgradeClass> staleTimeListStaff;
-    std::vector<CapacityUpgradeClass> countDownListStaff;
-    std::vector<VehicleUpgradeClass> vehicleClass;  // exactly six
+    float partyCustomerTime = 0.0f;                    // seconds
+    float vipInvestorTime = 0.0f;                      // seconds
+    float maxSpeedUpTime = 0.0f;                       // seconds
+    // Offline tips per minute once each district is bought: index 1 = 1.1, 2..6; index 0, the
+    // rate before any purchase, is the saved rate's default.
+    std::vector<float> tipsValue;
+    UpgradeTables tables;  // handed to DataHandler as they are
 };

@@ -1,5 +1,6 @@
 #include "world/CityTuningLoader.h"
 
+#include "core/SavedState.h"
 #include "world/CityDistricts.h"
 
 namespace {
@@ -31,6 +32,19 @@ VehicleUpgradeClass ReadVehicle(const CityJson& entry) {
     return vehicle;
 }
 
+// One rate per district that can be bought, in buying order.
+std::vector<float> ReadTipsValue(const CityJson& list) {
+    const std::vector<CityJson> entries = list.Items();
+    const std::size_t bought = CityDistricts::kNames.size() - 1;
+    if (entries.size() != bought) {
+        list.Fail("needs exactly " + std::to_string(bought) + " rates (districts 1.1, 2 ... 6), has " +
+                  std::to_string(entries.size()));
+    }
+    std::vector<float> rates{SavedState::FloatDefault("IncomeTipPerMinute")};
+    for (const CityJson& entry : entries) rates.push_back(entry.Float(0.0f));
+    return rates;
+}
+
 std::vector<VehicleUpgradeClass> ReadVehicles(const CityJson& list) {
     const std::vector<CityJson> entries = list.Items();
     if (entries.size() != CityDistricts::kVehicles) {
@@ -51,12 +65,13 @@ CityTuning ReadCityTuning(const CityJson& root) {
     t.partyCustomerTime = root["partyCustomerTime"].Float(0.0f);
     t.vipInvestorTime = root["vipInvestorTime"].Float(0.0f);
     t.maxSpeedUpTime = root["maxSpeedUpTime"].Float(0.0f);
-    t.carryingCapacityListPlayer = ReadTable(root["carryingCapacityListPlayer"]);
-    t.staleTimeListPlayer = ReadTable(root["staleTimeListPlayer"]);
-    t.countDownListPlayer = ReadTable(root["countDownListPlayer"]);
-    t.employeeListStaff = ReadTable(root["employeeListStaff"]);
-    t.staleTimeListStaff = ReadTable(root["staleTimeListStaff"]);
-    t.countDownListStaff = ReadTable(root["countDownListStaff"]);
-    t.vehicleClass = ReadVehicles(root["vehicleClass"]);
+    t.tipsValue = ReadTipsValue(root["tipsValue"]);
+    t.tables.carryingCapacityListPlayer = ReadTable(root["carryingCapacityListPlayer"]);
+    t.tables.staleTimeListPlayer = ReadTable(root["staleTimeListPlayer"]);
+    t.tables.countDownListPlayer = ReadTable(root["countDownListPlayer"]);
+    t.tables.employeeListStaff = ReadTable(root["employeeListStaff"]);
+    t.tables.staleTimeListStaff = ReadTable(root["staleTimeListStaff"]);
+    t.tables.countDownListStaff = ReadTable(root["countDownListStaff"]);
+    t.tables.vehicleClass = ReadVehicles(root["vehicleClass"]);
     return t;
 }

@@ -39,8 +39,8 @@ StackHandler& AddStack(Scene& scene, GameObject& body, const CourierLayout& layo
     for (int i = 0; i < layout.stackSlots; ++i) {
         GameObject& slot = scene.CreateObject("Slot" + std::to_string(i), &column.transform());
         stack.allTransforms.emplace_back(slot.transform());
-        // Higher boxes sway further, alternating sides so the column bends gently.
-        stack.dummyIndex.push_back((i % 2 == 0 ? 1 : -1) * (i / 3));
+        const auto at = static_cast<std::size_t>(i);
+        stack.dummyIndex.push_back(at < layout.swayFactors.size() ? layout.swayFactors[at] : 0);
     }
     return stack;
 }
@@ -56,13 +56,13 @@ GameObject& AddBody(Scene& scene, PlayerHandler& player, GameObject& root, const
     return body;
 }
 
-void AddWheels(Scene& scene, PlayerHandler& player, GameObject& bike) {
+void AddWheels(Scene& scene, PlayerHandler& player, GameObject& bike, const glm::vec3& speed) {
     for (const char* name : {"FrontWheel", "BackWheel"}) {
         GameObject& wheel = scene.CreateObject(name, &bike.transform());
         wheel.transform().SetLocalPosition({0.0f, 0.35f, name[0] == 'F' ? 0.55f : -0.55f});
         wheel.AddComponent<MeshRenderer>().mesh = "wheel";
         auto& spinner = wheel.AddComponent<WheelRotater>();
-        spinner.speed = {12.0f, 0.0f, 0.0f};
+        spinner.speed = speed;
         spinner.SetEnabled(false);
         (name[0] == 'F' ? player.frontWheel : player.backWheel) = Ref<WheelRotater>(spinner);
     }
@@ -126,7 +126,7 @@ GameObject& BuildCourier(Scene& scene, const glm::vec3& spawn, const CourierLayo
         body.SetActive(n == 0);
         player.activePlayerList.emplace_back(body);
         if (n <= 4) player.activePlayerAni.emplace_back(*body.GetComponent<Animator>());
-        if (n == 4) AddWheels(scene, player, body);
+        if (n == 4) AddWheels(scene, player, body, layout.wheelSpeed);
     }
     GameObject& speedUp = AddBody(scene, player, root, "SpeedUpBicycle", "speedup-bicycle", layout, walking);
     speedUp.SetActive(false);

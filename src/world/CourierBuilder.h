@@ -4,6 +4,7 @@
 // bicycle, and the camera that follows it.
 #include <glm/glm.hpp>
 #include <optional>
+#include <vector>
 
 class GameObject;
 class Scene;
@@ -11,7 +12,9 @@ class Scene;
 struct CourierLayout {
     int stackSlots = 15;           // [Limit: >= 15] visible boxes on a body
     float slotHeight = 0.32f;      // world units between two boxes
-    float maxSpeedUpTime = 30.0f;  // seconds a speed-up ride lasts
+    std::vector<int> swayFactors;  // one per slot, the slot's sway amplitude; none: no sway
+    glm::vec3 wheelSpeed{0.0f};    // Euler degrees per frame of vehicle 4's wheels while moving
+    float maxSpeedUpTime = 0.0f;   // seconds a speed-up ride lasts; the tuning file gives it
     float bodyRadius = 0.6f;       // the courier's trigger volume
     // The camera stands at the courier plus `cameraOffset` and looks at the courier plus
     // `cameraAim`: a little ahead along +x, so the courier stands low in the picture and the

@@ -106,7 +106,7 @@ void AddFoodBin(Scene& scene, GameObject& root, const CityDistrict& d) {
     bin.throwAwayClip = SoundBank::OrdersThrownAway();
 }
 
-void AddStreetLife(Scene& scene, GameObject& root, const CityDistrict& d, const CityAnimations& animations,
+void AddStreetLife(Scene& scene, GameObject& root, const CityDistrict& d, const DistrictBuildInput& input,
                    std::vector<Ref<GameObject>>& bicycles) {
     GameObject& holder = Node(scene, root.transform(), "Bicycles");
     for (std::size_t i = 0; i < d.bicycles.size(); ++i) {
@@ -116,9 +116,10 @@ void AddStreetLife(Scene& scene, GameObject& root, const CityDistrict& d, const 
         Look(bicycle, "bicycle", Paint("bicycle", kBicycleColor));
         bicycles.emplace_back(bicycle);
     }
-    BuildCars(scene, Node(scene, root.transform(), "Traffic").transform(), d.cars);
+    BuildCars(scene, Node(scene, root.transform(), "Traffic").transform(), d.cars,
+              input.layout.carWheelSpeed);
     BuildPedestrians(scene, Node(scene, root.transform(), "Pedestrians").transform(), d.pedestrians,
-                     animations.pedestrian);
+                     input.animations.pedestrian);
 }
 
 }  // namespace
@@ -136,6 +137,6 @@ BlockHandler& BuildDistrict(Scene& scene, Transform& cityRoot, std::size_t index
     AddRestaurants(scene, root, d, input.layout, block);
     AddBlockSpots(scene, root, d, block);
     AddFoodBin(scene, root, d);
-    AddStreetLife(scene, root, d, input.animations, bicycles);
+    AddStreetLife(scene, root, d, input, bicycles);
     return block;
 }

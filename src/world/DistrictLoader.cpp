@@ -37,7 +37,7 @@ CityRestaurant ReadRestaurant(const CityJson& entry, bool isFirstDistrict,
     }
     r.at = entry["at"].Point();
     r.yawDegrees = entry.FloatOr("yaw", 0.0f);
-    r.timeToCreateFood = entry.FloatOr("timeToCreateFood", r.timeToCreateFood);
+    r.timeToCreateFood = entry["timeToCreateFood"].Float(0.01f);
     r.bicycleVisible = entry.BoolOr("bicycleVisible", false);
     r.maxFoodCreate = entry.IntOr("maxFoodCreate", 0, 0);
     // The first district's restaurants run the introduction, which needs a shop number and a panel.

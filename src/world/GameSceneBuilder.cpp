@@ -1,7 +1,5 @@
 #include "world/GameSceneBuilder.h"
 
-#include "world/ScreenBuilder.h"
-
 #include "core/DataHandler.h"
 #include "core/GameManager.h"
 #include "delivery/PlayerHandler.h"
@@ -16,6 +14,7 @@
 #include "world/CityDataLoader.h"
 #include "world/CityNavMesh.h"
 #include "world/CourierBuilder.h"
+#include "world/ScreenBuilder.h"
 
 namespace {
 
@@ -31,9 +30,6 @@ GameObject& PadMarker(Scene& scene, GameObject& pad) {
     marker.SetActive(false);
     return marker;
 }
-
-// Offline tips per minute once each district is bought (index 1 = 1.1, 2..6; 0 = none bought).
-const std::vector<float> kOfflineTipRates{0.33f, 0.5f, 0.8f, 1.2f, 1.8f, 2.5f, 3.5f};
 
 CityLoadResult Failed(std::string error) {
     Log::Error("The city cannot be loaded: " + error);
@@ -72,8 +68,9 @@ CityLoadResult BuildGameScene(Scene& scene, const CityFiles& files) {
         handler->allSpeedUpAdObjs = catalog.streetBicycles;
         handler->materialFoods = gm.materialOfFoodBoxes;
         handler->foodBin = catalog.foodBin;
-        BuildScreens(scene, *handler, kOfflineTipRates);
-        if (gm.unlockCity1Obj_1) handler->block1UnlockUpperArrow = Ref<GameObject>(PadMarker(scene, *gm.unlockCity1Obj_1));
+        BuildScreens(scene, *handler, data->tuning.tipsValue);
+        if (gm.unlockCity1Obj_1)
+            handler->block1UnlockUpperArrow = Ref<GameObject>(PadMarker(scene, *gm.unlockCity1Obj_1));
     }
     scene.CreateObject("StaffHandler").AddComponent<StaffHandler>().customerForStaffMaterial =
         catalog.customerForStaffMaterial;

@@ -53,11 +53,5 @@ void FillGameManager(GameManager& gm, const CityData& data, const CityTemplates&
 }
 
 void FillTuningTables(DataHandler& dh, const CityTuning& tuning) {
-    dh.carryingCapacityListPlayer = tuning.carryingCapacityListPlayer;
-    dh.staleTimeListPlayer = tuning.staleTimeListPlayer;
-    dh.countDownListPlayer = tuning.countDownListPlayer;
-    dh.employeeListStaff = tuning.employeeListStaff;
-    dh.staleTimeListStaff = tuning.staleTimeListStaff;
-    dh.countDownListStaff = tuning.countDownListStaff;
-    dh.vehicleClass = tuning.vehicleClass;
+    static_cast<UpgradeTables&>(dh) = tuning.tables;
 }

@@ -5,6 +5,7 @@
 #include "core/TagHandler.h"
 #include "delivery/BlockHandler.h"
 #include "delivery/Customer.h"
+#include "delivery/FoodItem.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/ui/Text.h"
 
@@ -20,7 +21,8 @@ struct Contacts : ::testing::Test, CourierFixture {
         ui.vipAdPanel = panel("VipAdPanel");
         ui.partyOrderAdPanel = panel("PartyOrderAdPanel");
         ui.speedUpAdPanel = panel("SpeedUpAdPanel");
-        for (Ref<GameObject>* p : {&ui.vipAdPanel, &ui.partyOrderAdPanel, &ui.speedUpAdPanel}) (*p)->SetActive(false);
+        for (Ref<GameObject>* p : {&ui.vipAdPanel, &ui.partyOrderAdPanel, &ui.speedUpAdPanel})
+            (*p)->SetActive(false);
         vipText = &scene.CreateObject("VipText").AddComponent<Text>();
         ui.randomCoinOfVipInvestorText = Ref<Text>(*vipText);
     }
@@ -39,7 +41,7 @@ struct Contacts : ::testing::Test, CourierFixture {
 
 TEST_F(Contacts, AVipOfferOpensAfterStandingStillInTotalAndTouchingOnlyPauses) {
     Volume("Vip", TagHandler::VipInvestor, {1.2f, 0, 0}, 250);
-    Stick(0, 1, 5);   // walk through it and beyond
+    Stick(0, 1, 5);  // walk through it and beyond
     Stick(0, 1, 10);
     Release();
     StandStill(1.0f);
@@ -50,6 +52,42 @@ TEST_F(Contacts, AVipOfferOpensAfterStandingStillInTotalAndTouchingOnlyPauses) {
     StandStill(0.6f);
     EXPECT_TRUE(ui.vipAdPanel->activeSelf()) << "1.5 s of standing still in all";
     EXPECT_EQ(vipText->text, "250");
+}
+
+// Steps of 1/64 s add up without rounding, so the 1.5 s wait is exactly 96 steps of standing
+// still after the entry: the offer opens on the 96th, not one step sooner or later.
+TEST_F(Contacts, AnOfferOpensOnTheStepItsWaitingTimeRunsOut) {
+    struct Pad {
+        const char* name;
+        std::string_view tag;
+        bool PlayerHandler::*flag;
+        Ref<GameObject> UIManager::*banner;
+    };
+    const Pad pads[] = {
+        {"Bike", TagHandler::SpeedUpCollider, &PlayerHandler::isTriggerWithSpeedUp,
+         &UIManager::speedUpAdPanel},
+        {"Vip", TagHandler::VipInvestor, &PlayerHandler::IsTriggeredWithVIP, &UIManager::vipAdPanel},
+        {"Party", TagHandler::partyOrder, &PlayerHandler::IsTriggeterWithPartyOrder,
+         &UIManager::partyOrderAdPanel},
+    };
+    constexpr float kStep = 1.0f / 64;
+    scene.SetFixedDeltaTime(kStep);
+    loop.RunFrame(kStep);  // takes up what the earlier frames left over: one step a frame from here
+    GameObject& carried = scene.CreateObject("CarriedEntry");
+    ui.allCreatedFoods.emplace_back(carried.AddComponent<FoodItem>());  // a party order needs food
+    for (const Pad& pad : pads) {
+        GameObject& volume = Volume(pad.name, pad.tag, position(), 1);
+        int entrySteps = 0;
+        while (!(player().*pad.flag) && entrySteps++ < 10) loop.RunFrame(kStep);
+        ASSERT_TRUE(player().*pad.flag) << pad.name << ": entered";
+        for (int step = 1; step < 96; ++step) loop.RunFrame(kStep);
+        EXPECT_FALSE((ui.*pad.banner)->activeSelf()) << pad.name << ": one step before 1.5 s";
+        loop.RunFrame(kStep);
+        EXPECT_TRUE((ui.*pad.banner)->activeSelf()) << pad.name << ": at 1.5 s";
+        EXPECT_FALSE(player().*pad.flag) << pad.name;
+        scene.Destroy(volume);
+        loop.RunFrame(kStep);
+    }
 }
 
 TEST_F(Contacts, TheLastVipTouchedWinsAndOneOfferOpens) {

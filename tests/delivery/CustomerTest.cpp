@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+#include <vector>
+
 #include "DeliveryScene.h"
 #include "engine/core/Log.h"
 
@@ -150,6 +154,49 @@ TEST(Customer, AVipDrawsItsRewardOnceAtStartAndSpecialCustomersGetTheirCaptions)
     }
 }
 
+// Many VIPs drawn from one seed: the lowest and the highest reward both come up, and nothing
+// outside them does, so a bound moved either way shows.
+TEST(Customer, AVipRewardReachesBothEndsOfItsRangeAndNothingBeyond) {
+    DeliveryScene d;
+    d.scene.random().Seed(11);
+    std::vector<Ref<Customer>> vips;
+    for (int i = 0; i < 3000; ++i) {
+        Customer& vip = d.MakeCustomer(FoodType::HotDog, 1);
+        vip.isVipCustomer = true;
+        vips.emplace_back(vip);
+    }
+    d.Run(DeliveryScene::kFrame);
+    int lowest = std::numeric_limits<int>::max();
+    int highest = std::numeric_limits<int>::min();
+    for (const Ref<Customer>& vip : vips) {
+        lowest = std::min(lowest, vip->randomRewardInt);
+        highest = std::max(highest, vip->randomRewardInt);
+    }
+    EXPECT_EQ(lowest, 200);
+    EXPECT_EQ(highest, 500);
+}
+
+// The first pad is pointed out once a coin flight ends with 25 cash saved, not with 24.
+TEST(Customer, APaymentThatBringsCashToTwentyFivePointsAtTheFirstPad) {
+    struct Case {
+        int cashBefore;  // a serve of two hot dogs pays 20
+        bool intro;
+    };
+    for (const Case c : {Case{4, false}, Case{5, true}}) {
+        DeliveryScene d;
+        d.data.Cash = c.cashBefore;
+        GameObject& marker = d.scene.CreateObject("PadMarker");
+        marker.SetActive(false);
+        d.player().block1UnlockUpperArrow = Ref<GameObject>(marker);
+        Carry(d, FoodType::HotDog);
+        d.MakeCustomer(FoodType::HotDog, 2).PickFood();
+        const std::string what = "cash " + std::to_string(c.cashBefore + 20);
+        EXPECT_EQ(d.data.Cash.get(), c.cashBefore + 20) << what;
+        EXPECT_EQ(d.data.IntroUnLockBlock.get(), c.intro ? 1 : 0) << what;
+        EXPECT_EQ(marker.activeSelf(), c.intro) << what;
+    }
+}
+
 TEST(Customer, AStaffDeliveryShowsItsPaymentAndRemovesTheCustomerTwoSecondsLater) {
     DeliveryScene d;
     d.data.Cash = 15;  // the employee has credited it already
@@ -197,16 +244,16 @@ TEST(Customer, ACustomerWantingNoPortionsTakesNothing) {
     EXPECT_EQ(d.data.Cash.get(), 0);
 }
 
-
 TEST(Customer, APaymentPraisesTheCourierAndOpensTheHubIntroOnceTheFirstUpgradeIsAffordable) {
     DeliveryScene d;
-    d.scene.RegisterResource("UI Resources/AwesomeTexts", d.scene.CreateTemplate("AwesomeText", [](GameObject& root) {
-        root.scene().CreateObject("Label", &root.transform()).AddComponent<Text>();
-    }));
+    d.scene.RegisterResource("UI Resources/AwesomeTexts",
+                             d.scene.CreateTemplate("AwesomeText", [](GameObject& root) {
+                                 root.scene().CreateObject("Label", &root.transform()).AddComponent<Text>();
+                             }));
     Transform& praises = d.scene.CreateObject("Praises").transform();
     d.ui.awesomeTextContainer = praises;
     d.ui.allAwesomeStrings = {"Awesome!"};
-    d.data.carryingCapacityListPlayer = {{6, 30}, {7, 60}};
+    d.data.carryingCapacityListPlayer = {{6, 40}, {7, 60}};  // the second payment brings exactly 40
     auto panel = [&d](const char* name, bool shown) {
         GameObject& o = d.scene.CreateObject(name);
         o.SetActive(shown);
@@ -225,7 +272,7 @@ TEST(Customer, APaymentPraisesTheCourierAndOpensTheHubIntroOnceTheFirstUpgradeIs
     EXPECT_FALSE(d.ui.updateAvailableDeliveryHubButtonCapacity->activeSelf());
     EXPECT_EQ(d.data.IntroUpgrade.get(), 0);
 
-    d.MakeCustomer(FoodType::HotDog, 2).PickFood();  // 40
+    d.MakeCustomer(FoodType::HotDog, 2).PickFood();  // 40: exactly the price is enough
     EXPECT_EQ(d.data.IntroUpgrade.get(), 1);
     EXPECT_TRUE(d.ui.gameplayShopScreen->activeSelf());
     EXPECT_TRUE(d.ui.updateAvailableDeliveryHub->activeSelf());

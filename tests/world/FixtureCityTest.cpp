@@ -12,12 +12,17 @@
 #include "delivery/FoodCreationAreaScript.h"
 #include "delivery/PlayerHandler.h"
 #include "delivery/PosScript.h"
+#include "delivery/StackHandler.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Text.h"
+#include "presentation/Cars.h"
+#include "presentation/WheelRotater.h"
 #include "progression/UnlockCityScript.h"
+#include "rewards/OfflineIncomeHandler.h"
 #include "world/CityCatalog.h"
 #include "world/CityInfo.h"
 #include "world/CityTestScene.h"
@@ -119,6 +124,35 @@ TEST_F(FixtureCity, PricesEveryFoodAndLabelsItsBoxes) {
     EXPECT_EQ(dh.carryingCapacityListPlayer[1].capacity, 4);
     EXPECT_EQ(dh.vehicleClass.size(), 6u);
     EXPECT_FALSE(dh.countDownListStaff.empty());
+
+    // Before any district is bought, the rate is the saved rate's default.
+    ASSERT_TRUE(OfflineIncomeHandler::inst);
+    EXPECT_EQ(OfflineIncomeHandler::inst->tipsValue,
+              (std::vector<float>{0.33f, 0.6f, 1.0f, 1.4f, 2.0f, 2.6f, 3.2f}));
+}
+
+// The motion the city file authors: the stack's sway, the wheels' spin, the staff's agent.
+TEST_F(FixtureCity, TakesTheStackSwayWheelSpinAndStaffAgentFromTheCityFile) {
+    const PlayerHandler& player = *PlayerHandler::Instance;
+    ASSERT_FALSE(player.allStacks.empty());
+    for (const Ref<StackHandler>& stack : player.allStacks) {
+        EXPECT_EQ(stack->dummyIndex, (std::vector<int>{1, -1, 0, 2, -2, 0, 1, -1, 0, 2, -2, 0, 1, -1, 0}));
+    }
+    EXPECT_EQ(player.frontWheel->speed, glm::vec3(9.0f, 0.0f, 0.0f));
+    EXPECT_EQ(player.backWheel->speed, glm::vec3(9.0f, 0.0f, 0.0f));
+    const std::vector<Cars*> cars = city.scene.FindObjectsOfType<Cars>();
+    ASSERT_FALSE(cars.empty());
+    for (const Cars* car : cars) {
+        for (const char* name : {"FrontWheel", "BackWheel"}) {
+            const Transform* wheel = car->transform().Find(name);
+            ASSERT_NE(wheel, nullptr) << car->gameObject().name;
+            EXPECT_EQ(wheel->gameObject().GetComponent<WheelRotater>()->speed, glm::vec3(10.0f, 0.0f, 0.0f));
+        }
+    }
+    const GameObject* staff = CityCatalog::Find(city.scene)->staffEmployee->prototype();
+    ASSERT_NE(staff, nullptr);
+    EXPECT_FLOAT_EQ(staff->GetComponent<NavMeshAgent>()->speed, 3.5f);
+    EXPECT_FLOAT_EQ(staff->GetComponent<NavMeshAgent>()->radius, 0.45f);
 }
 
 TEST_F(FixtureCity, StartsAsAFreshGame) {
