@@ -1,6 +1,6 @@
 #include <iostream>
 
-#include "app/GameApp.h"
+#include "app/window/GameApp.h"
 
 int main(int argc, char** argv) {
     return GameApp::Run(argc, argv, std::cout, std::cerr);

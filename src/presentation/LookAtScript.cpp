@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "presentation/Camera.h"
+#include "engine/graphics/Camera.h"
 
 void LookAtScript::Start() {
     if (target || !isSetCameraAsTarget) return;

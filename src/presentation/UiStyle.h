@@ -1,50 +1,26 @@
 #pragma once
-// The look every screen shares: colours, font sizes, spacing, the button look and the numbers of
-// the drawn icons. Screens take their values from here so that a change of style is one edit;
-// the renderer draws each icon number (its table of shapes lives in render/IconTable.cpp).
+// The look every screen shares: colours, font sizes, spacing, the button look and the picture of
+// each food. Screens take their values from here so that a change of style is one edit; the
+// pictures themselves are the renderer's (engine/graphics/UiIcon.h).
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 #include "core/FoodType.h"
+#include "engine/graphics/UiIcon.h"
 
-// Icon numbers for Sprite::iconId. The foods keep their FoodType values, so a food's icon is
-// its number; 0 draws the plain rect.
-enum class UiIcon : int {
-    None = 0,
-    HotDog = 1,
-    IceCream = 2,
-    Coffee = 3,
-    Tace = 4,
-    Burger = 5,
-    Pizza = 6,
-    Ramen = 7,
-    Cash = 8,
-    Tip = 9,
-    Map = 10,
-    Hub = 11,
-    Settings = 12,
-    Lock = 13,
-    Close = 14,
-    Check = 15,
-    VideoAd = 16,
-    Star = 17,
-    Box = 18,
-    Staff = 19,
-    Speed = 20,
-    Vehicle = 21,
-    Circle = 22,
-    Panel = 23,    // a rounded rect that fills the whole widget (buttons, cards)
-    ArrowUp = 24,  // an upgrade
-};
-
-inline constexpr int kUiIconCount = 25;  // None included
-
-[[nodiscard]] constexpr int IconId(UiIcon icon) noexcept {
-    return static_cast<int>(icon);
-}
+// A food's picture shares the food's number.
 [[nodiscard]] constexpr UiIcon FoodIcon(FoodType food) noexcept {
     return static_cast<UiIcon>(FoodIndex(food));
 }
+// The picture list and the food list are kept apart (the renderer knows no foods), so their
+// shared numbers are checked here.
+static_assert(FoodIcon(FoodType::HotDog) == UiIcon::HotDog &&
+                  FoodIcon(FoodType::IceCream) == UiIcon::IceCream &&
+                  FoodIcon(FoodType::Coffee) == UiIcon::Coffee && FoodIcon(FoodType::Tace) == UiIcon::Tace &&
+                  FoodIcon(FoodType::Burger) == UiIcon::Burger &&
+                  FoodIcon(FoodType::Pizza) == UiIcon::Pizza && FoodIcon(FoodType::Ramen) == UiIcon::Ramen &&
+                  kFoodTypeCount == IconId(UiIcon::Ramen) + 1,
+              "a food's picture has the food's number");
 
 namespace UiStyle {
 

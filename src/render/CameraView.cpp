@@ -7,7 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "presentation/Camera.h"
+#include "engine/graphics/Camera.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "presentation/UiStyle.h"
+#include "engine/graphics/UiIcon.h"
 #include "render/IconPainter.h"
 
 namespace {

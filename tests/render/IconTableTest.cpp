@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "presentation/UiStyle.h"
+#include "engine/graphics/UiIcon.h"
 #include "render/IconTable.h"
 
 namespace {

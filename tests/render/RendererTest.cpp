@@ -10,12 +10,12 @@
 #include <string>
 
 #include "engine/core/Scene.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRoot.h"
-#include "presentation/Camera.h"
 #include "render/OffscreenContext.h"
 #include "render/PngWriter.h"
 #include "render/Renderer.h"

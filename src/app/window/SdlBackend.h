@@ -15,9 +15,9 @@
 #include "app/Backend.h"
 #include "app/DevOverlay.h"
 #include "app/FramePacer.h"
-#include "app/SdlGamepad.h"
-#include "app/SdlInput.h"
-#include "app/WindowRenderer.h"
+#include "app/window/SdlGamepad.h"
+#include "app/window/SdlInput.h"
+#include "app/window/WindowRenderer.h"
 
 class GameRuntime;
 class PointerRouter;

@@ -1,4 +1,4 @@
-#include "app/SdlWindow.h"
+#include "app/window/SdlWindow.h"
 
 #include <algorithm>
 #include <cstdlib>

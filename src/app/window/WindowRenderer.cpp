@@ -1,4 +1,4 @@
-#include "app/WindowRenderer.h"
+#include "app/window/WindowRenderer.h"
 
 bool WindowRenderer::Init(std::string* error) {
     return scene_.Init(error) && joystick_.Init(error);

@@ -1,4 +1,4 @@
-#include "presentation/Camera.h"
+#include "engine/graphics/Camera.h"
 
 #include "engine/core/Scene.h"
 

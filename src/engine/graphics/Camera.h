@@ -6,13 +6,13 @@ class Scene;
 
 class Camera : public Component {
 public:
-    float fieldOfView = 60.0f;     // vertical, degrees [Limit: 1..179]
+    float fieldOfView = 60.0f;  // vertical, degrees [Limit: 1..179]
     // A narrower picture widens its vertical field until it sees this much across, up to
     // maxFieldOfView. Degrees; 0 keeps the vertical field in any shape. [Limit: 0..179]
     float minHorizontalFieldOfView = 0.0f;
     float maxFieldOfView = 179.0f;  // vertical, degrees [Limit: fieldOfView..179]
-    float nearClipPlane = 0.3f;    // world units [Limit: > 0]
-    float farClipPlane = 1000.0f;  // world units [Limit: > nearClipPlane]
+    float nearClipPlane = 0.3f;     // world units [Limit: > 0]
+    float farClipPlane = 1000.0f;   // world units [Limit: > nearClipPlane]
 
     // The first active camera of the scene, or null.
     [[nodiscard]] static Camera* Main(const Scene& scene);

@@ -1,8 +1,8 @@
-#include "app/SdlHaptics.h"
+#include "app/window/SdlHaptics.h"
 
 #include <utility>
 
-#include "app/SdlGamepad.h"
+#include "app/window/SdlGamepad.h"
 
 SdlHaptics::SdlHaptics(SdlGamepad& pad, HapticsOutput* recorder, Clock clock)
     : pad_(pad), recorder_(recorder), clock_(std::move(clock)) {}

@@ -1,4 +1,4 @@
-#include "app/SdlAudioOutput.h"
+#include "app/window/SdlAudioOutput.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

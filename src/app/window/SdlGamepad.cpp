@@ -1,4 +1,4 @@
-#include "app/SdlGamepad.h"
+#include "app/window/SdlGamepad.h"
 
 #include <algorithm>
 #include <cmath>

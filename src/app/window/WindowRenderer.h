@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/JoystickOverlay.h"
+#include "app/window/JoystickOverlay.h"
 #include "render/Renderer.h"
 
 class FloatingJoystick;

@@ -1,15 +1,15 @@
-#include "app/SdlBackend.h"
+#include "app/window/SdlBackend.h"
 
 #include <thread>
 #include <utility>
 
 #include "app/GameRuntime.h"
 #include "app/PointerRouter.h"
-#include "app/Screenshot.h"
 #include "app/ScriptExecutor.h"
-#include "app/SdlAudioOutput.h"
-#include "app/SdlHaptics.h"
-#include "app/SdlWindow.h"
+#include "app/window/Screenshot.h"
+#include "app/window/SdlAudioOutput.h"
+#include "app/window/SdlHaptics.h"
+#include "app/window/SdlWindow.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"

@@ -1,4 +1,4 @@
-#include "app/JoystickOverlay.h"
+#include "app/window/JoystickOverlay.h"
 
 #include <epoxy/gl.h>
 

@@ -1,4 +1,4 @@
-#include "app/Screenshot.h"
+#include "app/window/Screenshot.h"
 
 #include "platform/FileReplace.h"
 #include "render/PngWriter.h"

@@ -1,4 +1,4 @@
-#include "app/GameApp.h"
+#include "app/window/GameApp.h"
 
 #include <cerrno>
 #include <chrono>
@@ -22,9 +22,9 @@
 #include "app/HeadlessBackend.h"
 #include "app/InputCommands.h"
 #include "app/ScriptExecutor.h"
-#include "app/SdlBackend.h"
-#include "app/SdlWindow.h"
 #include "app/StateDump.h"
+#include "app/window/SdlBackend.h"
+#include "app/window/SdlWindow.h"
 #include "core/SavedState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"

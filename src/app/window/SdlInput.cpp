@@ -1,11 +1,11 @@
-#include "app/SdlInput.h"
+#include "app/window/SdlInput.h"
 
 #include <glm/vec2.hpp>
 
 #include "app/PointerRouter.h"
-#include "app/SdlGamepad.h"
-#include "app/SdlWindow.h"
 #include "app/StickFeed.h"
+#include "app/window/SdlGamepad.h"
+#include "app/window/SdlWindow.h"
 
 void WindowEvents::Merge(const WindowEvents& later) noexcept {
     quit = quit || later.quit;

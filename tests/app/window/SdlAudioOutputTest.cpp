@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/SdlAudioOutput.h"
+#include "app/window/SdlAudioOutput.h"
 #include "delivery/UIManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/NullAudioOutput.h"
