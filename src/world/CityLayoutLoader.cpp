@@ -68,19 +68,16 @@ CourierLayout ReadCourier(const CityJson& entry) {
                   " stack slots, has " + std::to_string(courier.swayFactors.size()));
     }
     courier.wheelSpeed = entry["wheelSpeed"].Vec3();
-    courier.bodyRadius = entry.FloatOr("bodyRadius", courier.bodyRadius);
-    if (const std::optional<CityJson> offset = entry.Find("cameraOffset")) {
-        courier.cameraOffset = offset->Vec3();
-    }
+    courier.bodyRadius = entry["bodyRadius"].Float(0.05f);
+    courier.cameraOffset = entry["cameraOffset"].Vec3();
     if (const std::optional<CityJson> offset = entry.Find("focusOffset")) {
         courier.focusOffset = offset->Vec3();
     }
-    if (const std::optional<CityJson> aim = entry.Find("cameraAim")) courier.cameraAim = aim->Vec3();
+    courier.cameraAim = entry["cameraAim"].Vec3();
     const auto degrees = [&entry](const char* key, float& value) {
-        if (const std::optional<CityJson> found = entry.Find(key)) {
-            value = found->Float(1.0f);
-            if (value > 179.0f) found->Fail("must be 179 degrees or less");
-        }
+        const CityJson found = entry[key];
+        value = found.Float(1.0f);
+        if (value > 179.0f) found.Fail("must be 179 degrees or less");
     };
     degrees("cameraFieldOfView", courier.cameraFieldOfView);
     degrees("cameraMinAcross", courier.cameraMinAcross);

@@ -31,8 +31,15 @@ struct CourierFixture {
                                            .render = {}}};
     Ref<GameObject> dragHint;
 
+    // The courier of a bare scene: a body volume as the city gives it, nothing else authored.
+    static CourierLayout BareLayout() {
+        CourierLayout layout;
+        layout.bodyRadius = 0.6f;
+        return layout;
+    }
+
     // `record` is the stored player record, empty for a fresh game.
-    explicit CourierFixture(const std::string& record = "", CourierLayout layout = {}) {
+    explicit CourierFixture(const std::string& record = "", CourierLayout layout = BareLayout()) {
         if (!record.empty()) prefs->SetString("PlayerDataString", record);
         scene.Provide<Preferences>(prefs.get());
         scene.Provide<PointerInput>(&pointer);

@@ -64,7 +64,7 @@ TEST(PlayerHandler, WheelsSpinOnlyWhileTheBikeMoves) {
 }
 
 TEST(PlayerHandler, SpeedUpRideEndsWithTheSavedVehicleAndASecondGrantRestartsIt) {
-    CourierLayout layout;
+    CourierLayout layout = CourierFixture::BareLayout();
     layout.maxSpeedUpTime = 1.0f;
     CourierFixture game(Record(6), layout);
     GameObject& streetBike = game.scene.CreateObject("street bike");
