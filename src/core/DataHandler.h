@@ -9,7 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-class DataHandler : public Component {
+class DataHandler : public Component, public PrefStore {
 public:
     // After PlayerHandler: loading the record writes the player's carrying capacity.
     static constexpr int kExecutionOrder = -100;
@@ -17,30 +17,30 @@ public:
 
     static constexpr int DefaultPlayerCapacity = 5;
 
-    PrefInt Cash{store_, "Cash", 0};
-    PrefInt Tip{store_, "Tip", 0};
-    PrefInt UnlockCityCount{store_, "UnlockCityCount", -1};
-    PrefInt ShowCustomerTutorial{store_, "ShowCustomerTutorial", 0};
-    PrefInt IntroUnLockBlock{store_, "IntroUnLockBlock", 0};
-    PrefInt IntroUpgrade{store_, "IntroUpgrade", 0};
-    PrefInt DragToMoveInt{store_, "DragToMoveInt", 0};
-    PrefInt MapIntroInt{store_, "MapIntroInt", 0};
-    PrefInt Sound{store_, "Sound", 1};
-    PrefInt Vibration{store_, "Vibration", 1};
-    PrefInt Notification{store_, "Notification", 1};
-    PrefInt PlayerCapacityUpgradeInt{store_, "PlayerCapacityUpgradeInt", 0};
-    PrefInt PlayerStaleTimeUpgradeInt{store_, "PlayerStaleTimeUpgradeInt", 0};
-    PrefInt PlayerCoolDownUpgradeInt{store_, "PlayerCoolDownUpgradeInt", 0};
-    PrefInt CurrentEmployeeListStaff{store_, "CurrentEmployeeListStaff", 0};
-    PrefInt CurrentStaleTimeStaff{store_, "CurrentStaleTimeStaff", 0};
-    PrefInt CurrentCountDownStaff{store_, "CurrentCountDownStaff", 0};
-    PrefInt CurrentVehiclesSkateBoard{store_, "CurrentVehiclesSkateBoard", -1};
-    PrefInt CurrentVehiclesMotorCycle{store_, "CurrentVehiclesMotorCycle", -1};
-    PrefInt CurrentVehiclesScooter{store_, "CurrentVehiclesScooter", -1};
-    PrefInt CurrentVehiclesBike{store_, "CurrentVehiclesBike", -1};
-    PrefInt CurrentVehiclesCar{store_, "CurrentVehiclesCar", -1};
-    PrefInt CurrentVehiclesVan{store_, "CurrentVehiclesVan", -1};
-    PrefString PlayerDataString{store_, "PlayerDataString", ""};
+    PrefInt Cash{*this, "Cash", 0};
+    PrefInt Tip{*this, "Tip", 0};
+    PrefInt UnlockCityCount{*this, "UnlockCityCount", -1};
+    PrefInt ShowCustomerTutorial{*this, "ShowCustomerTutorial", 0};
+    PrefInt IntroUnLockBlock{*this, "IntroUnLockBlock", 0};
+    PrefInt IntroUpgrade{*this, "IntroUpgrade", 0};
+    PrefInt DragToMoveInt{*this, "DragToMoveInt", 0};
+    PrefInt MapIntroInt{*this, "MapIntroInt", 0};
+    PrefInt Sound{*this, "Sound", 1};
+    PrefInt Vibration{*this, "Vibration", 1};
+    PrefInt Notification{*this, "Notification", 1};
+    PrefInt PlayerCapacityUpgradeInt{*this, "PlayerCapacityUpgradeInt", 0};
+    PrefInt PlayerStaleTimeUpgradeInt{*this, "PlayerStaleTimeUpgradeInt", 0};
+    PrefInt PlayerCoolDownUpgradeInt{*this, "PlayerCoolDownUpgradeInt", 0};
+    PrefInt CurrentEmployeeListStaff{*this, "CurrentEmployeeListStaff", 0};
+    PrefInt CurrentStaleTimeStaff{*this, "CurrentStaleTimeStaff", 0};
+    PrefInt CurrentCountDownStaff{*this, "CurrentCountDownStaff", 0};
+    PrefInt CurrentVehiclesSkateBoard{*this, "CurrentVehiclesSkateBoard", -1};
+    PrefInt CurrentVehiclesMotorCycle{*this, "CurrentVehiclesMotorCycle", -1};
+    PrefInt CurrentVehiclesScooter{*this, "CurrentVehiclesScooter", -1};
+    PrefInt CurrentVehiclesBike{*this, "CurrentVehiclesBike", -1};
+    PrefInt CurrentVehiclesCar{*this, "CurrentVehiclesCar", -1};
+    PrefInt CurrentVehiclesVan{*this, "CurrentVehiclesVan", -1};
+    PrefString PlayerDataString{*this, "PlayerDataString", ""};
 
     PlayerData pd;
 
@@ -65,5 +65,4 @@ protected:
 private:
     // The property of vehicle slot 1..6, or null.
     [[nodiscard]] static PrefInt DataHandler::*VehicleKey(int slot) noexcept;
-    Preferences* store_ = nullptr;
 };

@@ -7,20 +7,17 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-class OfflineIncomeHandler : public Component {
+class OfflineIncomeHandler : public Component, public PrefStore {
 public:
     static inline Ref<OfflineIncomeHandler> inst;
 
     std::vector<float> tipsValue;  // offline tips per minute, by district (index 1 = 1.1, 2..6)
 
-    PrefInt IncomeCashPerMinute{store_, "IncomeCashPerMinute", 1};
-    PrefFloat IncomeTipPerMinute{store_, "IncomeTipPerMinute", 0.33f};
-    PrefInt playTime{store_, "playTime", 0};
-    PrefString GameQuitTime{store_, "GameQuitTime", ""};
+    PrefInt IncomeCashPerMinute{*this, "IncomeCashPerMinute", 1};
+    PrefFloat IncomeTipPerMinute{*this, "IncomeTipPerMinute", 0.33f};
+    PrefInt playTime{*this, "playTime", 0};
+    PrefString GameQuitTime{*this, "GameQuitTime", ""};
 
 protected:
     void Awake() override;
-
-private:
-    Preferences* store_ = nullptr;
 };
