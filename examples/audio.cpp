@@ -1,5 +1,6 @@
 // Example: the game's sounds synthesised at start-up, played through AudioSources into the
 // recording output. Given a file name, it also writes the music loop as a 16-bit WAV file.
+// Exits 1 if the plays differ from the planned ones.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioOutput.h"
@@ -100,6 +102,11 @@ int main(int argc, char** argv) {
                 music.clip->sampleRate);
     if (argc > 1 && !WriteWav(*music.clip, argv[1])) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
+        return 1;
+    }
+    const std::vector<std::string> expected{"music", "click", "coin", "coin", "whoosh", "thud"};
+    if (output.clipNames() != expected) {
+        std::fprintf(stderr, "audio example: the plays differ from music, click, coin, coin, whoosh, thud\n");
         return 1;
     }
     // Tear down: the scene goes first, then the output it used.

@@ -1,5 +1,7 @@
 // Example: the pointer and the floating joystick fed by a scripted drag, sampled each physics
 // step through the frame loop's hooks, then a keyboard-style axis feed driving the same stick.
+// Exits 1 if the stick shows, stops at its rim or hides other than planned.
+#include <cmath>
 #include <cstdio>
 
 #include "engine/core/FrameLoop.h"
@@ -31,6 +33,7 @@ int main() {
                            .physicsStep = {},
                            .render = {}});
 
+    bool asPlanned = true;
     for (frame = 0; frame < 24; ++frame) {
         // Update: after the drag, two arrow keys held together (the diagonal is not faster).
         if (frame == 18) stick.SetAxisOverride({1.0f, 1.0f});
@@ -47,7 +50,13 @@ int main() {
         } else {
             std::printf("frame %2d  held=%d  (hidden)\n", frame, pointer.held() ? 1 : 0);
         }
+        // Shown while dragged or steered by keys, never past full tilt; the diagonal is no faster.
+        const bool shown = (frame >= 2 && frame < 14) || (frame >= 18 && frame < 22);
+        const float tilt = std::hypot(stick.Horizontal(), stick.Vertical());
+        asPlanned &= stick.visible() == shown && tilt <= 1.0f + 1e-4f;
+        if (frame == 13 || frame == 20) asPlanned &= std::abs(tilt - 1.0f) < 1e-3f;
     }
+    if (!asPlanned) std::fprintf(stderr, "input example: the stick did not show, tilt or hide as planned\n");
     // Tear down: nothing to release.
-    return 0;
+    return asPlanned ? 0 : 1;
 }

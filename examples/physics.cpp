@@ -1,7 +1,8 @@
 // A courier runs through a pickup area and past a thin gate, then a ray looks for the gate.
-// Set up, update, print, tear down.
+// Set up, update, print, tear down; exits 1 if a contact or the ray's hit is missing.
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "engine/physics/PhysicsWorld.h"
@@ -49,6 +50,7 @@ int main() {
 
     // Update: walk at 3 m/s for two seconds of 0.02 s steps, then dash 8 m in one step.
     std::vector<TriggerEvent> events;
+    std::vector<std::string> contacts;  // "enter pickup area", ... in the order they came
     const glm::quat upright{1.0f, 0.0f, 0.0f, 0.0f};
     float x = 0.0f;
     for (int step = 1; step <= 101; ++step) {
@@ -60,6 +62,7 @@ int main() {
         for (const TriggerEvent& event : events) {
             std::printf("step %3d  x %5.2f  %-5s %s / %s\n", step, static_cast<double>(x), event.enter ? "enter" : "leave",
                         NameOf(event.userDataA), NameOf(event.userDataB));
+            contacts.push_back(std::string(event.enter ? "enter " : "leave ") + NameOf(event.userDataA));
         }
     }
     const auto hit = world.Raycast({0.0f, 1.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, 50.0f, 1u << 1);
@@ -67,7 +70,13 @@ int main() {
         std::printf("ray on layer 1 hits the %s at %.2f m\n", NameOf(hit->userData), static_cast<double>(hit->distance));
     }
 
+    // The walk crosses the pickup area; the dash is swept, so even the thin gate sees it pass.
+    const std::vector<std::string> expected{"enter pickup area", "leave pickup area", "enter gate",
+                                            "leave gate"};
+    const bool asPlanned = contacts == expected && hit && hit->userData == kGateTag;
+    if (!asPlanned) std::fprintf(stderr, "physics example: contacts or the ray's hit not as planned\n");
+
     // Tear down.
     world.DestroyBody(courier);
-    return 0;
+    return asPlanned ? 0 : 1;
 }

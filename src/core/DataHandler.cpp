@@ -10,8 +10,8 @@
 
 void DataHandler::Awake() {
     if (!RegisterSingleton(Instance, *this)) return;
-    store_ = scene().Service<Preferences>();
-    if (!store_) Log::Error("DataHandler: no preferences store; progress will not be saved");
+    BindPrefs(scene().Service<Preferences>());
+    if (!prefs()) Log::Error("DataHandler: no preferences store; progress will not be saved");
     // An unfinished tutorial starts again from its first customer; a finished one stays done.
     if (ShowCustomerTutorial <= 4) ShowCustomerTutorial = 0;
     GetPlayerData();

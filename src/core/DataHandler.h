@@ -11,7 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-class DataHandler : public Component, public UpgradeTables {
+class DataHandler : public Component, public PrefStore, public UpgradeTables {
 public:
     // After PlayerHandler: loading the record writes the player's carrying capacity.
     static constexpr int kExecutionOrder = -100;
@@ -19,40 +19,40 @@ public:
 
     static constexpr int DefaultPlayerCapacity = 5;
 
-    PrefInt Cash{store_, "Cash", SavedState::IntDefault("Cash")};
-    PrefInt Tip{store_, "Tip", SavedState::IntDefault("Tip")};
-    PrefInt UnlockCityCount{store_, "UnlockCityCount", SavedState::IntDefault("UnlockCityCount")};
-    PrefInt ShowCustomerTutorial{store_, "ShowCustomerTutorial",
+    PrefInt Cash{*this, "Cash", SavedState::IntDefault("Cash")};
+    PrefInt Tip{*this, "Tip", SavedState::IntDefault("Tip")};
+    PrefInt UnlockCityCount{*this, "UnlockCityCount", SavedState::IntDefault("UnlockCityCount")};
+    PrefInt ShowCustomerTutorial{*this, "ShowCustomerTutorial",
                                  SavedState::IntDefault("ShowCustomerTutorial")};
-    PrefInt IntroUnLockBlock{store_, "IntroUnLockBlock", SavedState::IntDefault("IntroUnLockBlock")};
-    PrefInt IntroUpgrade{store_, "IntroUpgrade", SavedState::IntDefault("IntroUpgrade")};
-    PrefInt DragToMoveInt{store_, "DragToMoveInt", SavedState::IntDefault("DragToMoveInt")};
-    PrefInt MapIntroInt{store_, "MapIntroInt", SavedState::IntDefault("MapIntroInt")};
-    PrefInt Sound{store_, "Sound", SavedState::IntDefault("Sound")};
-    PrefInt Vibration{store_, "Vibration", SavedState::IntDefault("Vibration")};
-    PrefInt Notification{store_, "Notification", SavedState::IntDefault("Notification")};
-    PrefInt PlayerCapacityUpgradeInt{store_, "PlayerCapacityUpgradeInt",
+    PrefInt IntroUnLockBlock{*this, "IntroUnLockBlock", SavedState::IntDefault("IntroUnLockBlock")};
+    PrefInt IntroUpgrade{*this, "IntroUpgrade", SavedState::IntDefault("IntroUpgrade")};
+    PrefInt DragToMoveInt{*this, "DragToMoveInt", SavedState::IntDefault("DragToMoveInt")};
+    PrefInt MapIntroInt{*this, "MapIntroInt", SavedState::IntDefault("MapIntroInt")};
+    PrefInt Sound{*this, "Sound", SavedState::IntDefault("Sound")};
+    PrefInt Vibration{*this, "Vibration", SavedState::IntDefault("Vibration")};
+    PrefInt Notification{*this, "Notification", SavedState::IntDefault("Notification")};
+    PrefInt PlayerCapacityUpgradeInt{*this, "PlayerCapacityUpgradeInt",
                                      SavedState::IntDefault("PlayerCapacityUpgradeInt")};
-    PrefInt PlayerStaleTimeUpgradeInt{store_, "PlayerStaleTimeUpgradeInt",
+    PrefInt PlayerStaleTimeUpgradeInt{*this, "PlayerStaleTimeUpgradeInt",
                                       SavedState::IntDefault("PlayerStaleTimeUpgradeInt")};
-    PrefInt PlayerCoolDownUpgradeInt{store_, "PlayerCoolDownUpgradeInt",
+    PrefInt PlayerCoolDownUpgradeInt{*this, "PlayerCoolDownUpgradeInt",
                                      SavedState::IntDefault("PlayerCoolDownUpgradeInt")};
-    PrefInt CurrentEmployeeListStaff{store_, "CurrentEmployeeListStaff",
+    PrefInt CurrentEmployeeListStaff{*this, "CurrentEmployeeListStaff",
                                      SavedState::IntDefault("CurrentEmployeeListStaff")};
-    PrefInt CurrentStaleTimeStaff{store_, "CurrentStaleTimeStaff",
+    PrefInt CurrentStaleTimeStaff{*this, "CurrentStaleTimeStaff",
                                   SavedState::IntDefault("CurrentStaleTimeStaff")};
-    PrefInt CurrentCountDownStaff{store_, "CurrentCountDownStaff",
+    PrefInt CurrentCountDownStaff{*this, "CurrentCountDownStaff",
                                   SavedState::IntDefault("CurrentCountDownStaff")};
-    PrefInt CurrentVehiclesSkateBoard{store_, "CurrentVehiclesSkateBoard",
+    PrefInt CurrentVehiclesSkateBoard{*this, "CurrentVehiclesSkateBoard",
                                       SavedState::IntDefault("CurrentVehiclesSkateBoard")};
-    PrefInt CurrentVehiclesMotorCycle{store_, "CurrentVehiclesMotorCycle",
+    PrefInt CurrentVehiclesMotorCycle{*this, "CurrentVehiclesMotorCycle",
                                       SavedState::IntDefault("CurrentVehiclesMotorCycle")};
-    PrefInt CurrentVehiclesScooter{store_, "CurrentVehiclesScooter",
+    PrefInt CurrentVehiclesScooter{*this, "CurrentVehiclesScooter",
                                    SavedState::IntDefault("CurrentVehiclesScooter")};
-    PrefInt CurrentVehiclesBike{store_, "CurrentVehiclesBike", SavedState::IntDefault("CurrentVehiclesBike")};
-    PrefInt CurrentVehiclesCar{store_, "CurrentVehiclesCar", SavedState::IntDefault("CurrentVehiclesCar")};
-    PrefInt CurrentVehiclesVan{store_, "CurrentVehiclesVan", SavedState::IntDefault("CurrentVehiclesVan")};
-    PrefString PlayerDataString{store_, "PlayerDataString",
+    PrefInt CurrentVehiclesBike{*this, "CurrentVehiclesBike", SavedState::IntDefault("CurrentVehiclesBike")};
+    PrefInt CurrentVehiclesCar{*this, "CurrentVehiclesCar", SavedState::IntDefault("CurrentVehiclesCar")};
+    PrefInt CurrentVehiclesVan{*this, "CurrentVehiclesVan", SavedState::IntDefault("CurrentVehiclesVan")};
+    PrefString PlayerDataString{*this, "PlayerDataString",
                                 std::string(SavedState::StringDefault("PlayerDataString"))};
 
     PlayerData pd;
@@ -70,5 +70,4 @@ protected:
 private:
     // The property of vehicle slot 1..6, or null.
     [[nodiscard]] static PrefInt DataHandler::*VehicleKey(int slot) noexcept;
-    Preferences* store_ = nullptr;
 };

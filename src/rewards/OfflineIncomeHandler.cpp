@@ -5,5 +5,5 @@
 
 void OfflineIncomeHandler::Awake() {
     if (!RegisterSingleton(inst, *this)) return;
-    store_ = scene().Service<Preferences>();
+    BindPrefs(scene().Service<Preferences>());
 }

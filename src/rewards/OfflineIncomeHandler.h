@@ -9,21 +9,18 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-class OfflineIncomeHandler : public Component {
+class OfflineIncomeHandler : public Component, public PrefStore {
 public:
     static inline Ref<OfflineIncomeHandler> inst;
 
     std::vector<float> tipsValue;  // offline tips per minute, by district (index 1 = 1.1, 2..6)
 
-    PrefInt IncomeCashPerMinute{store_, "IncomeCashPerMinute", SavedState::IntDefault("IncomeCashPerMinute")};
-    PrefFloat IncomeTipPerMinute{store_, "IncomeTipPerMinute",
+    PrefInt IncomeCashPerMinute{*this, "IncomeCashPerMinute", SavedState::IntDefault("IncomeCashPerMinute")};
+    PrefFloat IncomeTipPerMinute{*this, "IncomeTipPerMinute",
                                  SavedState::FloatDefault("IncomeTipPerMinute")};
-    PrefInt playTime{store_, "playTime", SavedState::IntDefault("playTime")};
-    PrefString GameQuitTime{store_, "GameQuitTime", std::string(SavedState::StringDefault("GameQuitTime"))};
+    PrefInt playTime{*this, "playTime", SavedState::IntDefault("playTime")};
+    PrefString GameQuitTime{*this, "GameQuitTime", std::string(SavedState::StringDefault("GameQuitTime"))};
 
 protected:
     void Awake() override;
-
-private:
-    Preferences* store_ = nullptr;
 };

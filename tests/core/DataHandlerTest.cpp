@@ -99,6 +99,28 @@ TEST(DataHandler, PropertiesWriteThroughAtOnce) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "slot 7"));
 }
 
+// Made while the scene loads, the component has not woken: a read then is the default with an
+// error line, and from its Awake on every read is the store's.
+TEST(DataHandler, ReadBeforeAwakeSaysSoAndAwakeBindsTheStore) {
+    auto prefs = Preferences::OpenInMemory();
+    prefs->SetInt("Cash", 40);
+    prefs->SetInt("ShowCustomerTutorial", 5);
+    Scene scene;
+    scene.Provide<Preferences>(prefs.get());
+    scene.BeginLoad();
+    DataHandler& data = scene.CreateObject("DataHandler").AddComponent<DataHandler>();
+    {
+        LogCapture early;
+        EXPECT_EQ(data.Cash, 0);
+        EXPECT_TRUE(early.Contains(LogLevel::Error, "Cash read with no preferences store"));
+    }
+    LogCapture log;
+    scene.EndLoad();
+    EXPECT_EQ(data.ShowCustomerTutorial, 5) << "Awake's own first read saw the stored tutorial state";
+    EXPECT_EQ(data.Cash, 40);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
 TEST(SavedState, ReadShowsEveryKeyWithItsDefault) {
     auto prefs = Preferences::OpenInMemory();
     prefs->SetString("Shop3", "Open");
