@@ -6,16 +6,16 @@
 // VIP now and then); `steady_allocs_per_frame`, the same over the frames away from such a spawn,
 // which should be none.
 #include <benchmark/benchmark.h>
+#include <bullet/LinearMath/btAlignedAllocator.h>
+#include <recastnavigation/DetourAlloc.h>
 
 #include <algorithm>
 #include <atomic>
-#include <bullet/LinearMath/btAlignedAllocator.h>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <new>
 #include <optional>
-#include <recastnavigation/DetourAlloc.h>
 #include <string>
 
 #include "app/GameRuntime.h"
@@ -48,20 +48,48 @@ void* OrThrow(void* p) {
 }
 }  // namespace
 
-void* operator new(std::size_t size) { return OrThrow(Counted(size)); }
-void* operator new[](std::size_t size) { return OrThrow(Counted(size)); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Counted(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Counted(size); }
-void* operator new(std::size_t size, std::align_val_t align) { return OrThrow(CountedAligned(size, align)); }
-void* operator new[](std::size_t size, std::align_val_t align) { return OrThrow(CountedAligned(size, align)); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void* operator new(std::size_t size) {
+    return OrThrow(Counted(size));
+}
+void* operator new[](std::size_t size) {
+    return OrThrow(Counted(size));
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return Counted(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return Counted(size);
+}
+void* operator new(std::size_t size, std::align_val_t align) {
+    return OrThrow(CountedAligned(size, align));
+}
+void* operator new[](std::size_t size, std::align_val_t align) {
+    return OrThrow(CountedAligned(size, align));
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 

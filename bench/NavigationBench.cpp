@@ -1,13 +1,13 @@
 // Navigation costs at city size: the mesh build (decides whether a scene caches it), one path
 // query across the city, and one crowd update of walking agents.
-#include "engine/core/Log.h"
-#include "engine/navigation/NavCrowd.h"
-#include "engine/navigation/NavMesh.h"
-
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/navigation/NavCrowd.h"
+#include "engine/navigation/NavMesh.h"
 
 namespace {
 
@@ -20,7 +20,8 @@ NavMeshInput CityInput() {
     constexpr int kQuads = 20;
     constexpr float kQuad = 2.0f * kHalfCity / kQuads;
     for (int z = 0; z <= kQuads; ++z) {
-        for (int x = 0; x <= kQuads; ++x) input.groundVertices.emplace_back(-kHalfCity + x * kQuad, 0.0f, -kHalfCity + z * kQuad);
+        for (int x = 0; x <= kQuads; ++x)
+            input.groundVertices.emplace_back(-kHalfCity + x * kQuad, 0.0f, -kHalfCity + z * kQuad);
     }
     for (int z = 0; z < kQuads; ++z) {
         for (int x = 0; x < kQuads; ++x) {
@@ -38,8 +39,8 @@ NavMeshInput CityInput() {
             const float half = 5.0f + static_cast<float>(k % 4);
             const float height = 6.0f + static_cast<float>((k * 7) % 20);
             const glm::vec3 center(-77.0f + col * kPitch, height * 0.5f, -77.0f + row * kPitch);
-            input.obstacles.push_back({center, {half, height * 0.5f, half - static_cast<float>(k % 3)},
-                                       k % 5 == 0 ? 0.3f : 0.0f});
+            input.obstacles.push_back(
+                {center, {half, height * 0.5f, half - static_cast<float>(k % 3)}, k % 5 == 0 ? 0.3f : 0.0f});
         }
     }
     return input;
@@ -143,7 +144,8 @@ void BM_CrowdUpdate(benchmark::State& state) {
         }
     }
     state.counters["per_agent"] =
-        benchmark::Counter(static_cast<double>(agents), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        benchmark::Counter(static_cast<double>(agents),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_CrowdUpdate)->Arg(32)->Arg(128)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 

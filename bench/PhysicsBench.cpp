@@ -26,8 +26,10 @@ struct BenchCity {
         for (int i = 0; i < kVolumes; ++i) {
             PhysicsBodyDef def;
             const float size = 0.6f + 0.2f * static_cast<float>(i % 7);
-            def.shape = i % 3 == 0 ? PhysicsShape::Sphere(size) : PhysicsShape::Box({size, 1.0f, 0.5f * size});
-            def.position = {5.0f * static_cast<float>(i % 20) - 47.5f, 1.0f, 5.0f * static_cast<float>(i / 20) - 22.5f};
+            def.shape =
+                i % 3 == 0 ? PhysicsShape::Sphere(size) : PhysicsShape::Box({size, 1.0f, 0.5f * size});
+            def.position = {5.0f * static_cast<float>(i % 20) - 47.5f, 1.0f,
+                            5.0f * static_cast<float>(i / 20) - 22.5f};
             def.isTrigger = true;
             def.layer = i % 4;
             def.userData = static_cast<std::uint64_t>(i);
@@ -48,13 +50,15 @@ struct BenchCity {
     [[nodiscard]] static glm::vec3 Pose(int mover, float t) {
         const float radius = 8.0f + static_cast<float>(mover % 5) * 3.0f;
         const float angle = t * 6.0f / radius + static_cast<float>(mover);
-        const glm::vec3 centre{static_cast<float>(mover % 10) * 8.0f - 36.0f, 1.0f, static_cast<float>(mover / 10) * 4.0f - 8.0f};
+        const glm::vec3 centre{static_cast<float>(mover % 10) * 8.0f - 36.0f, 1.0f,
+                               static_cast<float>(mover / 10) * 4.0f - 8.0f};
         return centre + glm::vec3(std::cos(angle) * radius, 0.0f, std::sin(angle) * radius);
     }
 
     void Advance(std::vector<TriggerEvent>& events) {
         time += kFixedStep;
-        for (int i = 0; i < kMovers; ++i) (void)world.MoveKinematic(movers[static_cast<std::size_t>(i)], Pose(i, time), kIdentity);
+        for (int i = 0; i < kMovers; ++i)
+            (void)world.MoveKinematic(movers[static_cast<std::size_t>(i)], Pose(i, time), kIdentity);
         world.Step(events);
     }
 };
@@ -70,7 +74,8 @@ void BM_PhysicsStep(benchmark::State& state) {
         reported += events.size();
         benchmark::DoNotOptimize(events.data());
     }
-    state.counters["events/step"] = benchmark::Counter(static_cast<double>(reported), benchmark::Counter::kAvgIterations);
+    state.counters["events/step"] =
+        benchmark::Counter(static_cast<double>(reported), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PhysicsStep);
 
@@ -93,7 +98,8 @@ void BM_Raycast(benchmark::State& state) {
         benchmark::DoNotOptimize(hit);
         next = (next + 1) % origins.size();
     }
-    state.counters["hit rate"] = benchmark::Counter(static_cast<double>(hits), benchmark::Counter::kAvgIterations);
+    state.counters["hit rate"] =
+        benchmark::Counter(static_cast<double>(hits), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_Raycast);
 

@@ -1,11 +1,11 @@
 // Navigation example: a 40 x 40 m yard with a wall across it; one walker finds its way around
 // the wall. Set up, update until it arrives, print what happened, tear down.
+#include <cstdio>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/navigation/NavCrowd.h"
 #include "engine/navigation/NavMesh.h"
-
-#include <cstdio>
-#include <vector>
 
 namespace {
 
@@ -33,7 +33,8 @@ int main() {
     const glm::vec3 goal{12, 0, 0};
     const NavAgentId walker = crowd->AddAgent(start, NavAgentParams{0.5f, 2.0f, 3.5f, 8.0f, 0.2f});
     std::vector<glm::vec3> corners;
-    if (walker.isNull() || !mesh->FindPath(start, goal, corners) || !crowd->SetDestination(walker, goal)) return 1;
+    if (walker.isNull() || !mesh->FindPath(start, goal, corners) || !crowd->SetDestination(walker, goal))
+        return 1;
 
     std::printf("path around the wall (%zu corners):\n", corners.size());
     for (const glm::vec3& c : corners) std::printf("  (%6.2f, %5.2f, %6.2f)\n", c.x, c.y, c.z);

@@ -15,10 +15,14 @@ constexpr std::uint64_t kCourierTag = 3;
 
 const char* NameOf(std::uint64_t tag) {
     switch (tag) {
-        case kPickupTag: return "pickup area";
-        case kGateTag: return "gate";
-        case kCourierTag: return "courier";
-        default: return "?";
+        case kPickupTag:
+            return "pickup area";
+        case kGateTag:
+            return "gate";
+        case kCourierTag:
+            return "courier";
+        default:
+            return "?";
     }
 }
 
@@ -60,14 +64,15 @@ int main() {
         world.Step(events);
         // Print.
         for (const TriggerEvent& event : events) {
-            std::printf("step %3d  x %5.2f  %-5s %s / %s\n", step, static_cast<double>(x), event.enter ? "enter" : "leave",
-                        NameOf(event.userDataA), NameOf(event.userDataB));
+            std::printf("step %3d  x %5.2f  %-5s %s / %s\n", step, static_cast<double>(x),
+                        event.enter ? "enter" : "leave", NameOf(event.userDataA), NameOf(event.userDataB));
             contacts.push_back(std::string(event.enter ? "enter " : "leave ") + NameOf(event.userDataA));
         }
     }
     const auto hit = world.Raycast({0.0f, 1.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, 50.0f, 1u << 1);
     if (hit) {
-        std::printf("ray on layer 1 hits the %s at %.2f m\n", NameOf(hit->userData), static_cast<double>(hit->distance));
+        std::printf("ray on layer 1 hits the %s at %.2f m\n", NameOf(hit->userData),
+                    static_cast<double>(hit->distance));
     }
 
     // The walk crosses the pickup area; the dash is swept, so even the thin gate sees it pass.

@@ -45,8 +45,8 @@ void PrintRows(const Transform& list) {
         const GameObject& row = child->gameObject();
         if (!row.activeSelf()) continue;
         const UiRect px = row.GetComponent<RectTransform>()->ScreenRect();
-        std::printf("  %-14s pixels (%4.0f,%4.0f)-(%4.0f,%4.0f)\n", row.name.c_str(), px.min.x, px.min.y, px.max.x,
-                    px.max.y);
+        std::printf("  %-14s pixels (%4.0f,%4.0f)-(%4.0f,%4.0f)\n", row.name.c_str(), px.min.x, px.min.y,
+                    px.max.x, px.max.y);
     }
 }
 
@@ -79,7 +79,8 @@ int main() {
     PrintRows(list.transform());
 
     // Update: the player taps Speed's buy button; automation presses Staff's.
-    const UiRect speedButton = speed.transform().GetChild(0)->gameObject().GetComponent<RectTransform>()->ScreenRect();
+    const UiRect speedButton =
+        speed.transform().GetChild(0)->gameObject().GetComponent<RectTransform>()->ScreenRect();
     std::printf("tap at the Speed button:\n");
     events.PointerDown(speedButton.center());
     events.PointerUp(speedButton.center());
@@ -89,7 +90,8 @@ int main() {
     speed.gameObject().SetActive(false);
     std::printf("Speed row hidden, same frame:\n");
     PrintRows(list.transform());
-    std::printf("press SpeedButtonClick while hidden: %s\n", events.ClickByName("SpeedButtonClick") ? "clicked" : "refused");
+    std::printf("press SpeedButtonClick while hidden: %s\n",
+                events.ClickByName("SpeedButtonClick") ? "clicked" : "refused");
 
     GameObject& toast = scene.CreateObject("Toast", &canvasObject.transform());
     toast.AddComponent<RectTransform>().sizeDelta = {600, 100};

@@ -89,10 +89,10 @@ std::optional<WindowSize> ParseWindowSize(std::string_view text) {
 
 CLI::Validator WindowCheck() {
     return {[](std::string& text) -> std::string {
-                return ParseWindowSize(text) ? ""
-                                             : Quoted(text) + " is not WIDTHxHEIGHT with each side from " +
-                                                   std::to_string(WindowSize::kMin) + " to " +
-                                                   std::to_string(WindowSize::kMax);
+                return ParseWindowSize(text)
+                           ? ""
+                           : Quoted(text) + " is not WIDTHxHEIGHT with each side from " +
+                                 std::to_string(WindowSize::kMin) + " to " + std::to_string(WindowSize::kMax);
             },
             "", "window size"};
 }

@@ -5,12 +5,12 @@
 #include "app/ScriptExecutor.h"
 #include "autoplay/CourierPilot.h"
 #include "delivery/PlayerHandler.h"
-#include "engine/navigation/NavigationSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/FloatingJoystick.h"
 #include "engine/input/PointerInput.h"
+#include "engine/navigation/NavigationSystem.h"
 #include "engine/ui/UiEventSystem.h"
 
 namespace {
@@ -44,7 +44,9 @@ Step Stick(const Call& call, std::string* why) {
     return HoldStick(call, {static_cast<float>(n[0]), static_cast<float>(n[1])}, n[2], why);
 }
 
-Step Hold(const Call& call, std::string* why) { return HoldStick(call, {0.0f, 0.0f}, call.command.numbers[0], why); }
+Step Hold(const Call& call, std::string* why) {
+    return HoldStick(call, {0.0f, 0.0f}, call.command.numbers[0], why);
+}
 
 Step Press(const Call& call, std::string* why) {
     UiEventSystem* events = call.scene.Service<UiEventSystem>();
@@ -82,8 +84,8 @@ Step WalkTo(const Call& call, glm::vec3 goal, std::string* why) {
     joystick->ClearAxisOverride();
     pointer->SetPointer(false, kFinger);
     if (stick) {
-        Log::Warning("line " + std::to_string(call.command.line) + ": goal (" + std::to_string(goal.x) + ", " +
-                     std::to_string(goal.z) + ") not reached in " + std::to_string(timeout) + " s");
+        Log::Warning("line " + std::to_string(call.command.line) + ": goal (" + std::to_string(goal.x) +
+                     ", " + std::to_string(goal.z) + ") not reached in " + std::to_string(timeout) + " s");
     }
     return Step::Done;
 }

@@ -8,21 +8,21 @@
 #include <system_error>
 
 #include "core/SavedState.h"
-#include "platform/FileReplace.h"
 #include "delivery/BlockHandler.h"
 #include "delivery/Customer.h"
 #include "delivery/FoodItem.h"
 #include "delivery/PlayerHandler.h"
+#include "delivery/StackHandler.h"
 #include "delivery/UIManager.h"
 #include "engine/audio/NullAudioOutput.h"
-#include "engine/haptics/RecordingHapticsOutput.h"
-#include "presentation/CameraFollower.h"
-#include "presentation/NotificationHandler.h"
-#include "delivery/StackHandler.h"
-#include "world/CityInfo.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/haptics/RecordingHapticsOutput.h"
 #include "engine/prefs/Preferences.h"
+#include "platform/FileReplace.h"
+#include "presentation/CameraFollower.h"
+#include "presentation/NotificationHandler.h"
+#include "world/CityInfo.h"
 
 namespace {
 
@@ -39,16 +39,18 @@ nlohmann::json Prefs(const Scene& scene) {
     return prefs != nullptr ? SavedState::Read(*prefs) : nlohmann::json::object();
 }
 
-nlohmann::json Vec(const glm::vec3& v) { return nlohmann::json::array({v.x, v.y, v.z}); }
+nlohmann::json Vec(const glm::vec3& v) {
+    return nlohmann::json::array({v.x, v.y, v.z});
+}
 
 nlohmann::json Player(const Scene&) {
     const PlayerHandler* player = PlayerHandler::Instance.get();
     if (!player) return nullptr;
     return nlohmann::json{{"position", Vec(player->transform().position())},
-                                  {"vehicle", player->vehicleNumber()},
-                                  {"capacity", player->currentFoodCapacity},
-                                  {"moveSpeed", player->moveSpeed},
-                                  {"speedUp", player->isSpeedUp}};
+                          {"vehicle", player->vehicleNumber()},
+                          {"capacity", player->currentFoodCapacity},
+                          {"moveSpeed", player->moveSpeed},
+                          {"speedUp", player->isSpeedUp}};
 }
 
 nlohmann::json Boxes(const Scene&) {
@@ -84,7 +86,9 @@ nlohmann::json Carried(const Scene&) {
     nlohmann::json out = nlohmann::json::array();
     if (const UIManager* ui = UIManager::Instance.get()) {
         for (const Ref<FoodItem>& entry : ui->allCreatedFoods) {
-            if (entry) out.push_back(nlohmann::json{{"food", FoodTypeName(entry->type)}, {"count", entry->foodCount}});
+            if (entry)
+                out.push_back(
+                    nlohmann::json{{"food", FoodTypeName(entry->type)}, {"count", entry->foodCount}});
         }
     }
     return out;
@@ -101,12 +105,12 @@ nlohmann::json Customers(const Scene& scene) {
     for (const Customer* c : scene.FindObjectsOfType<Customer>()) {
         const BlockHandler* block = c->_currentBlock.get();
         out.push_back(nlohmann::json{{"block", block ? block->gameObject().name : std::string()},
-                                             {"food", FoodTypeName(c->_foodTypeRequired)},
-                                             {"quantity", c->foodQuantity},
-                                             {"position", Vec(c->transform().position())},
-                                             {"kind", CustomerKind(*c)},
-                                             {"tutorial", static_cast<bool>(c->hintObj)},
-                                             {"served", c->isFoodDelivered}});
+                                     {"food", FoodTypeName(c->_foodTypeRequired)},
+                                     {"quantity", c->foodQuantity},
+                                     {"position", Vec(c->transform().position())},
+                                     {"kind", CustomerKind(*c)},
+                                     {"tutorial", static_cast<bool>(c->hintObj)},
+                                     {"served", c->isFoodDelivered}});
     }
     return out;
 }
@@ -116,9 +120,12 @@ nlohmann::json Ui(const Scene&) {
     nlohmann::json active = nlohmann::json::object();
     if (const UIManager* ui = UIManager::Instance.get()) {
         const std::pair<const char*, const Ref<GameObject>*> panels[] = {
-            {"dragToMoveObj", &ui->dragToMoveObj},         {"settingScreen", &ui->settingScreen},
-            {"partyOrderAdPanel", &ui->partyOrderAdPanel}, {"vipAdPanel", &ui->vipAdPanel},
-            {"speedUpAdPanel", &ui->speedUpAdPanel},       {"gameplayAdScreen", &ui->gameplayAdScreen},
+            {"dragToMoveObj", &ui->dragToMoveObj},
+            {"settingScreen", &ui->settingScreen},
+            {"partyOrderAdPanel", &ui->partyOrderAdPanel},
+            {"vipAdPanel", &ui->vipAdPanel},
+            {"speedUpAdPanel", &ui->speedUpAdPanel},
+            {"gameplayAdScreen", &ui->gameplayAdScreen},
             {"mapButtonHomeScreen", &ui->mapButtonHomeScreen}};
         for (const auto& [name, panel] : panels) {
             if (*panel) active[name] = (*panel)->activeInHierarchy();
@@ -215,7 +222,7 @@ nlohmann::ordered_json StateDump::Build(const Scene& scene) {
 
 bool StateDump::Write(const Scene& scene, const std::filesystem::path& file, std::string* error) {
     const std::string text = Build(scene).dump(2) + "\n";
-    const std::string why =
-        FileReplace::Replace(file, [&text](const std::filesystem::path& temp) { return WriteWhole(temp, text); });
+    const std::string why = FileReplace::Replace(
+        file, [&text](const std::filesystem::path& temp) { return WriteWhole(temp, text); });
     return why.empty() ? true : Fail(file, why, error);
 }

@@ -5,7 +5,9 @@
 #include "engine/navigation/NavMesh.h"
 
 namespace {
-float DistanceXZ(glm::vec3 a, glm::vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+float DistanceXZ(glm::vec3 a, glm::vec3 b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
 }  // namespace
 
 glm::vec2 CourierPilot::StickFor(glm::vec3 d) noexcept {

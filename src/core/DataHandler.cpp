@@ -45,13 +45,20 @@ void DataHandler::SavePlayerData() {
 
 PrefInt DataHandler::*DataHandler::VehicleKey(int slot) noexcept {
     switch (slot) {
-        case 1: return &DataHandler::CurrentVehiclesSkateBoard;
-        case 2: return &DataHandler::CurrentVehiclesMotorCycle;
-        case 3: return &DataHandler::CurrentVehiclesScooter;
-        case 4: return &DataHandler::CurrentVehiclesBike;
-        case 5: return &DataHandler::CurrentVehiclesCar;
-        case 6: return &DataHandler::CurrentVehiclesVan;
-        default: return nullptr;
+        case 1:
+            return &DataHandler::CurrentVehiclesSkateBoard;
+        case 2:
+            return &DataHandler::CurrentVehiclesMotorCycle;
+        case 3:
+            return &DataHandler::CurrentVehiclesScooter;
+        case 4:
+            return &DataHandler::CurrentVehiclesBike;
+        case 5:
+            return &DataHandler::CurrentVehiclesCar;
+        case 6:
+            return &DataHandler::CurrentVehiclesVan;
+        default:
+            return nullptr;
     }
 }
 

@@ -3,8 +3,8 @@
 #include <array>
 
 namespace {
-constexpr std::array<std::string_view, kFoodTypeCount> kNames{"None",   "HotDog", "IceCream", "Coffee",
-                                                              "Tace",   "Burger", "Pizza",    "Ramen"};
+constexpr std::array<std::string_view, kFoodTypeCount> kNames{"None", "HotDog", "IceCream", "Coffee",
+                                                              "Tace", "Burger", "Pizza",    "Ramen"};
 }
 
 std::string FoodTypeName(FoodType food) {

@@ -6,7 +6,16 @@
 #include <string>
 #include <string_view>
 
-enum class FoodType : std::int32_t { None = 0, HotDog = 1, IceCream = 2, Coffee = 3, Tace = 4, Burger = 5, Pizza = 6, Ramen = 7 };
+enum class FoodType : std::int32_t {
+    None = 0,
+    HotDog = 1,
+    IceCream = 2,
+    Coffee = 3,
+    Tace = 4,
+    Burger = 5,
+    Pizza = 6,
+    Ramen = 7
+};
 
 inline constexpr int kFoodTypeCount = 8;  // None included
 
@@ -14,4 +23,6 @@ inline constexpr int kFoodTypeCount = 8;  // None included
 [[nodiscard]] std::string FoodTypeName(FoodType food);
 // The food with that exact enumerator name, or nothing.
 [[nodiscard]] std::optional<FoodType> ParseFoodType(std::string_view name) noexcept;
-[[nodiscard]] constexpr int FoodIndex(FoodType food) noexcept { return static_cast<int>(food); }
+[[nodiscard]] constexpr int FoodIndex(FoodType food) noexcept {
+    return static_cast<int>(food);
+}

@@ -9,7 +9,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
 
-void GameManager::Awake() { (void)RegisterSingleton(Instance, *this); }
+void GameManager::Awake() {
+    (void)RegisterSingleton(Instance, *this);
+}
 
 void GameManager::Start() {
     allUnlockBlocks.clear();
@@ -60,8 +62,18 @@ void GameManager::UnlockDistrict(const Ref<GameObject>& root, const Ref<GameObje
     if (nextPad) nextPad->SetActive(true);
 }
 
-void GameManager::UnlockCitys2() { UnlockDistrict(city2Obj, unlockCity2Obj, city1Colliders, unlockCity3Obj); }
-void GameManager::UnlockCitys3() { UnlockDistrict(city3Obj, unlockCity3Obj, city2Colliders, unlockCity4Obj); }
-void GameManager::UnlockCitys4() { UnlockDistrict(city4Obj, unlockCity4Obj, city3Colliders, unlockCity5Obj); }
-void GameManager::UnlockCitys5() { UnlockDistrict(city5Obj, unlockCity5Obj, city4Colliders, unlockCity6Obj); }
-void GameManager::UnlockCitys6() { UnlockDistrict(city6Obj, unlockCity6Obj, city5Colliders, {}); }
+void GameManager::UnlockCitys2() {
+    UnlockDistrict(city2Obj, unlockCity2Obj, city1Colliders, unlockCity3Obj);
+}
+void GameManager::UnlockCitys3() {
+    UnlockDistrict(city3Obj, unlockCity3Obj, city2Colliders, unlockCity4Obj);
+}
+void GameManager::UnlockCitys4() {
+    UnlockDistrict(city4Obj, unlockCity4Obj, city3Colliders, unlockCity5Obj);
+}
+void GameManager::UnlockCitys5() {
+    UnlockDistrict(city5Obj, unlockCity5Obj, city4Colliders, unlockCity6Obj);
+}
+void GameManager::UnlockCitys6() {
+    UnlockDistrict(city6Obj, unlockCity6Obj, city5Colliders, {});
+}

@@ -53,7 +53,7 @@ protected:
 
 private:
     // District 2..6: its root, own pad, the barrier before it and the next pad (may be empty).
-    void UnlockDistrict(const Ref<GameObject>& root, const Ref<GameObject>& pad, const Ref<GameObject>& barrier,
-                        const Ref<GameObject>& nextPad);
+    void UnlockDistrict(const Ref<GameObject>& root, const Ref<GameObject>& pad,
+                        const Ref<GameObject>& barrier, const Ref<GameObject>& nextPad);
     void ListDistrict(GameObject& root);
 };

@@ -18,11 +18,11 @@ bool ReadMember(const nlohmann::json& j, const char* name, int& out, std::string
         out = 0;
         return true;
     }
-    const bool fits = (it->is_number_integer() &&
-                       it->get<long long>() >= std::numeric_limits<int>::min() &&
-                       it->get<long long>() <= std::numeric_limits<int>::max()) ||
-                      (it->is_number_unsigned() && it->get<unsigned long long>() <=
-                                                       static_cast<unsigned long long>(std::numeric_limits<int>::max()));
+    const bool fits =
+        (it->is_number_integer() && it->get<long long>() >= std::numeric_limits<int>::min() &&
+         it->get<long long>() <= std::numeric_limits<int>::max()) ||
+        (it->is_number_unsigned() &&
+         it->get<unsigned long long>() <= static_cast<unsigned long long>(std::numeric_limits<int>::max()));
     if (!fits) {
         if (why) *why = std::string("member ") + name + " is not a 32-bit integer";
         return false;
@@ -40,6 +40,7 @@ std::optional<PlayerData> PlayerData::FromJson(std::string_view text, std::strin
     }
     PlayerData pd;
     if (!ReadMember(j, "CurrentVehicle", pd.CurrentVehicle, why)) return std::nullopt;
-    if (!ReadMember(j, "CurrentCarryingCapacityPlayer", pd.CurrentCarryingCapacityPlayer, why)) return std::nullopt;
+    if (!ReadMember(j, "CurrentCarryingCapacityPlayer", pd.CurrentCarryingCapacityPlayer, why))
+        return std::nullopt;
     return pd;
 }

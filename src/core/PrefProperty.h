@@ -28,9 +28,12 @@ public:
             Log::Error(key_ + " read with no preferences store bound; the default stands");
             return default_;
         }
-        if constexpr (std::is_same_v<T, int>) return store->GetInt(key_, default_);
-        else if constexpr (std::is_same_v<T, float>) return store->GetFloat(key_, default_);
-        else return store->GetString(key_, default_);
+        if constexpr (std::is_same_v<T, int>)
+            return store->GetInt(key_, default_);
+        else if constexpr (std::is_same_v<T, float>)
+            return store->GetFloat(key_, default_);
+        else
+            return store->GetString(key_, default_);
     }
     operator T() const { return get(); }  // NOLINT(google-explicit-constructor): reads like the value
 
@@ -40,9 +43,12 @@ public:
             Log::Error(key_ + " written with no preferences store bound; not saved");
             return;
         }
-        if constexpr (std::is_same_v<T, int>) (void)store->SetInt(key_, value);
-        else if constexpr (std::is_same_v<T, float>) (void)store->SetFloat(key_, value);
-        else (void)store->SetString(key_, value);
+        if constexpr (std::is_same_v<T, int>)
+            (void)store->SetInt(key_, value);
+        else if constexpr (std::is_same_v<T, float>)
+            (void)store->SetFloat(key_, value);
+        else
+            (void)store->SetString(key_, value);
     }
     PrefProperty& operator=(const T& value) {
         set(value);

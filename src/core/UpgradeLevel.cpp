@@ -24,7 +24,8 @@ int VehicleCapacity(const VehicleUpgradeClass& vehicle, int level) noexcept {
     if (level < 0) return 0;
     const int bought = std::min(level, static_cast<int>(vehicle.upgrades.size()));
     if (bought == 0) return vehicle.defaultCapacityFoodItem;
-    return vehicle.defaultCapacityFoodItem + vehicle.upgrades[static_cast<size_t>(bought - 1)].capacityOfFoodItem;
+    return vehicle.defaultCapacityFoodItem +
+           vehicle.upgrades[static_cast<size_t>(bought - 1)].capacityOfFoodItem;
 }
 
 std::optional<int> NextVehiclePrice(const VehicleUpgradeClass& vehicle, int level) noexcept {
@@ -33,6 +34,8 @@ std::optional<int> NextVehiclePrice(const VehicleUpgradeClass& vehicle, int leve
     return vehicle.upgrades[static_cast<size_t>(level)].cost;
 }
 
-Currency VehicleCurrency(int row) noexcept { return row <= 2 ? Currency::Cash : Currency::Tip; }
+Currency VehicleCurrency(int row) noexcept {
+    return row <= 2 ? Currency::Cash : Currency::Tip;
+}
 
 }  // namespace UpgradeLevel

@@ -14,7 +14,8 @@ namespace UpgradeLevel {
 // The bonus of the bought rows: 0 at level 0. A level past the table reads as complete.
 [[nodiscard]] int Capacity(const std::vector<CapacityUpgradeClass>& table, int level) noexcept;
 // The price of the next row, or nothing when the table is complete ("MAX").
-[[nodiscard]] std::optional<int> NextPrice(const std::vector<CapacityUpgradeClass>& table, int level) noexcept;
+[[nodiscard]] std::optional<int> NextPrice(const std::vector<CapacityUpgradeClass>& table,
+                                           int level) noexcept;
 [[nodiscard]] bool IsComplete(const std::vector<CapacityUpgradeClass>& table, int level) noexcept;
 
 // Portions per pickup on the vehicle; 0 while it is not owned.

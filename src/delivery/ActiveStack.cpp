@@ -8,5 +8,6 @@ void MarkActiveStack(PlayerHandler& player) {
         if (stack) stack->isActive = false;
     }
     if (!player.activeChild) return;
-    if (StackHandler* shown = player.activeChild->gameObject().GetComponent<StackHandler>()) shown->isActive = true;
+    if (StackHandler* shown = player.activeChild->gameObject().GetComponent<StackHandler>())
+        shown->isActive = true;
 }

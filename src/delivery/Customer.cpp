@@ -50,7 +50,9 @@ struct Payment {
             Saturate(factor * quantity * PerPortion(world->allFoodTip, food, "tip"))};
 }
 
-void Credit(PrefInt& total, int amount) { total = Saturate(static_cast<long long>(total.get()) + amount); }
+void Credit(PrefInt& total, int amount) {
+    total = Saturate(static_cast<long long>(total.get()) + amount);
+}
 
 void SetShown(const Ref<GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -121,7 +123,9 @@ void Customer::ShowMismatch() {
     if (anim) anim->SetTrigger("Sad");
 }
 
-void Customer::DisableMismatchObj() { SetShown(foodMIsmatchUiObj, false); }
+void Customer::DisableMismatchObj() {
+    SetShown(foodMIsmatchUiObj, false);
+}
 
 void Customer::StopDeliverFood() {
     PlayerHandler* player = PlayerHandler::Instance.get();
@@ -203,7 +207,9 @@ void Customer::AdvanceTutorial() {
     }
 }
 
-void Customer::DestroyCustomerAfterSeconds(float seconds) { Invoke("DestroyCustomer", seconds); }
+void Customer::DestroyCustomerAfterSeconds(float seconds) {
+    Invoke("DestroyCustomer", seconds);
+}
 
 void Customer::DestroyCustomer() {
     if (BlockHandler* block = _currentBlock.get()) {

@@ -27,7 +27,9 @@ void Toast(const std::string& text) {
     if (NotificationHandler* toasts = NotificationHandler::Instance.get()) toasts->ShowNotification(text);
 }
 
-[[nodiscard]] std::string ShopKey(int shopId) { return "Shop" + std::to_string(shopId); }
+[[nodiscard]] std::string ShopKey(int shopId) {
+    return "Shop" + std::to_string(shopId);
+}
 
 }  // namespace
 

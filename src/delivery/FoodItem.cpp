@@ -14,7 +14,9 @@ namespace {
 constexpr int kHintAttemptsBeforeRemoval = 3;
 }  // namespace
 
-void FoodItem::Start() { ShowCount(); }
+void FoodItem::Start() {
+    ShowCount();
+}
 
 void FoodItem::ShowCount() {
     if (foodQtyText) foodQtyText->text = std::to_string(foodCount);

@@ -7,31 +7,33 @@
 #include "core/DataHandler.h"
 #include "core/GameManager.h"
 #include "core/TagHandler.h"
+#include "delivery/BlockHandler.h"
+#include "delivery/Customer.h"
 #include "delivery/FactoryHandler.h"
 #include "delivery/FoodBin.h"
 #include "delivery/FoodCreationAreaScript.h"
-#include "presentation/CameraFollower.h"
-#include "presentation/NotificationHandler.h"
-#include "progression/UnlockCityScript.h"
-#include "rewards/OfflineIncomeHandler.h"
-#include "delivery/BlockHandler.h"
-#include "delivery/Customer.h"
-#include "engine/graphics/MeshRenderer.h"
-#include "presentation/SoundManager.h"
 #include "delivery/UIManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Singleton.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/input/FloatingJoystick.h"
 #include "engine/input/PointerInput.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
+#include "presentation/CameraFollower.h"
+#include "presentation/NotificationHandler.h"
+#include "presentation/SoundManager.h"
 #include "presentation/WheelRotater.h"
+#include "progression/UnlockCityScript.h"
+#include "rewards/OfflineIncomeHandler.h"
 
-void PlayerHandler::Awake() { (void)RegisterSingleton(Instance, *this); }
+void PlayerHandler::Awake() {
+    (void)RegisterSingleton(Instance, *this);
+}
 
 int PlayerHandler::vehicleNumber() const {
     const DataHandler* data = DataHandler::Instance.get();
@@ -52,7 +54,8 @@ void PlayerHandler::SelectBody() {
         if (body) body->SetActive(false);
     }
     const int n = vehicleNumber();
-    if (n < 0 || n > 6 || n >= static_cast<int>(activePlayerList.size()) || !activePlayerList[static_cast<size_t>(n)]) {
+    if (n < 0 || n > 6 || n >= static_cast<int>(activePlayerList.size()) ||
+        !activePlayerList[static_cast<size_t>(n)]) {
         Log::Warning("PlayerHandler: no body for vehicle number " + std::to_string(n));
         return;
     }
@@ -60,12 +63,14 @@ void PlayerHandler::SelectBody() {
     body.SetActive(true);
     activeChild = Ref<Transform>(body.transform());
     // Vehicles 5 and 6 walk with whatever animator was in use before.
-    if (n <= 4 && n < static_cast<int>(activePlayerAni.size())) anim = activePlayerAni[static_cast<size_t>(n)];
+    if (n <= 4 && n < static_cast<int>(activePlayerAni.size()))
+        anim = activePlayerAni[static_cast<size_t>(n)];
     moveSpeed = kVehicleSpeeds[static_cast<size_t>(n)];
 }
 
 void PlayerHandler::SpeedUpAdShowSuccess() {
-    if (UIManager* ui = UIManager::Instance.get(); ui && ui->speedUpAdPanel) ui->speedUpAdPanel->SetActive(false);
+    if (UIManager* ui = UIManager::Instance.get(); ui && ui->speedUpAdPanel)
+        ui->speedUpAdPanel->SetActive(false);
     for (const Ref<GameObject>& bike : allSpeedUpAdObjs) {
         if (bike) bike->SetActive(false);
     }
@@ -136,13 +141,15 @@ void PlayerHandler::MoveStep(const FloatingJoystick* joystick) {
         activeChild->LookAt(dummyTransform->position(), glm::vec3(0, 1, 0));
     }
     const PhysicsSystem* physics = scene().Service<PhysicsSystem>();
-    const bool blocked = physics && physics->Raycast(activeChild->position(), activeChild->forward(), 1.0f, layerMaskWall);
+    const bool blocked =
+        physics && physics->Raycast(activeChild->position(), activeChild->forward(), 1.0f, layerMaskWall);
     if (!blocked) {
         rb->MovePosition(t);
         SetSpeedParameter(glm::length(v));
     }
     if (DataHandler* data = DataHandler::Instance.get(); data && data->DragToMoveInt == 0) {
-        if (UIManager* ui = UIManager::Instance.get(); ui && ui->dragToMoveObj) ui->dragToMoveObj->SetActive(false);
+        if (UIManager* ui = UIManager::Instance.get(); ui && ui->dragToMoveObj)
+            ui->dragToMoveObj->SetActive(false);
         data->DragToMoveInt = 1;
     }
 }
@@ -155,7 +162,6 @@ void PlayerHandler::SetWheels(bool spinning) {
 void PlayerHandler::SetSpeedParameter(float value) {
     if (anim) anim->SetFloat("Speed", value);
 }
-
 
 void PlayerHandler::ShowArrow(FoodType ft) {
     if (arrowObj) arrowObj->SetActive(false);
@@ -186,13 +192,15 @@ bool PlayerHandler::FindNearestCustomer(BlockHandler& block, FoodType ft) {
         return false;
     }
     TargetCustomer = Ref<Transform>(best->transform());
-    if (arrowObj && !(arrowObjForRestaurant && arrowObjForRestaurant->activeSelf())) arrowObj->SetActive(true);
+    if (arrowObj && !(arrowObjForRestaurant && arrowObjForRestaurant->activeSelf()))
+        arrowObj->SetActive(true);
     return true;
 }
 
 void PlayerHandler::ShowArrowToCustomer(Customer& customer) {
     TargetCustomer = Ref<Transform>(customer.transform());
-    if (arrowObj && !(arrowObjForRestaurant && arrowObjForRestaurant->activeSelf())) arrowObj->SetActive(true);
+    if (arrowObj && !(arrowObjForRestaurant && arrowObjForRestaurant->activeSelf()))
+        arrowObj->SetActive(true);
 }
 
 void PlayerHandler::SetArrowMaterial(const Material& mat) {
@@ -237,7 +245,8 @@ void PlayerHandler::TurnArrows() {
         arrowObjForRestaurant->transform().LookAt(targetRestaurant->position(), up);
     }
     const GameManager* world = GameManager::Instance.get();
-    if (arrowForUnlockBlock && arrowForUnlockBlock->gameObject().activeSelf() && world && world->unlockCity1Obj_1) {
+    if (arrowForUnlockBlock && arrowForUnlockBlock->gameObject().activeSelf() && world &&
+        world->unlockCity1Obj_1) {
         arrowForUnlockBlock->LookAt(world->unlockCity1Obj_1->transform().position(), up);
     }
     if (arrowObj && arrowObj->activeSelf()) {
@@ -255,9 +264,15 @@ void PlayerHandler::PlayOnce(const std::shared_ptr<const AudioClip>& clip) {
     playerAudioSource->PlayOneShot(*clip);
 }
 
-void PlayerHandler::OrderCollectSound() { PlayOnce(orderCollectedClip); }
-void PlayerHandler::DeliverySuccessSound() { PlayOnce(deliverySucessClip); }
-void PlayerHandler::IncorrectFoodSound() { PlayOnce(incorrectFoodClip); }
+void PlayerHandler::OrderCollectSound() {
+    PlayOnce(orderCollectedClip);
+}
+void PlayerHandler::DeliverySuccessSound() {
+    PlayOnce(deliverySucessClip);
+}
+void PlayerHandler::IncorrectFoodSound() {
+    PlayOnce(incorrectFoodClip);
+}
 
 namespace {
 
@@ -271,12 +286,12 @@ struct DistrictPad {
 };
 
 constexpr std::array<DistrictPad, 6> kPads{{
-        {"UnlockCity1.1", &GameManager::city1_1Obj, nullptr, &GameManager::UnlockCitys1_1, 1},
-        {"UnlockCity2", &GameManager::city2Obj, &GameManager::city2UnlockParticle, &GameManager::UnlockCitys2, 2},
-        {"UnlockCity3", &GameManager::city3Obj, &GameManager::city3UnlockParticle, &GameManager::UnlockCitys3, 3},
-        {"UnlockCity4", &GameManager::city4Obj, &GameManager::city4UnlockParticle, &GameManager::UnlockCitys4, 4},
-        {"UnlockCity5", &GameManager::city5Obj, &GameManager::city5UnlockParticle, &GameManager::UnlockCitys5, 5},
-        {"UnlockCity6", &GameManager::city6Obj, &GameManager::city6UnlockParticle, &GameManager::UnlockCitys6, 6},
+    {"UnlockCity1.1", &GameManager::city1_1Obj, nullptr, &GameManager::UnlockCitys1_1, 1},
+    {"UnlockCity2", &GameManager::city2Obj, &GameManager::city2UnlockParticle, &GameManager::UnlockCitys2, 2},
+    {"UnlockCity3", &GameManager::city3Obj, &GameManager::city3UnlockParticle, &GameManager::UnlockCitys3, 3},
+    {"UnlockCity4", &GameManager::city4Obj, &GameManager::city4UnlockParticle, &GameManager::UnlockCitys4, 4},
+    {"UnlockCity5", &GameManager::city5Obj, &GameManager::city5UnlockParticle, &GameManager::UnlockCitys5, 5},
+    {"UnlockCity6", &GameManager::city6Obj, &GameManager::city6UnlockParticle, &GameManager::UnlockCitys6, 6},
 }};
 
 const DistrictPad* FindPad(std::string_view name) {
@@ -293,7 +308,8 @@ void PlayerHandler::MyOnTriggreEnter(Collider& other) {
     UIManager* ui = UIManager::Instance.get();
     const bool carrying = ui && !ui->allCreatedFoods.empty();
     if (o.CompareTag(TagHandler::TagFoodCreationArea)) {
-        if (targetRestaurant.get() == &o.transform() && arrowObjForRestaurant) arrowObjForRestaurant->SetActive(false);
+        if (targetRestaurant.get() == &o.transform() && arrowObjForRestaurant)
+            arrowObjForRestaurant->SetActive(false);
         const auto* area = o.GetComponent<FoodCreationAreaScript>();
         if (area && area->factory) area->factory->StartCreatingFood();
     } else if (o.CompareTag(TagHandler::Customer)) {
@@ -305,7 +321,8 @@ void PlayerHandler::MyOnTriggreEnter(Collider& other) {
         }
     } else if (o.CompareTag(TagHandler::partyOrder)) {
         if (!carrying) {
-            if (NotificationHandler* toast = NotificationHandler::Instance.get()) toast->ShowNotification("Not enough food!");
+            if (NotificationHandler* toast = NotificationHandler::Instance.get())
+                toast->ShowNotification("Not enough food!");
         } else if (ui) {
             ui->currentPartyOrderCustomer = Ref<Customer>(CustomerOf(o));
             timeIntervalForPartyOrder = kPadWaitSeconds;
@@ -315,7 +332,8 @@ void PlayerHandler::MyOnTriggreEnter(Collider& other) {
         if (!ui) return;
         Customer* vip = CustomerOf(o);
         ui->currentVipCustomer = Ref<Customer>(vip);
-        if (vip && ui->randomCoinOfVipInvestorText) ui->randomCoinOfVipInvestorText->text = std::to_string(vip->randomRewardInt);
+        if (vip && ui->randomCoinOfVipInvestorText)
+            ui->randomCoinOfVipInvestorText->text = std::to_string(vip->randomRewardInt);
         timeIntervalForVIP = kPadWaitSeconds;
         IsTriggeredWithVIP = true;
     } else if (o.CompareTag(TagHandler::SpeedUpCollider)) {
@@ -388,7 +406,8 @@ void PlayerHandler::BuyDistrict(GameObject& padObject) {
     SoundManager* sound = SoundManager::inst.get();
     if (data->Cash < price->unlockAmount) {
         if (sound) sound->NotEnoughCoinsSound();
-        if (NotificationHandler* toast = NotificationHandler::Instance.get()) toast->ShowNotification("Not enough coins!");
+        if (NotificationHandler* toast = NotificationHandler::Instance.get())
+            toast->ShowNotification("Not enough coins!");
         return;
     }
     const bool first = pad->tipIndex == 1;
@@ -396,7 +415,8 @@ void PlayerHandler::BuyDistrict(GameObject& padObject) {
         arrowForUnlockBlock->gameObject().SetActive(false);
     }
     GuideToNewDistrict(*root);
-    if (first && root->transform().childCount() > 0) root->transform().GetChild(0)->gameObject().SetActive(true);
+    if (first && root->transform().childCount() > 0)
+        root->transform().GetChild(0)->gameObject().SetActive(true);
     data->UnlockCityCount += 1;
     if (pad->tipIndex == 2) ShowFirstBicycles(*world);
     (world->*pad->open)();
@@ -431,7 +451,8 @@ void PlayerHandler::GuideToNewDistrict(GameObject& root) {
     const size_t food = k < static_cast<int>(block->foodTypes.size())
                             ? static_cast<size_t>(FoodIndex(block->foodTypes[static_cast<size_t>(k)]))
                             : 0;
-    if (targetRestaurantMesh && food < materialFoods.size()) targetRestaurantMesh->SetMaterial(materialFoods[food]);
+    if (targetRestaurantMesh && food < materialFoods.size())
+        targetRestaurantMesh->SetMaterial(materialFoods[food]);
     if (arrowObjForRestaurant) arrowObjForRestaurant->SetActive(true);
     if (arrowObj && arrowObj->activeSelf()) arrowObj->SetActive(false);
 }

@@ -3,11 +3,10 @@
 // rigid body every physics step (stopped by walls), the walking animation, the wheel spinners,
 // the first-move hint and the timed speed-up on the special bicycle.
 #include <array>
-#include <optional>
 #include <cstdint>
-#include <vector>
-
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "core/FoodType.h"
 #include "engine/core/Component.h"
@@ -45,11 +44,11 @@ public:
     Ref<Transform> activeChild;                     // the body shown: it turns and carries the stack
     Ref<Animator> anim;                             // gets the float "Speed"
     float moveSpeed = kVehicleSpeeds[0];
-    Ref<Transform> dummyTransform;                  // the point the body looks at
+    Ref<Transform> dummyTransform;  // the point the body looks at
     std::uint32_t layerMaskWall = 0;
-    Ref<WheelRotater> frontWheel, backWheel;        // vehicle 4 only
-    int currentFoodCapacity = 0;                    // portions per pickup
-    std::vector<Ref<StackHandler>> allStacks;       // one per body; all hold the same boxes
+    Ref<WheelRotater> frontWheel, backWheel;   // vehicle 4 only
+    int currentFoodCapacity = 0;               // portions per pickup
+    std::vector<Ref<StackHandler>> allStacks;  // one per body; all hold the same boxes
     Ref<GameObject> speedUpPlayer;
     Ref<Animator> speedUpPlayerAnim;
     std::vector<Ref<GameObject>> allSpeedUpAdObjs;  // the bicycles standing in the streets

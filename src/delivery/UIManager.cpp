@@ -3,9 +3,13 @@
 #include "core/DataHandler.h"
 #include "engine/core/Singleton.h"
 
-void UIManager::Awake() { (void)RegisterSingleton(Instance, *this); }
+void UIManager::Awake() {
+    (void)RegisterSingleton(Instance, *this);
+}
 
-void UIManager::Start() { StartCoroutine(FillFromSavedState()); }
+void UIManager::Start() {
+    StartCoroutine(FillFromSavedState());
+}
 
 // Waits for the rest of the game to start, then shows what the save says: the totals, the
 // settings toggles, the hints already dismissed and the buttons bought districts unlocked.
@@ -25,7 +29,8 @@ Routine UIManager::FillFromSavedState() {
     if (mapButtonHomeScreen && bought >= 0) {
         mapButtonHomeScreen->SetActive(true);
         Transform& button = mapButtonHomeScreen->transform();
-        if (data->MapIntroInt != 0 && button.childCount() > 0) button.GetChild(0)->gameObject().SetActive(false);
+        if (data->MapIntroInt != 0 && button.childCount() > 0)
+            button.GetChild(0)->gameObject().SetActive(false);
     }
     if (gameplayAdScreen && bought > 0) gameplayAdScreen->SetActive(true);
 }

@@ -11,9 +11,9 @@
 
 FoodItem* UIManager::CreateFood(FoodType ftype) {
     const int index = FoodIndex(ftype);
-    const TemplateRef source =
-        index >= 0 && index < static_cast<int>(foodItemTemplates.size()) ? foodItemTemplates[static_cast<size_t>(index)]
-                                                                          : nullptr;
+    const TemplateRef source = index >= 0 && index < static_cast<int>(foodItemTemplates.size())
+                                   ? foodItemTemplates[static_cast<size_t>(index)]
+                                   : nullptr;
     if (!source) {
         Log::Error("No carried-order template for " + FoodTypeName(ftype) + "; the load is not taken");
         return nullptr;

@@ -4,7 +4,8 @@
 #include <nlohmann/json.hpp>
 
 namespace {
-bool Read(const nlohmann::json& j, const char* key, std::string& out, const std::string& file, std::string* error) {
+bool Read(const nlohmann::json& j, const char* key, std::string& out, const std::string& file,
+          std::string* error) {
     auto it = j.find(key);
     if (it == j.end() || !it->is_string()) {
         if (error) *error = file + ": '" + key + "' is missing or not text";
@@ -32,7 +33,8 @@ std::optional<BuildSettings> BuildSettings::Load(const std::filesystem::path& fi
                     Read(j, "bannerAdUnit", s.bannerAdUnit, name, error) &&
                     Read(j, "rewardedAdUnit", s.rewardedAdUnit, name, error) &&
                     Read(j, "attributionApiKey", s.attributionApiKey, name, error) &&
-                    Read(j, "storeType", s.storeType, name, error) && Read(j, "storeUrl", s.storeUrl, name, error) &&
+                    Read(j, "storeType", s.storeType, name, error) &&
+                    Read(j, "storeUrl", s.storeUrl, name, error) &&
                     Read(j, "privacyPolicyUrl", s.privacyPolicyUrl, name, error);
     if (!ok) return std::nullopt;
     return s;

@@ -15,5 +15,6 @@ struct BuildSettings {
     std::string privacyPolicyUrl;
 
     // Nothing, with *error naming the file and the missing or bad entry, when it cannot be used.
-    [[nodiscard]] static std::optional<BuildSettings> Load(const std::filesystem::path& file, std::string* error);
+    [[nodiscard]] static std::optional<BuildSettings> Load(const std::filesystem::path& file,
+                                                           std::string* error);
 };

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "core/TagHandler.h"
 #include "delivery/UIManager.h"
 #include "engine/animation/Animator.h"
-
-#include "core/TagHandler.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Singleton.h"
@@ -22,7 +21,8 @@ constexpr glm::vec3 kSightDirection{-0.1f, -0.2f, 1.0f};
 constexpr float kSightLength = 50.0f;
 // Points of the courier's body, in metres above its feet and across the view, that must stay in
 // sight: feet, waist and head on its middle line, and its two sides at the waist.
-constexpr std::array<glm::vec2, 5> kBodyPoints{{{0.0f, 0.3f}, {0.0f, 1.0f}, {0.0f, 1.7f}, {-0.4f, 1.0f}, {0.4f, 1.0f}}};
+constexpr std::array<glm::vec2, 5> kBodyPoints{
+    {{0.0f, 0.3f}, {0.0f, 1.0f}, {0.0f, 1.7f}, {-0.4f, 1.0f}, {0.4f, 1.0f}}};
 
 }  // namespace
 
@@ -69,7 +69,8 @@ void CameraFollower::TriggerButtonGroups(const char* trigger) {
     const UIManager* ui = UIManager::Instance.get();
     if (!ui) return;
     for (const Ref<GameObject>& group : {ui->gameplayAdScreen, ui->gameplayShopScreen}) {
-        if (Animator* animator = group ? group->GetComponent<Animator>() : nullptr) animator->SetTrigger(trigger);
+        if (Animator* animator = group ? group->GetComponent<Animator>() : nullptr)
+            animator->SetTrigger(trigger);
     }
 }
 

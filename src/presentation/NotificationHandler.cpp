@@ -5,7 +5,9 @@
 #include "engine/core/Singleton.h"
 #include "engine/ui/UiTweens.h"
 
-void NotificationHandler::Awake() { (void)RegisterSingleton(Instance, *this); }
+void NotificationHandler::Awake() {
+    (void)RegisterSingleton(Instance, *this);
+}
 
 void NotificationHandler::ShowNotification(const std::string& notificationString) {
     shown_.push_back(notificationString);

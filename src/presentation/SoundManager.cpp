@@ -5,7 +5,9 @@
 #include "engine/core/Singleton.h"
 #include "presentation/VibrationManager.h"
 
-void SoundManager::Awake() { (void)RegisterSingleton(inst, *this); }
+void SoundManager::Awake() {
+    (void)RegisterSingleton(inst, *this);
+}
 
 bool SoundManager::SoundOn() {
     const DataHandler* data = DataHandler::Instance.get();
@@ -26,7 +28,9 @@ void SoundManager::StopBgSound() {
     if (bgAudioSource) bgAudioSource->Stop();
 }
 
-void SoundManager::ButtonPressSound() { (void)PlayEffect(buttonPressClip); }
+void SoundManager::ButtonPressSound() {
+    (void)PlayEffect(buttonPressClip);
+}
 
 void SoundManager::NewBlockUnlockSound() {
     if (PlayEffect(newBlockUnlockClip)) Log::Info("NewBlockUnlock");

@@ -5,7 +5,9 @@
 #include "engine/core/Singleton.h"
 #include "engine/haptics/Haptics.h"
 
-void VibrationManager::Awake() { (void)RegisterSingleton(instance, *this); }
+void VibrationManager::Awake() {
+    (void)RegisterSingleton(instance, *this);
+}
 
 void VibrationManager::Play(HapticPattern pattern) {
     const DataHandler* data = DataHandler::Instance.get();
@@ -13,7 +15,15 @@ void VibrationManager::Play(HapticPattern pattern) {
     if (Haptics* haptics = scene().Service<Haptics>()) (void)haptics->Play(pattern);
 }
 
-void VibrationManager::OnButton() { Play(HapticPattern::Selection); }
-void VibrationManager::OnSuccess() { Play(HapticPattern::Success); }
-void VibrationManager::OnFailed() { Play(HapticPattern::Failure); }
-void VibrationManager::OnTrueandFalse() { Play(HapticPattern::SoftImpact); }
+void VibrationManager::OnButton() {
+    Play(HapticPattern::Selection);
+}
+void VibrationManager::OnSuccess() {
+    Play(HapticPattern::Success);
+}
+void VibrationManager::OnFailed() {
+    Play(HapticPattern::Failure);
+}
+void VibrationManager::OnTrueandFalse() {
+    Play(HapticPattern::SoftImpact);
+}

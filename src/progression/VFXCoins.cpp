@@ -21,7 +21,9 @@ void UnlockBlockIntro(DataHandler& data) {
 }
 }  // namespace
 
-void VFXCoins::Awake() { (void)RegisterSingleton(Instance, *this); }
+void VFXCoins::Awake() {
+    (void)RegisterSingleton(Instance, *this);
+}
 
 // The flying icons come with the currency display; the totals and the intro that follows them
 // already show.

@@ -16,8 +16,7 @@ public:
     std::vector<float> tipsValue;  // offline tips per minute, by district (index 1 = 1.1, 2..6)
 
     PrefInt IncomeCashPerMinute{*this, "IncomeCashPerMinute", SavedState::IntDefault("IncomeCashPerMinute")};
-    PrefFloat IncomeTipPerMinute{*this, "IncomeTipPerMinute",
-                                 SavedState::FloatDefault("IncomeTipPerMinute")};
+    PrefFloat IncomeTipPerMinute{*this, "IncomeTipPerMinute", SavedState::FloatDefault("IncomeTipPerMinute")};
     PrefInt playTime{*this, "playTime", SavedState::IntDefault("playTime")};
     PrefString GameQuitTime{*this, "GameQuitTime", std::string(SavedState::StringDefault("GameQuitTime"))};
 

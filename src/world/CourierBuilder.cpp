@@ -84,8 +84,10 @@ void AddArrows(Scene& scene, PlayerHandler& player, GameObject& root) {
     player.arrowObj = Ref<GameObject>(arrow("CustomerArrow", 0.15f, {0.2f, 0.85f, 0.3f, 1.0f}));
     GameObject& restaurant = arrow("RestaurantArrow", 0.2f, {1.0f, 0.6f, 0.1f, 1.0f});
     player.arrowObjForRestaurant = Ref<GameObject>(restaurant);
-    player.targetRestaurantMesh = Ref<MeshRenderer>(restaurant.transform().GetChild(0)->gameObject().GetComponent<MeshRenderer>());
-    player.arrowForUnlockBlock = Ref<Transform>(arrow("UnlockPadArrow", 0.25f, {0.3f, 0.6f, 1.0f, 1.0f}).transform());
+    player.targetRestaurantMesh =
+        Ref<MeshRenderer>(restaurant.transform().GetChild(0)->gameObject().GetComponent<MeshRenderer>());
+    player.arrowForUnlockBlock =
+        Ref<Transform>(arrow("UnlockPadArrow", 0.25f, {0.3f, 0.6f, 1.0f, 1.0f}).transform());
 }
 
 void AddCamera(Scene& scene, GameObject& courier, const glm::vec3& spawn, const CourierLayout& layout) {
@@ -122,7 +124,8 @@ GameObject& BuildCourier(Scene& scene, const glm::vec3& spawn, const CourierLayo
     player.maxSpeedUpTime = layout.maxSpeedUpTime;
     const auto walking = WalkingController();
     for (size_t n = 0; n < kBodyMeshes.size(); ++n) {
-        GameObject& body = AddBody(scene, player, root, "Body" + std::to_string(n), kBodyMeshes[n], layout, walking);
+        GameObject& body =
+            AddBody(scene, player, root, "Body" + std::to_string(n), kBodyMeshes[n], layout, walking);
         body.SetActive(n == 0);
         player.activePlayerList.emplace_back(body);
         if (n <= 4) player.activePlayerAni.emplace_back(*body.GetComponent<Animator>());

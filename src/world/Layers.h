@@ -9,5 +9,7 @@ inline constexpr int Walls = 6;  // buildings and barriers: stop the courier, bl
 inline constexpr int Triggers = 7;
 inline constexpr int Ground = 8;
 
-[[nodiscard]] constexpr std::uint32_t Mask(int layer) noexcept { return 1u << layer; }
+[[nodiscard]] constexpr std::uint32_t Mask(int layer) noexcept {
+    return 1u << layer;
+}
 }  // namespace Layers

@@ -52,7 +52,8 @@ GameObject& Wall(Scene& scene, Transform& parent, std::string name, const CityBo
     return object;
 }
 
-GameObject& FadingWall(Scene& scene, Transform& parent, std::string name, const CityBox& box, std::string mesh) {
+GameObject& FadingWall(Scene& scene, Transform& parent, std::string name, const CityBox& box,
+                       std::string mesh) {
     // Enough to read the building's colours and windows, little enough to see the courier behind.
     constexpr float kSeeThroughAlpha = 0.45f;
     GameObject& object = Wall(scene, parent, name, box, std::move(mesh));

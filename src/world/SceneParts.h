@@ -31,7 +31,8 @@ GameObject& Piece(Scene& scene, Transform& parent, std::string name, const CityB
 GameObject& Wall(Scene& scene, Transform& parent, std::string name, const CityBox& box, std::string mesh);
 // The same, and the camera may look through it: tagged as a city building, with a see-through
 // look that is its own colour at a lower opacity.
-GameObject& FadingWall(Scene& scene, Transform& parent, std::string name, const CityBox& box, std::string mesh);
+GameObject& FadingWall(Scene& scene, Transform& parent, std::string name, const CityBox& box,
+                       std::string mesh);
 // A trigger volume of `size` standing on `at`, tagged, on the triggers layer.
 GameObject& Trigger(Scene& scene, Transform& parent, std::string name, const glm::vec3& at,
                     const glm::vec3& size, std::string tag);

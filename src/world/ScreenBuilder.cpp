@@ -63,8 +63,9 @@ Image& Panel(Scene& scene, GameObject& parent, const std::string& name, const Pl
     return image;
 }
 
-Text& Label(Scene& scene, GameObject& parent, const std::string& name, const Place& at, const std::string& text,
-            float size, UiAlign align = UiAlign::Center, glm::vec4 color = UiStyle::kText) {
+Text& Label(Scene& scene, GameObject& parent, const std::string& name, const Place& at,
+            const std::string& text, float size, UiAlign align = UiAlign::Center,
+            glm::vec4 color = UiStyle::kText) {
     RectTransform& rect = Widget(scene, parent, name, at);
     auto& label = rect.gameObject().AddComponent<Text>();
     label.text = text;
@@ -83,8 +84,8 @@ Text& FillLabel(Scene& scene, GameObject& parent, const std::string& text, float
 
 // A button whose object carries its handler's name, so scripts can press it by that name.
 Button& ButtonFor(Scene& scene, GameObject& parent, const std::string& handler, const Place& at,
-                  const std::string& caption, std::function<void()> onClick, glm::vec4 face = UiStyle::kButtonFace,
-                  UiIcon icon = UiIcon::None) {
+                  const std::string& caption, std::function<void()> onClick,
+                  glm::vec4 face = UiStyle::kButtonFace, UiIcon icon = UiIcon::None) {
     Image& image = Panel(scene, parent, handler, at, face, icon);
     auto& button = image.gameObject().AddComponent<Button>();
     button.onClick = std::move(onClick);
@@ -109,7 +110,8 @@ std::shared_ptr<const AnimatorController> BannerController() {
 
 // A counter at the top of the screen: an icon and the amount.
 Text& Counter(Scene& scene, GameObject& bar, const std::string& name, float x, UiIcon icon, glm::vec4 color) {
-    Image& back = Panel(scene, bar, name, {kTopLeft, {300.0f, UiStyle::kCounterHeight}, {x, 0.0f}}, UiStyle::kPanel);
+    Image& back =
+        Panel(scene, bar, name, {kTopLeft, {300.0f, UiStyle::kCounterHeight}, {x, 0.0f}}, UiStyle::kPanel);
     Panel(scene, back.gameObject(), "Icon", {kLeft, {70.0f, 70.0f}, {14.0f, 0.0f}}, color, icon);
     return Label(scene, back.gameObject(), "Amount", {kLeft, {200.0f, 80.0f}, {96.0f, 0.0f}}, "0",
                  UiStyle::kFontCounter, UiAlign::Left);
@@ -123,8 +125,8 @@ TemplateRef FoodEntryTemplate(Scene& scene, FoodType food) {
         auto& entry = root.AddComponent<FoodItem>();
         entry.type = food;
         Panel(scene, root, "Icon", {kLeft, {86.0f, 86.0f}, {12.0f, 0.0f}}, glm::vec4(1.0f), FoodIcon(food));
-        entry.foodQtyText = Ref<Text>(Label(scene, root, "Count", {kLeft, {110.0f, 90.0f}, {104.0f, 0.0f}}, "0",
-                                            UiStyle::kFontHeading, UiAlign::Left, UiStyle::kTextDark));
+        entry.foodQtyText = Ref<Text>(Label(scene, root, "Count", {kLeft, {110.0f, 90.0f}, {104.0f, 0.0f}},
+                                            "0", UiStyle::kFontHeading, UiAlign::Left, UiStyle::kTextDark));
         GameObject& hand = Panel(scene, root, "HintHand", {{1.0f, 0.5f}, {70.0f, 70.0f}, {40.0f, 0.0f}},
                                  UiStyle::kButtonAd, UiIcon::Star)
                                .gameObject();
@@ -133,36 +135,44 @@ TemplateRef FoodEntryTemplate(Scene& scene, FoodType food) {
 }
 
 void BuildTopBar(Scene& scene, GameObject& canvas, UIManager& ui) {
-    RectTransform& bar = Widget(scene, canvas, "TopBar", {kTopLeft, {1000.0f, UiStyle::kCounterHeight},
-                                                          {UiStyle::kMargin, -UiStyle::kMargin}});
-    ui.totalCashText = Ref<Text>(Counter(scene, bar.gameObject(), "CashCounter", 0.0f, UiIcon::Cash, UiStyle::kCash));
-    ui.totalTipText = Ref<Text>(Counter(scene, bar.gameObject(), "TipCounter", 330.0f, UiIcon::Tip, UiStyle::kTip));
-    ButtonFor(scene, canvas, "SettingButton", {kTopRight, {110.0f, 110.0f}, {-UiStyle::kMargin, -UiStyle::kMargin}}, "",
-              [&ui] { ui.SettingButton(); }, UiStyle::kPanel, UiIcon::Settings);
+    RectTransform& bar =
+        Widget(scene, canvas, "TopBar",
+               {kTopLeft, {1000.0f, UiStyle::kCounterHeight}, {UiStyle::kMargin, -UiStyle::kMargin}});
+    ui.totalCashText =
+        Ref<Text>(Counter(scene, bar.gameObject(), "CashCounter", 0.0f, UiIcon::Cash, UiStyle::kCash));
+    ui.totalTipText =
+        Ref<Text>(Counter(scene, bar.gameObject(), "TipCounter", 330.0f, UiIcon::Tip, UiStyle::kTip));
+    ButtonFor(
+        scene, canvas, "SettingButton", {kTopRight, {110.0f, 110.0f}, {-UiStyle::kMargin, -UiStyle::kMargin}},
+        "", [&ui] { ui.SettingButton(); }, UiStyle::kPanel, UiIcon::Settings);
 }
 
 void BuildOrders(Scene& scene, GameObject& canvas, UIManager& ui) {
-    RectTransform& list = Widget(scene, canvas, "CarriedOrders",
-                                 {kTopLeft, {240.0f, 600.0f}, {UiStyle::kMargin, -180.0f}});
+    RectTransform& list =
+        Widget(scene, canvas, "CarriedOrders", {kTopLeft, {240.0f, 600.0f}, {UiStyle::kMargin, -180.0f}});
     auto& layout = list.gameObject().AddComponent<VerticalLayoutGroup>();
     layout.spacing = UiStyle::kSpacing;
     layout.childAlignment = UiAlign::TopLeft;
     ui.allFoodContainer = Ref<Transform>(list.transform());
     // At most four cards, then "+N" for the rest: the list must not run down over the customers.
     auto& cards = list.gameObject().AddComponent<CarriedOrderCards>();
-    Image& more = Panel(scene, list.gameObject(), "MoreOrders", {kTopLeft, {220.0f, 80.0f}}, UiStyle::kPanelLight);
-    cards.moreText = Ref<Text>(FillLabel(scene, more.gameObject(), "", UiStyle::kFontHeading, UiAlign::Center,
-                                         UiStyle::kTextDark));
+    Image& more =
+        Panel(scene, list.gameObject(), "MoreOrders", {kTopLeft, {220.0f, 80.0f}}, UiStyle::kPanelLight);
+    cards.moreText = Ref<Text>(
+        FillLabel(scene, more.gameObject(), "", UiStyle::kFontHeading, UiAlign::Center, UiStyle::kTextDark));
     more.gameObject().SetActive(false);
     cards.moreCard = Ref<GameObject>(more.gameObject());
     ui.foodItemTemplates.resize(kFoodTypeCount);
-    for (int f = 1; f < kFoodTypeCount; ++f) ui.foodItemTemplates[static_cast<size_t>(f)] = FoodEntryTemplate(scene, static_cast<FoodType>(f));
-    ui.awesomeTextContainer = Ref<Transform>(Widget(scene, canvas, "Praise", {kCenter, {600.0f, 120.0f}, {0.0f, 300.0f}}).transform());
+    for (int f = 1; f < kFoodTypeCount; ++f)
+        ui.foodItemTemplates[static_cast<size_t>(f)] = FoodEntryTemplate(scene, static_cast<FoodType>(f));
+    ui.awesomeTextContainer = Ref<Transform>(
+        Widget(scene, canvas, "Praise", {kCenter, {600.0f, 120.0f}, {0.0f, 300.0f}}).transform());
     ui.allAwesomeStrings = {"Awesome!", "Great!", "Perfect!", "Super!", "Yummy!"};
 }
 
 void BuildHint(Scene& scene, GameObject& canvas, UIManager& ui) {
-    Image& hint = Panel(scene, canvas, "DragToMove", {kBottom, {640.0f, 130.0f}, {0.0f, 260.0f}}, UiStyle::kPanel);
+    Image& hint =
+        Panel(scene, canvas, "DragToMove", {kBottom, {640.0f, 130.0f}, {0.0f, 260.0f}}, UiStyle::kPanel);
     FillLabel(scene, hint.gameObject(), "Drag to move", UiStyle::kFontHeading);
     ui.dragToMoveObj = Ref<GameObject>(hint.gameObject());
 }
@@ -180,13 +190,13 @@ GameObject& Banner(Scene& scene, GameObject& canvas, const std::string& name, co
     Label(scene, o, "Title", {kTop, {800.0f, 100.0f}, {0.0f, -30.0f}}, title, UiStyle::kFontTitle);
     Text& text = Label(scene, o, "Line", {kCenter, {800.0f, 90.0f}, {0.0f, 20.0f}}, "", UiStyle::kFontBody);
     if (line) *line = &text;
-    Button& watchButton = ButtonFor(scene, o, watch, {kBottom, UiStyle::kButtonSize, {-200.0f, 40.0f}}, "Watch ad",
-                                    std::move(onWatch), UiStyle::kButtonAd);
+    Button& watchButton = ButtonFor(scene, o, watch, {kBottom, UiStyle::kButtonSize, {-200.0f, 40.0f}},
+                                    "Watch ad", std::move(onWatch), UiStyle::kButtonAd);
     // The ad mark beside the caption, not under it.
     Panel(scene, watchButton.gameObject(), "AdMark", {kLeft, {70.0f, 70.0f}, {16.0f, 0.0f}}, glm::vec4(1.0f),
           UiIcon::VideoAd);
-    ButtonFor(scene, o, close, {kBottom, UiStyle::kButtonSize, {200.0f, 40.0f}}, "No thanks", std::move(onClose),
-              UiStyle::kButtonDisabled);
+    ButtonFor(scene, o, close, {kBottom, UiStyle::kButtonSize, {200.0f, 40.0f}}, "No thanks",
+              std::move(onClose), UiStyle::kButtonDisabled);
     o.SetActive(false);
     return o;
 }
@@ -205,35 +215,40 @@ void BuildBanners(Scene& scene, GameObject& canvas, UIManager& ui) {
         scene, canvas, "SpeedUpAdPanel", "Speed-up bicycle", "SpeedUpCycleShowAds",
         [&ui] { ui.SpeedUpCycleShowAds(); }, "SpeedUpCycleBannerClose",
         [&ui] { ui.SpeedUpCycleBannerClose(); }, nullptr));
-    RectTransform& offers = Widget(scene, canvas, "GameplayAdScreen", {kLeft, {200.0f, 600.0f}, {0.0f, -100.0f}});
+    RectTransform& offers =
+        Widget(scene, canvas, "GameplayAdScreen", {kLeft, {200.0f, 600.0f}, {0.0f, -100.0f}});
     offers.gameObject().AddComponent<Animator>().SetController(ButtonGroupController());
     offers.gameObject().SetActive(false);
     ui.gameplayAdScreen = Ref<GameObject>(offers.gameObject());
-    Button& map = ButtonFor(scene, canvas, "MapButtonClick", {{1.0f, 0.0f}, {130.0f, 130.0f}, {-UiStyle::kMargin, 420.0f}},
-                            "", {}, UiStyle::kPanel, UiIcon::Map);
-    Panel(scene, map.gameObject(), "Hint", {kTop, {60.0f, 60.0f}, {0.0f, 50.0f}}, UiStyle::kBadge, UiIcon::Star);
+    Button& map = ButtonFor(scene, canvas, "MapButtonClick",
+                            {{1.0f, 0.0f}, {130.0f, 130.0f}, {-UiStyle::kMargin, 420.0f}}, "", {},
+                            UiStyle::kPanel, UiIcon::Map);
+    Panel(scene, map.gameObject(), "Hint", {kTop, {60.0f, 60.0f}, {0.0f, 50.0f}}, UiStyle::kBadge,
+          UiIcon::Star);
     map.gameObject().SetActive(false);
     ui.mapButtonHomeScreen = Ref<GameObject>(map.gameObject());
 }
 
-Image& Toggle(Scene& scene, GameObject& screen, const std::string& handler, const std::string& caption, float y,
-              std::function<void()> onClick) {
-    Label(scene, screen, caption + "Label", {kTop, {420.0f, 100.0f}, {-150.0f, y}}, caption, UiStyle::kFontBody,
-          UiAlign::Left);
-    Button& button = ButtonFor(scene, screen, handler, {kTop, {200.0f, 100.0f}, {220.0f, y}}, "", std::move(onClick),
-                               UiStyle::kPanelLight, UiIcon::Check);
+Image& Toggle(Scene& scene, GameObject& screen, const std::string& handler, const std::string& caption,
+              float y, std::function<void()> onClick) {
+    Label(scene, screen, caption + "Label", {kTop, {420.0f, 100.0f}, {-150.0f, y}}, caption,
+          UiStyle::kFontBody, UiAlign::Left);
+    Button& button = ButtonFor(scene, screen, handler, {kTop, {200.0f, 100.0f}, {220.0f, y}}, "",
+                               std::move(onClick), UiStyle::kPanelLight, UiIcon::Check);
     return *button.gameObject().GetComponent<Image>();
 }
 
 void BuildSettings(Scene& scene, GameObject& canvas, UIManager& ui) {
-    Image& screen = Panel(scene, canvas, "SettingScreen", {kCenter, {900.0f, 1300.0f}, {0.0f, 0.0f}}, UiStyle::kPanel);
+    Image& screen =
+        Panel(scene, canvas, "SettingScreen", {kCenter, {900.0f, 1300.0f}, {0.0f, 0.0f}}, UiStyle::kPanel);
     GameObject& s = screen.gameObject();
     Label(scene, s, "Title", {kTop, {800.0f, 110.0f}, {0.0f, -30.0f}}, "Settings", UiStyle::kFontTitle);
     ui.onSprite = Sprite{UiStyle::kButtonBuy, IconId(UiIcon::Check)};
     ui.offSprite = Sprite{UiStyle::kButtonDisabled, IconId(UiIcon::Close)};
-    ui.soundImage = Ref<Image>(Toggle(scene, s, "SettingSoundButton", "Sound", -200.0f, [&ui] { ui.SettingSoundButton(); }));
-    ui.vibrationImage = Ref<Image>(
-        Toggle(scene, s, "SettingVibrationButton", "Vibration", -330.0f, [&ui] { ui.SettingVibrationButton(); }));
+    ui.soundImage = Ref<Image>(
+        Toggle(scene, s, "SettingSoundButton", "Sound", -200.0f, [&ui] { ui.SettingSoundButton(); }));
+    ui.vibrationImage = Ref<Image>(Toggle(scene, s, "SettingVibrationButton", "Vibration", -330.0f,
+                                          [&ui] { ui.SettingVibrationButton(); }));
     ui.notificationImage = Ref<Image>(Toggle(scene, s, "SettingNotificationButton", "Notifications", -460.0f,
                                              [&ui] { ui.SettingNotificationButton(); }));
     const std::array<std::pair<const char*, void (UIManager::*)()>, 4> rows{{
@@ -242,14 +257,17 @@ void BuildSettings(Scene& scene, GameObject& canvas, UIManager& ui) {
         {"SettingSocialLoginButton", &UIManager::SettingSocialLoginButton},
         {"SettingAppleLoginButton", &UIManager::SettingAppleLoginButton},
     }};
-    const std::array<const char*, 4> captions{"Privacy policy", "Leaderboards", "Social login", "Account login"};
+    const std::array<const char*, 4> captions{"Privacy policy", "Leaderboards", "Social login",
+                                              "Account login"};
     for (size_t i = 0; i < rows.size(); ++i) {
         const auto handler = rows[i].second;
-        ButtonFor(scene, s, rows[i].first, {kTop, {600.0f, 100.0f}, {0.0f, -610.0f - 125.0f * static_cast<float>(i)}},
-                  captions[i], [&ui, handler] { (ui.*handler)(); });
+        ButtonFor(scene, s, rows[i].first,
+                  {kTop, {600.0f, 100.0f}, {0.0f, -610.0f - 125.0f * static_cast<float>(i)}}, captions[i],
+                  [&ui, handler] { (ui.*handler)(); });
     }
-    ButtonFor(scene, s, "SettingCloseButton", {kTopRight, {90.0f, 90.0f}, {-20.0f, -20.0f}}, "",
-              [&ui] { ui.SettingCloseButton(); }, UiStyle::kWarning, UiIcon::Close);
+    ButtonFor(
+        scene, s, "SettingCloseButton", {kTopRight, {90.0f, 90.0f}, {-20.0f, -20.0f}}, "",
+        [&ui] { ui.SettingCloseButton(); }, UiStyle::kWarning, UiIcon::Close);
     s.SetActive(false);
     ui.settingScreen = Ref<GameObject>(s);
 }
@@ -258,7 +276,8 @@ void BuildSettings(Scene& scene, GameObject& canvas, UIManager& ui) {
 // from under them and rests below them instead of over the amounts.
 void BuildToast(Scene& scene, GameObject& canvas) {
     constexpr float kBelowCounters = UiStyle::kMargin + UiStyle::kCounterHeight + UiStyle::kSpacing;
-    RectTransform& area = Widget(scene, canvas, "ToastArea", {kTop, {1000.0f, 300.0f}, {0.0f, -kBelowCounters}});
+    RectTransform& area =
+        Widget(scene, canvas, "ToastArea", {kTop, {1000.0f, 300.0f}, {0.0f, -kBelowCounters}});
     area.gameObject().AddComponent<RectMask>();
     Image& panel = Panel(scene, area.gameObject(), "Toast",
                          {kTop, {820.0f, 120.0f}, {0.0f, NotificationHandler::kHiddenY}}, UiStyle::kPanel);
@@ -307,5 +326,6 @@ void BuildScreens(Scene& scene, PlayerHandler& player, const std::vector<float>&
     BuildToast(scene, canvas);
     BuildSound(scene, player, SoundBank::Make());
     scene.CreateObject("VFXCoins").AddComponent<VFXCoins>();
-    scene.CreateObject("OfflineIncomeHandler").AddComponent<OfflineIncomeHandler>().tipsValue = offlineTipRates;
+    scene.CreateObject("OfflineIncomeHandler").AddComponent<OfflineIncomeHandler>().tipsValue =
+        offlineTipRates;
 }

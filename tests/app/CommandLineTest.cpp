@@ -70,9 +70,9 @@ TEST(CommandLine, HelpListsEveryOptionAndTheDefaultRunLength) {
     TempFolder dir;
     const GameResult run = GameProcess::Run({"--help"}, dir.path());
     EXPECT_EQ(run.status, 0);
-    for (const char* option : {"--headless", "--data-dir", "--seed", "--seconds", "--script", "--dump-state",
-                               "--log", "--autoplay", "--screenshot", "--window", "--ads", "--report",
-                               "--help"}) {
+    for (const char* option :
+         {"--headless", "--data-dir", "--seed", "--seconds", "--script", "--dump-state", "--log",
+          "--autoplay", "--screenshot", "--window", "--ads", "--report", "--help"}) {
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     }
     EXPECT_NE(run.out.find("60 s of game time"), std::string::npos);
@@ -103,10 +103,9 @@ TEST(CommandLine, DefaultDataDirFollowsXdgThenHome) {
 TEST(CommandLine, GoodArgumentsFillTheOptions) {
     TempFolder dir;
     const std::string script = dir.Write("run.txt", "quit\n").string();
-    const std::vector<const char*> argv{"courier-city", "--headless",   "--data-dir",    "save",
-                                        "--seed",       "4294967295",   "--seconds=0.5", "--script",
-                                        script.c_str(), "--dump-state", "out.json",     "--window",
-                                        "720x1280"};
+    const std::vector<const char*> argv{
+        "courier-city", "--headless",   "--data-dir",   "save",     "--seed",   "4294967295", "--seconds=0.5",
+        "--script",     script.c_str(), "--dump-state", "out.json", "--window", "720x1280"};
     const CommandLineResult parsed = CommandLine::Parse(static_cast<int>(argv.size()), argv.data());
     ASSERT_TRUE(parsed.options.has_value()) << parsed.err;
     const GameOptions& o = *parsed.options;

@@ -63,7 +63,8 @@ TEST(Playthrough, ThreeLoadsOfOneFoodNoLongerLockTheTutorial) {
     ASSERT_EQ(run.status, 0) << run.err;
     const nlohmann::json locked = Dump(dir, "locked.json");
     ASSERT_FALSE(locked.is_discarded());
-    EXPECT_EQ(locked["carried"], nlohmann::json::parse(R"([{"food":"HotDog","count":4},{"food":"HotDog","count":5},
+    EXPECT_EQ(locked["carried"],
+              nlohmann::json::parse(R"([{"food":"HotDog","count":4},{"food":"HotDog","count":5},
                                                            {"food":"HotDog","count":5}])"))
         << "the served customer took one portion of the oldest entry";
     for (const nlohmann::json& c : locked["customers"]) {
@@ -81,7 +82,8 @@ TEST(Playthrough, ThreeLoadsOfOneFoodNoLongerLockTheTutorial) {
     EXPECT_EQ(freed["feedback"]["haptics"].back(), "soft");
 
     const nlohmann::json end = Dump(dir, "end.json");
-    EXPECT_EQ(end["prefs"]["ShowCustomerTutorial"], 2) << "the ice cream was fetched and the guided customer served";
+    EXPECT_EQ(end["prefs"]["ShowCustomerTutorial"], 2)
+        << "the ice cream was fetched and the guided customer served";
 }
 
 TEST(Playthrough, SameSeedAndScriptGiveTheSameDump) {

@@ -36,9 +36,12 @@ const std::vector<TutorialStep>& Steps() {
         {"AfterLoad2", "goto-object IceCreamParlour/PickupArea 30\nwait 2.3\n", 0},
         {"AfterServe1", "goto-object HotDogStand/CustomerSpot 30\nwait 0.5\n", 1},
         {"AfterServe2", "goto-object IceCreamParlour/CustomerSpot 30\nwait 0.5\n", 2},
-        {"AfterServe3", std::string(kFreshLoads) + "goto-object Block_1/IntroPoses/IntroSpot0 30\nwait 0.5\n", 3},
-        {"AfterServe4", std::string(kFreshLoads) + "goto-object Block_1/IntroPoses/IntroSpot1 30\nwait 0.5\n", 4},
-        {"AfterServe5", std::string(kFreshLoads) + "goto-object Block_1/IntroPoses/IntroSpot2 30\nwait 0.5\n", 5},
+        {"AfterServe3", std::string(kFreshLoads) + "goto-object Block_1/IntroPoses/IntroSpot0 30\nwait 0.5\n",
+         3},
+        {"AfterServe4", std::string(kFreshLoads) + "goto-object Block_1/IntroPoses/IntroSpot1 30\nwait 0.5\n",
+         4},
+        {"AfterServe5", std::string(kFreshLoads) + "goto-object Block_1/IntroPoses/IntroSpot2 30\nwait 0.5\n",
+         5},
     };
     return steps;
 }
@@ -54,7 +57,9 @@ struct Outcome {
     json atBreak, atEnd;
 };
 
-json Parse(const TempFolder& dir, const char* name) { return json::parse(dir.Read(name), nullptr, false); }
+json Parse(const TempFolder& dir, const char* name) {
+    return json::parse(dir.Read(name), nullptr, false);
+}
 
 std::vector<std::string> Args(const char* script, const char* dump) {
     return {"--headless", "--data-dir", "data", "--seed", "5", "--script", script, "--dump-state", dump};
@@ -95,7 +100,8 @@ TEST(TutorialResume, AQuitOrAKillAtAnyStepStillLetsTheTutorialFinishAndBuyTheFir
     }
     // Each case is two short game runs of its own; they run side by side.
     std::vector<std::future<Outcome>> runs;
-    for (const Case& c : cases) runs.push_back(std::async(std::launch::async, BreakAndResume, c.step, c.kill));
+    for (const Case& c : cases)
+        runs.push_back(std::async(std::launch::async, BreakAndResume, c.step, c.kill));
 
     for (size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];

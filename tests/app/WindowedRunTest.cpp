@@ -207,7 +207,8 @@ TEST(WindowedRun, TheCourierStaysInSightInEveryPickupAreaOfTheFirstDistrictInAny
         TempFolder dir;
         dir.Write("pickups.txt", script + "quit\n");
         const GameResult run = GameProcess::Run(
-            {"--data-dir", "data", "--seed", "3", "--window", size, "--script", "pickups.txt"}, dir.path(), display);
+            {"--data-dir", "data", "--seed", "3", "--window", size, "--script", "pickups.txt"}, dir.path(),
+            display);
         ASSERT_EQ(run.status, 0) << size << "\n" << run.err;
         const PngImage start = Picture(dir, "start.png");
         EXPECT_EQ(std::to_string(start.width()) + "x" + std::to_string(start.height()), size) << "--window";

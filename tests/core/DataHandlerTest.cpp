@@ -60,8 +60,9 @@ TEST(DataHandler, StoredRecordChoosesVehicleAndCapacity) {
 }
 
 TEST(DataHandler, UnusableRecordReadsAsAbsentAndStaysUntilTheNextSave) {
-    for (const char* text : {"not json", "[1,2]", "7", R"({"CurrentVehicle":"3"})", R"({"CurrentVehicle":1.5})",
-                             R"({"CurrentCarryingCapacityPlayer":4294967296})"}) {
+    for (const char* text :
+         {"not json", "[1,2]", "7", R"({"CurrentVehicle":"3"})", R"({"CurrentVehicle":1.5})",
+          R"({"CurrentCarryingCapacityPlayer":4294967296})"}) {
         auto prefs = Preferences::OpenInMemory();
         prefs->SetString("PlayerDataString", text);
         LogCapture log;
@@ -73,7 +74,8 @@ TEST(DataHandler, UnusableRecordReadsAsAbsentAndStaysUntilTheNextSave) {
 
         game.player().currentFoodCapacity = 9;
         game.data().SavePlayerData();
-        EXPECT_EQ(prefs->GetString("PlayerDataString", ""), R"({"CurrentVehicle":0,"CurrentCarryingCapacityPlayer":9})");
+        EXPECT_EQ(prefs->GetString("PlayerDataString", ""),
+                  R"({"CurrentVehicle":0,"CurrentCarryingCapacityPlayer":9})");
     }
 }
 

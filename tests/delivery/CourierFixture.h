@@ -23,10 +23,11 @@ struct CourierFixture {
     PointerInput pointer;
     FloatingJoystick joystick;
     FrameLoop loop{scene, FrameLoop::Hooks{.pollInput = {},
-                                           .beginFixedStep = [this](float) {
-                                               pointer.BeginFixedStep();
-                                               joystick.Sample(pointer);
-                                           },
+                                           .beginFixedStep =
+                                               [this](float) {
+                                                   pointer.BeginFixedStep();
+                                                   joystick.Sample(pointer);
+                                               },
                                            .physicsStep = [this](float dt) { physics.Step(dt); },
                                            .render = {}}};
     Ref<GameObject> dragHint;

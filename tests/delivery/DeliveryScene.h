@@ -46,9 +46,12 @@ struct DeliveryScene {
         scene.Provide<Haptics>(&haptics);
         data.ShowCustomerTutorial = tutorialCounter;
         PlayerHandler& player = game.player();
-        player.orderCollectedClip = std::make_shared<AudioClip>(AudioClip::Tone("orderCollected", 600.0f, 0.05f));
-        player.deliverySucessClip = std::make_shared<AudioClip>(AudioClip::Tone("deliverySuccess", 800.0f, 0.05f));
-        player.incorrectFoodClip = std::make_shared<AudioClip>(AudioClip::Tone("incorrectFood", 200.0f, 0.05f));
+        player.orderCollectedClip =
+            std::make_shared<AudioClip>(AudioClip::Tone("orderCollected", 600.0f, 0.05f));
+        player.deliverySucessClip =
+            std::make_shared<AudioClip>(AudioClip::Tone("deliverySuccess", 800.0f, 0.05f));
+        player.incorrectFoodClip =
+            std::make_shared<AudioClip>(AudioClip::Tone("incorrectFood", 200.0f, 0.05f));
         scene.CreateObject("NotificationHandler").AddComponent<NotificationHandler>();
         scene.CreateObject("VibrationManager").AddComponent<VibrationManager>();
         scene.CreateObject("VFXCoins").AddComponent<VFXCoins>();
@@ -67,9 +70,8 @@ struct DeliveryScene {
         gm.allFoodPrise[FoodIndex(FoodType::HotDog)] = kHotDogPrice;
         gm.allFoodTip[FoodIndex(FoodType::HotDog)] = kHotDogTip;
         gm.allHappyEmojis = {scene.CreateTemplate("HappyEmote", [](GameObject&) {})};
-        gm.foodBoxTemplate = scene.CreateTemplate("FoodBox", [](GameObject& box) {
-            box.AddComponent<MeshRenderer>().mesh = "box";
-        });
+        gm.foodBoxTemplate = scene.CreateTemplate(
+            "FoodBox", [](GameObject& box) { box.AddComponent<MeshRenderer>().mesh = "box"; });
         for (int f = 0; f < kFoodTypeCount; ++f) {
             gm.materialOfFoodBoxes.push_back(Material{FoodTypeName(static_cast<FoodType>(f))});
         }
@@ -97,7 +99,8 @@ struct DeliveryScene {
                 scene.CreateTemplate("Entry" + FoodTypeName(food), [food](GameObject& root) {
                     auto& item = root.AddComponent<FoodItem>();
                     item.type = food;
-                    item.foodQtyText = root.scene().CreateObject("Count", &root.transform()).AddComponent<Text>();
+                    item.foodQtyText =
+                        root.scene().CreateObject("Count", &root.transform()).AddComponent<Text>();
                     item.hintHand = root.scene().CreateObject("HintHand", &root.transform());
                 });
         }
@@ -139,8 +142,9 @@ struct DeliveryScene {
     }
 
     TemplateRef CustomerTemplate(FoodType food, int quantity) {
-        return scene.CreateTemplate("Customer" + FoodTypeName(food),
-                                    [food, quantity](GameObject& root) { BuildCustomer(root, food, quantity); });
+        return scene.CreateTemplate("Customer" + FoodTypeName(food), [food, quantity](GameObject& root) {
+            BuildCustomer(root, food, quantity);
+        });
     }
 
     // A customer of the courier, listed by the block as its spawner would.

@@ -64,7 +64,8 @@ TEST(FactoryHandler, OnlyTheShownBodysStackIsMarkedForTheLoad) {
 TEST(FactoryHandler, ACourierCarryingThreeEntriesGetsTheToastAndNoBarAtEveryEntry) {
     DeliveryScene d;
     FactoryHandler& shop = d.MakeRestaurant(FoodType::HotDog, 2.0f);
-    for (FoodType food : {FoodType::HotDog, FoodType::Pizza, FoodType::HotDog}) ASSERT_TRUE(d.ui.CreateFood(food));
+    for (FoodType food : {FoodType::HotDog, FoodType::Pizza, FoodType::HotDog})
+        ASSERT_TRUE(d.ui.CreateFood(food));
     d.Run(0.1f);
 
     shop.StartCreatingFood();
@@ -165,7 +166,8 @@ TEST(FactoryHandler, TheBicycleNeedsOneBoughtDistrictOnEntryAndTwoAtTheFirstLoad
         int unlockCount;
         bool onEntry, atFirstLoad, atStartWhenOpened;
     };
-    for (const Case c : {Case{-1, false, false, false}, Case{0, true, false, false}, Case{1, true, true, true}}) {
+    for (const Case c :
+         {Case{-1, false, false, false}, Case{0, true, false, false}, Case{1, true, true, true}}) {
         {
             DeliveryScene d;
             d.data.UnlockCityCount = c.unlockCount;

@@ -52,7 +52,8 @@ TEST(FoodBin, ThrowsAwayEveryEntryAndEveryBoxSoThatAPickupWorksAgain) {
     d.Run(0.5f);
     std::vector<Ref<GameObject>> elements;
     for (const Ref<FoodItem>& entry : d.ui.allCreatedFoods) elements.emplace_back(entry->gameObject());
-    ASSERT_GT(d.player().allStacks.front()->arrivingBoxes(), 0) << "the fixture needs boxes still on their way";
+    ASSERT_GT(d.player().allStacks.front()->arrivingBoxes(), 0)
+        << "the fixture needs boxes still on their way";
     iceCream.StartCreatingFood();
     EXPECT_FALSE(iceCream.isCreatingFood()) << "the entry limit refuses a fourth load";
     EXPECT_TRUE(d.player().NeedsFoodBin());
@@ -94,7 +95,8 @@ TEST(FoodBin, FeedbackFollowsTheSettingsAndAnEmptyCourierGetsNone) {
         const size_t soundsBefore = d.audio.clipNames().size(), hapticsBefore = d.hapticsOut.names().size();
         d.WalkIntoBin();
         const std::vector<std::string> sounds = d.audio.clipNames(), haptics = d.hapticsOut.names();
-        EXPECT_EQ(std::vector<std::string>(sounds.begin() + static_cast<long>(soundsBefore), sounds.end()), c.sounds);
+        EXPECT_EQ(std::vector<std::string>(sounds.begin() + static_cast<long>(soundsBefore), sounds.end()),
+                  c.sounds);
         EXPECT_EQ(std::vector<std::string>(haptics.begin() + static_cast<long>(hapticsBefore), haptics.end()),
                   c.haptics);
         EXPECT_EQ(d.toasts(), c.toasts);
@@ -119,13 +121,32 @@ TEST(FoodBin, TheArrowLeadsToTheBinOnlyWhileNoWaitingCustomerCanBeServed) {
     };
     const FoodType hd = FoodType::HotDog, ic = FoodType::IceCream;
     const std::vector<Case> cases{
-        {"three single portions, customers want more", {{hd, 1}, {ic, 1}, {hd, 1}}, {{hd, 2}, {ic, 3}}, false, true,
+        {"three single portions, customers want more",
+         {{hd, 1}, {ic, 1}, {hd, 1}},
+         {{hd, 2}, {ic, 3}},
+         false,
+         true,
          true},
         {"one customer can be served", {{hd, 1}, {ic, 1}, {hd, 1}}, {{hd, 2}, {ic, 1}}, false, false, false},
         {"two entries leave room for a pickup", {{hd, 1}, {ic, 1}}, {{hd, 2}}, false, false, false},
-        {"only the first entry of a food is delivered", {{hd, 1}, {hd, 5}, {ic, 1}}, {{hd, 2}}, false, true, true},
-        {"a served customer takes nothing more", {{hd, 5}, {ic, 1}, {hd, 1}}, {{hd, 2, true}}, false, true, true},
-        {"the restaurant arrow keeps its priority", {{hd, 1}, {ic, 1}, {hd, 1}}, {{hd, 2}}, true, true, false},
+        {"only the first entry of a food is delivered",
+         {{hd, 1}, {hd, 5}, {ic, 1}},
+         {{hd, 2}},
+         false,
+         true,
+         true},
+        {"a served customer takes nothing more",
+         {{hd, 5}, {ic, 1}, {hd, 1}},
+         {{hd, 2, true}},
+         false,
+         true,
+         true},
+        {"the restaurant arrow keeps its priority",
+         {{hd, 1}, {ic, 1}, {hd, 1}},
+         {{hd, 2}},
+         true,
+         true,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -31,12 +31,11 @@ TEST(MeshCatalog, EveryMeshIsWellFormedWithFacesWoundAboutTheirNormals) {
 
 TEST(MeshCatalog, TheNamesTheCityAndTheCourierUseAreAllBuilt) {
     for (const char* name :
-         {"courier-foot",    "skateboard", "motorcycle",  "scooter",   "bike",     "car",    "van",
-          "speedup-bicycle", "wheel",      "box",         "building",  "road",     "ground", "pad",
-          "restaurant",      "customer",   "staff",       "bag",       "barrier",  "gate",   "fence",
-          "bicycle",         "pedestrian", "emote-happy", "emote-sad", "arrow",    "tree",   "pickup-area",
-          "circle",          "sparkles",   "cash-burst",  "ad-banner", "particles",
-          "food-bin"}) {
+         {"courier-foot",    "skateboard", "motorcycle",  "scooter",   "bike",      "car",     "van",
+          "speedup-bicycle", "wheel",      "box",         "building",  "road",      "ground",  "pad",
+          "restaurant",      "customer",   "staff",       "bag",       "barrier",   "gate",    "fence",
+          "bicycle",         "pedestrian", "emote-happy", "emote-sad", "arrow",     "tree",    "pickup-area",
+          "circle",          "sparkles",   "cash-burst",  "ad-banner", "particles", "food-bin"}) {
         EXPECT_TRUE(MeshCatalog::Knows(name)) << name;
     }
 }

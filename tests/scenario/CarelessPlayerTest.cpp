@@ -80,7 +80,8 @@ public:
         for (const RestaurantInfo& r : CityInfo::Restaurants(scene())) {
             if (r.district != district) continue;
             for (FactoryHandler* f : scene().FindObjectsOfType<FactoryHandler>()) {
-                if (f->gameObject().name == r.name && f->speedUpBicycle && f->speedUpBicycle->activeInHierarchy())
+                if (f->gameObject().name == r.name && f->speedUpBicycle &&
+                    f->speedUpBicycle->activeInHierarchy())
                     return f->speedUpBicycle.get();
             }
         }
@@ -101,7 +102,8 @@ public:
     // The oldest carried entry of `food` holds enough for `customer`: the one a delivery uses.
     bool CanServe(const Customer& customer) {
         for (const Ref<FoodItem>& entry : ui().allCreatedFoods) {
-            if (entry && entry->type == customer._foodTypeRequired) return entry->foodCount >= customer.foodQuantity;
+            if (entry && entry->type == customer._foodTypeRequired)
+                return entry->foodCount >= customer.foodQuantity;
         }
         return false;
     }
@@ -218,7 +220,8 @@ TEST(CarelessPlayer, FinishesTheTutorialBuysTheFirstDistrictAndLeavesEveryBanner
         bool declined = false;
     };
     Offer offers[] = {
-        {"PartyOrderBannerClose", &UIManager::partyOrderAdPanel, [](const Customer& c) { return c.isPartyOrderCustomer; }},
+        {"PartyOrderBannerClose", &UIManager::partyOrderAdPanel,
+         [](const Customer& c) { return c.isPartyOrderCustomer; }},
         {"VipBannerClose", &UIManager::vipAdPanel, [](const Customer& c) { return c.isVipCustomer; }},
     };
     const auto undeclined = [&offers] {
@@ -239,7 +242,8 @@ TEST(CarelessPlayer, FinishesTheTutorialBuysTheFirstDistrictAndLeavesEveryBanner
             game.WalkTo(special->transform().position());
             game.Wait(2.0f);
             stood = true;
-            ASSERT_TRUE((game.ui().*offer.banner)->activeSelf()) << offer.close << ": standing by opens the banner";
+            ASSERT_TRUE((game.ui().*offer.banner)->activeSelf())
+                << offer.close << ": standing by opens the banner";
             EXPECT_TRUE(game.focusing());
             EXPECT_TRUE(game.Press(offer.close));
             game.Wait(0.5f);

@@ -84,7 +84,8 @@ TEST(Districts, TheSavedCountReopensDistrictsInBuyingOrder) {
         for (const DistrictInfo& d : CityInfo::Districts(game.city.scene)) open += d.open ? 1 : 0;
         EXPECT_EQ(open, static_cast<int>(c.openBlocks)) << "count " << c.count;
         if (c.count == 5) {
-            EXPECT_FALSE(GameManager::Instance->unlockCity6Obj->activeSelf()) << "district 6 shows no further pad";
+            EXPECT_FALSE(GameManager::Instance->unlockCity6Obj->activeSelf())
+                << "district 6 shows no further pad";
         }
     }
 }

@@ -35,7 +35,8 @@ TEST(FoodBin, LeftoverSinglePortionsNoLongerLockTheCourier) {
     EXPECT_TRUE(game.player().isArrowOnFoodBin());
     const glm::vec3 toBin = bin->transform().position() - game.position();
     const glm::vec3 pointing = player.arrowObj->transform().forward();
-    EXPECT_GT(glm::dot(glm::normalize(glm::vec2(pointing.x, pointing.z)), glm::normalize(glm::vec2(toBin.x, toBin.z))),
+    EXPECT_GT(glm::dot(glm::normalize(glm::vec2(pointing.x, pointing.z)),
+                       glm::normalize(glm::vec2(toBin.x, toBin.z))),
               0.99f);
 
     const int cash = game.data().Cash;

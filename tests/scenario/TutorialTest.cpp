@@ -76,11 +76,13 @@ TEST(Tutorial, FiveGuidedCustomersPayForTheFirstDistrict) {
     ASSERT_TRUE(pad.padPosition);
     ASSERT_GE(cash, pad.padPrice) << "the five tutorial customers pay at least the first pad";
     EXPECT_EQ(game.data().IntroUnLockBlock, 1);
-    EXPECT_TRUE(game.player().arrowForUnlockBlock->gameObject().activeSelf()) << "saved cash points to the pad";
+    EXPECT_TRUE(game.player().arrowForUnlockBlock->gameObject().activeSelf())
+        << "saved cash points to the pad";
     game.WalkTo(*pad.padPosition, 20.0f);
     game.Wait(0.2f);
     EXPECT_EQ(game.data().UnlockCityCount, 0);
-    EXPECT_FALSE(game.player().arrowForUnlockBlock->gameObject().activeSelf()) << "bought: the pad arrow goes";
+    EXPECT_FALSE(game.player().arrowForUnlockBlock->gameObject().activeSelf())
+        << "bought: the pad arrow goes";
     game.Wait(5.0f);
     EXPECT_GT(OrdinaryCustomers(game), 0) << "then the blocks place customers by themselves";
 }

@@ -6,9 +6,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
-Transform& Component::transform() const noexcept { return owner_->transform(); }
+Transform& Component::transform() const noexcept {
+    return owner_->transform();
+}
 
-Scene& Component::scene() const noexcept { return owner_->scene(); }
+Scene& Component::scene() const noexcept {
+    return owner_->scene();
+}
 
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
@@ -39,12 +43,14 @@ void Component::Invoke(std::string_view method, float delay) {
         return;
     }
     Scene& s = scene();
-    s.invokes().Schedule(*this, method, s.preciseTime() + static_cast<double>(delay < 0.0f ? 0.0f : delay), 0.0f);
+    s.invokes().Schedule(*this, method, s.preciseTime() + static_cast<double>(delay < 0.0f ? 0.0f : delay),
+                         0.0f);
 }
 
 void Component::InvokeRepeating(std::string_view method, float delay, float rate) {
     if (!FindInvokable(method)) {
-        Log::Error("InvokeRepeating of unregistered method '" + std::string(method) + "' on '" + owner_->name + "'");
+        Log::Error("InvokeRepeating of unregistered method '" + std::string(method) + "' on '" +
+                   owner_->name + "'");
         return;
     }
     if (rate <= 0.0f) {
@@ -52,14 +58,21 @@ void Component::InvokeRepeating(std::string_view method, float delay, float rate
         return;
     }
     Scene& s = scene();
-    s.invokes().Schedule(*this, method, s.preciseTime() + static_cast<double>(delay < 0.0f ? 0.0f : delay), rate);
+    s.invokes().Schedule(*this, method, s.preciseTime() + static_cast<double>(delay < 0.0f ? 0.0f : delay),
+                         rate);
 }
 
-void Component::CancelInvoke() { scene().invokes().Cancel(*this); }
+void Component::CancelInvoke() {
+    scene().invokes().Cancel(*this);
+}
 
-void Component::CancelInvoke(std::string_view method) { scene().invokes().Cancel(*this, method); }
+void Component::CancelInvoke(std::string_view method) {
+    scene().invokes().Cancel(*this, method);
+}
 
-bool Component::IsInvoking(std::string_view method) const { return scene().invokes().IsScheduled(*this, method); }
+bool Component::IsInvoking(std::string_view method) const {
+    return scene().invokes().IsScheduled(*this, method);
+}
 
 void Component::StartCoroutine(Routine routine) {
     if (!owner_->activeInHierarchy()) {
@@ -69,4 +82,6 @@ void Component::StartCoroutine(Routine routine) {
     scene().routines().Start(*this, std::move(routine));
 }
 
-void Component::StopAllCoroutines() { scene().routines().StopAll(*this); }
+void Component::StopAllCoroutines() {
+    scene().routines().StopAll(*this);
+}

@@ -16,10 +16,10 @@ class Scene;
 class FrameLoop {
 public:
     struct Hooks {
-        std::function<void()> pollInput{};              // step 1
-        std::function<void(float)> beginFixedStep{};    // step 2, before FixedUpdate (input sampling)
-        std::function<void(float)> physicsStep{};       // step 2, after FixedUpdate
-        std::function<void()> render{};                 // step 7
+        std::function<void()> pollInput{};            // step 1
+        std::function<void(float)> beginFixedStep{};  // step 2, before FixedUpdate (input sampling)
+        std::function<void(float)> physicsStep{};     // step 2, after FixedUpdate
+        std::function<void()> render{};               // step 7
     };
 
     explicit FrameLoop(Scene& scene) : scene_(scene) {}

@@ -15,7 +15,9 @@ void GameObject::SetActive(bool active) {
     RefreshActivation();
 }
 
-void GameObject::OnParentChanged() { RefreshActivation(); }
+void GameObject::OnParentChanged() {
+    RefreshActivation();
+}
 
 void GameObject::RefreshActivation() {
     const Transform* parent = transform_.parent();

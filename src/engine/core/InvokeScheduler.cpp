@@ -9,7 +9,8 @@ constexpr double kTimeEpsilon = 1e-6;
 }
 
 void InvokeScheduler::Schedule(Component& owner, std::string_view method, double dueAt, float repeatRate) {
-    calls_.push_back(Call{Ref<Component>(owner), &owner, std::string(method), dueAt, repeatRate, nextOrder_++, false});
+    calls_.push_back(
+        Call{Ref<Component>(owner), &owner, std::string(method), dueAt, repeatRate, nextOrder_++, false});
 }
 
 void InvokeScheduler::Cancel(const Component& owner) {
@@ -58,6 +59,7 @@ void InvokeScheduler::RunDue(double now) {
         // Registered calls live in a node-based map, so the pointer survives new registrations.
         if (target) (*target)();
     }
-    calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](const Call& c) { return c.cancelled || !c.owner; }),
-                 calls_.end());
+    calls_.erase(
+        std::remove_if(calls_.begin(), calls_.end(), [](const Call& c) { return c.cancelled || !c.owner; }),
+        calls_.end());
 }

@@ -15,7 +15,8 @@ struct LogState {
     std::shared_ptr<spdlog::logger> file;
     std::vector<LogCapture*> captures;
     LogState() {
-        console = std::make_shared<spdlog::logger>("courier", std::make_shared<spdlog::sinks::stderr_sink_mt>());
+        console =
+            std::make_shared<spdlog::logger>("courier", std::make_shared<spdlog::sinks::stderr_sink_mt>());
         console->set_pattern("[%l] %v");
         console->set_level(spdlog::level::info);
     }
@@ -28,9 +29,12 @@ LogState& State() {
 
 spdlog::level::level_enum ToSpd(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return spdlog::level::info;
-        case LogLevel::Warning: return spdlog::level::warn;
-        case LogLevel::Error: return spdlog::level::err;
+        case LogLevel::Info:
+            return spdlog::level::info;
+        case LogLevel::Warning:
+            return spdlog::level::warn;
+        case LogLevel::Error:
+            return spdlog::level::err;
     }
     return spdlog::level::info;
 }
@@ -48,9 +52,15 @@ void Write(LogLevel level, std::string_view line) {
 }  // namespace
 
 namespace Log {
-void Info(std::string_view line) { Write(LogLevel::Info, line); }
-void Warning(std::string_view line) { Write(LogLevel::Warning, line); }
-void Error(std::string_view line) { Write(LogLevel::Error, line); }
+void Info(std::string_view line) {
+    Write(LogLevel::Info, line);
+}
+void Warning(std::string_view line) {
+    Write(LogLevel::Warning, line);
+}
+void Error(std::string_view line) {
+    Write(LogLevel::Error, line);
+}
 
 bool ToFile(const std::string& path) {
     try {
@@ -64,17 +74,23 @@ bool ToFile(const std::string& path) {
     }
 }
 
-void SetConsoleLevel(LogLevel level) { State().console->set_level(ToSpd(level)); }
+void SetConsoleLevel(LogLevel level) {
+    State().console->set_level(ToSpd(level));
+}
 }  // namespace Log
 
-LogCapture::LogCapture() { State().captures.push_back(this); }
+LogCapture::LogCapture() {
+    State().captures.push_back(this);
+}
 
 LogCapture::~LogCapture() {
     auto& captures = State().captures;
     captures.erase(std::remove(captures.begin(), captures.end(), this), captures.end());
 }
 
-void LogCapture::Record(LogLevel level, std::string_view text) { lines_.push_back({level, std::string(text)}); }
+void LogCapture::Record(LogLevel level, std::string_view text) {
+    lines_.push_back({level, std::string(text)});
+}
 
 bool LogCapture::Contains(LogLevel level, std::string_view part) const {
     return std::any_of(lines_.begin(), lines_.end(), [&](const Line& line) {
@@ -83,5 +99,6 @@ bool LogCapture::Contains(LogLevel level, std::string_view part) const {
 }
 
 int LogCapture::Count(LogLevel level) const {
-    return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const Line& l) { return l.level == level; }));
+    return static_cast<int>(
+        std::count_if(lines_.begin(), lines_.end(), [&](const Line& l) { return l.level == level; }));
 }

@@ -15,8 +15,7 @@ public:
     Ref(T* target) : anchor_(target ? target->anchor() : nullptr) {}  // NOLINT
     Ref(T& target) : anchor_(target.anchor()) {}                      // NOLINT
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.get()) {}  // NOLINT
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}  // NOLINT
 
     [[nodiscard]] T* get() const noexcept {
         Object* target = anchor_ ? anchor_->object : nullptr;

@@ -16,6 +16,10 @@ void WaitSeconds::await_suspend(Routine::Handle h) const noexcept {
     Record(h, RoutineWait::Seconds, now + static_cast<double>(seconds < 0.0f ? 0.0f : seconds));
 }
 
-void NextFrame::await_suspend(Routine::Handle h) const noexcept { Record(h, RoutineWait::NextFrame, 0.0); }
+void NextFrame::await_suspend(Routine::Handle h) const noexcept {
+    Record(h, RoutineWait::NextFrame, 0.0);
+}
 
-void EndOfFrame::await_suspend(Routine::Handle h) const noexcept { Record(h, RoutineWait::EndOfFrame, 0.0); }
+void EndOfFrame::await_suspend(Routine::Handle h) const noexcept {
+    Record(h, RoutineWait::EndOfFrame, 0.0);
+}

@@ -80,11 +80,13 @@ void RoutineScheduler::ResumeWhere(const std::function<bool(const Routine::promi
 
 void RoutineScheduler::Compact() {
     if (depth_ > 0) return;
-    auto dead = std::stable_partition(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; });
+    auto dead =
+        std::stable_partition(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; });
     for (auto it = dead; it != entries_.end(); ++it) it->handle.destroy();
     entries_.erase(dead, entries_.end());
 }
 
 int RoutineScheduler::count() const noexcept {
-    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; }));
+    return static_cast<int>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; }));
 }

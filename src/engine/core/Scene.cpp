@@ -64,7 +64,9 @@ GameObject& Scene::Instantiate(const Template& source, Transform* parent) {
     return object;
 }
 
-void Scene::RegisterResource(std::string path, TemplateRef source) { resources_[std::move(path)] = std::move(source); }
+void Scene::RegisterResource(std::string path, TemplateRef source) {
+    resources_[std::move(path)] = std::move(source);
+}
 
 TemplateRef Scene::LoadResource(std::string_view path) const {
     auto it = resources_.find(std::string(path));
@@ -157,8 +159,8 @@ void Scene::MergeAdded() {
     if (added_.empty()) return;
     std::sort(added_.begin(), added_.end(), Before);  // a total order: stable_sort's buffer buys nothing
     scratch_.clear();
-    std::merge(components_.begin(), components_.end(), added_.begin(), added_.end(), std::back_inserter(scratch_),
-               Before);
+    std::merge(components_.begin(), components_.end(), added_.begin(), added_.end(),
+               std::back_inserter(scratch_), Before);
     components_.swap(scratch_);
     added_.clear();
 }
@@ -216,7 +218,9 @@ void Scene::RunTweensAndLateUpdate() {
     }
 }
 
-void Scene::RunEndOfFrame() { routines_.ResumeEndOfFrame(frame_); }
+void Scene::RunEndOfFrame() {
+    routines_.ResumeEndOfFrame(frame_);
+}
 
 void Scene::DestroyNow(GameObject& object) {
     // Children first go down with the parent; collect the subtree before any hook runs.
@@ -251,9 +255,10 @@ void Scene::FlushDestroyed() {
     for (auto& d : delayedDestroy_) {
         if (d.object && time_ + 1e-6 >= d.at) Destroy(*d.object);
     }
-    delayedDestroy_.erase(std::remove_if(delayedDestroy_.begin(), delayedDestroy_.end(),
-                                         [](const DelayedDestroy& d) { return !d.object || d.object->destroyed_; }),
-                          delayedDestroy_.end());
+    delayedDestroy_.erase(
+        std::remove_if(delayedDestroy_.begin(), delayedDestroy_.end(),
+                       [](const DelayedDestroy& d) { return !d.object || d.object->destroyed_; }),
+        delayedDestroy_.end());
     if (toDestroy_.empty()) return;
     while (!toDestroy_.empty()) {
         std::vector<Ref<GameObject>> batch;

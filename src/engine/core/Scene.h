@@ -30,7 +30,9 @@ public:
     void Destroy(GameObject& object, float delay = 0.0f);
     // The first active object with that name, or null.
     [[nodiscard]] GameObject* Find(std::string_view name) const;
-    [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& objects() const noexcept { return objects_; }
+    [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& objects() const noexcept {
+        return objects_;
+    }
 
     // Every component of kind T whose object is active and that is enabled, in execution order.
     template <class T>

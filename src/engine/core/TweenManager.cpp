@@ -21,12 +21,14 @@ TweenHandle& TweenHandle::SetLoops(int loops, LoopType type) {
 }
 
 TweenHandle& TweenHandle::SetDelay(float seconds) {
-    if (auto* t = manager_ ? manager_->Find(index_, generation_) : nullptr) t->delay = std::max(seconds, 0.0f);
+    if (auto* t = manager_ ? manager_->Find(index_, generation_) : nullptr)
+        t->delay = std::max(seconds, 0.0f);
     return *this;
 }
 
 TweenHandle& TweenHandle::OnComplete(std::function<void()> callback) {
-    if (auto* t = manager_ ? manager_->Find(index_, generation_) : nullptr) t->onComplete = std::move(callback);
+    if (auto* t = manager_ ? manager_->Find(index_, generation_) : nullptr)
+        t->onComplete = std::move(callback);
     return *this;
 }
 
@@ -34,7 +36,9 @@ void TweenHandle::Kill() {
     if (auto* t = manager_ ? manager_->Find(index_, generation_) : nullptr) t->alive = false;
 }
 
-bool TweenHandle::IsActive() const { return manager_ && manager_->Find(index_, generation_) != nullptr; }
+bool TweenHandle::IsActive() const {
+    return manager_ && manager_->Find(index_, generation_) != nullptr;
+}
 
 TweenManager::Tween* TweenManager::Find(std::uint32_t index, std::uint32_t generation) {
     if (index >= tweens_.size()) return nullptr;
@@ -68,38 +72,44 @@ TweenHandle TweenManager::Start(Ref<GameObject> owner, const void* target, float
 TweenHandle TweenManager::Move(Transform& tr, const glm::vec3& worldEnd, float duration) {
     auto from = std::make_shared<glm::vec3>();
     Ref<Transform> ref(tr);
-    return Start(Ref<GameObject>(tr.gameObject()), &tr, duration, [ref, from] {
-                     if (Transform* t = ref.get()) *from = t->position();
-                 },
-                 [ref, from, worldEnd](float k) {
-                     if (Transform* t = ref.get()) t->SetPosition(glm::mix(*from, worldEnd, k));
-                 });
+    return Start(
+        Ref<GameObject>(tr.gameObject()), &tr, duration,
+        [ref, from] {
+            if (Transform* t = ref.get()) *from = t->position();
+        },
+        [ref, from, worldEnd](float k) {
+            if (Transform* t = ref.get()) t->SetPosition(glm::mix(*from, worldEnd, k));
+        });
 }
 
 TweenHandle TweenManager::LocalMove(Transform& tr, const glm::vec3& localEnd, float duration) {
     auto from = std::make_shared<glm::vec3>();
     Ref<Transform> ref(tr);
-    return Start(Ref<GameObject>(tr.gameObject()), &tr, duration, [ref, from] {
-                     if (Transform* t = ref.get()) *from = t->localPosition();
-                 },
-                 [ref, from, localEnd](float k) {
-                     if (Transform* t = ref.get()) t->SetLocalPosition(glm::mix(*from, localEnd, k));
-                 });
+    return Start(
+        Ref<GameObject>(tr.gameObject()), &tr, duration,
+        [ref, from] {
+            if (Transform* t = ref.get()) *from = t->localPosition();
+        },
+        [ref, from, localEnd](float k) {
+            if (Transform* t = ref.get()) t->SetLocalPosition(glm::mix(*from, localEnd, k));
+        });
 }
 
 TweenHandle TweenManager::LocalMoveX(Transform& tr, float localEndX, float duration) {
     auto from = std::make_shared<float>();
     Ref<Transform> ref(tr);
-    return Start(Ref<GameObject>(tr.gameObject()), &tr, duration, [ref, from] {
-                     if (Transform* t = ref.get()) *from = t->localPosition().x;
-                 },
-                 [ref, from, localEndX](float k) {
-                     Transform* t = ref.get();
-                     if (!t) return;
-                     glm::vec3 p = t->localPosition();
-                     p.x = *from + (localEndX - *from) * k;
-                     t->SetLocalPosition(p);
-                 });
+    return Start(
+        Ref<GameObject>(tr.gameObject()), &tr, duration,
+        [ref, from] {
+            if (Transform* t = ref.get()) *from = t->localPosition().x;
+        },
+        [ref, from, localEndX](float k) {
+            Transform* t = ref.get();
+            if (!t) return;
+            glm::vec3 p = t->localPosition();
+            p.x = *from + (localEndX - *from) * k;
+            t->SetLocalPosition(p);
+        });
 }
 
 int TweenManager::Kill(const void* target) {
@@ -174,5 +184,6 @@ void TweenManager::Update(float dt) {
 }
 
 int TweenManager::activeCount() const noexcept {
-    return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return t.alive; }));
+    return static_cast<int>(
+        std::count_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return t.alive; }));
 }

@@ -39,8 +39,8 @@ public:
     // A tween of any value: `capture` reads the start value when the tween begins (after its
     // delay); `apply` receives the eased progress 0..1. `target` identifies it for Kill and
     // `owner` ends it when destroyed.
-    TweenHandle Start(Ref<GameObject> owner, const void* target, float duration, std::function<void()> capture,
-                      std::function<void(float)> apply);
+    TweenHandle Start(Ref<GameObject> owner, const void* target, float duration,
+                      std::function<void()> capture, std::function<void(float)> apply);
 
     TweenHandle Move(Transform& t, const glm::vec3& worldEnd, float duration);
     TweenHandle LocalMove(Transform& t, const glm::vec3& localEnd, float duration);

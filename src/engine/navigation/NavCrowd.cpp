@@ -1,9 +1,5 @@
 #include "engine/navigation/NavCrowd.h"
 
-#include "engine/core/Log.h"
-#include "engine/navigation/NavMesh.h"
-#include "engine/navigation/NavMeshCore.h"
-
 #include <DetourCrowd.h>
 #include <DetourNavMesh.h>
 
@@ -11,6 +7,10 @@
 #include <cmath>
 #include <string>
 #include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshCore.h"
 
 // Each handle index names a slot of ours; the slot knows the library's agent index, which
 // changes when Teleport re-adds the agent, so handles stay the same across a teleport.
@@ -35,12 +35,16 @@ constexpr float kArriveEpsilon = 0.05f;
 constexpr int kMaxCrowdAgents = 4096;
 // Within this many agent radii of the end of its path an agent is on its final approach.
 constexpr float kFinalApproachRadii = 3.0f;
-constexpr unsigned char kSteering = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_VIS |
-                                    DT_CROWD_OPTIMIZE_TOPO;
+constexpr unsigned char kSteering =
+    DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
 
-bool Finite(glm::vec3 v) noexcept { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(glm::vec3 v) noexcept {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
-glm::vec3 Vec(const float* v) noexcept { return {v[0], v[1], v[2]}; }
+glm::vec3 Vec(const float* v) noexcept {
+    return {v[0], v[1], v[2]};
+}
 
 struct Point3 {
     float v[3];
@@ -54,7 +58,8 @@ bool ValidParams(const NavAgentParams& p, float maxRadius, const char* caller) {
         p.acceleration >= 0.0f && p.stoppingDistance >= 0.0f) {
         return true;
     }
-    Log::Warning(std::string(caller) + ": agent params out of limits (radius in (0, " + std::to_string(maxRadius) +
+    Log::Warning(std::string(caller) + ": agent params out of limits (radius in (0, " +
+                 std::to_string(maxRadius) +
                  "], height > 0, speed, acceleration and stopping distance >= 0)");
     return false;
 }
@@ -122,11 +127,12 @@ struct NavCrowd::Impl {
     Impl(const NavMeshCore& m, const NavCrowdSettings& s) : mesh(m), settings(s), crowd(dtAllocCrowd()) {}
 
     [[nodiscard]] Slot* Find(NavAgentId id, const char* caller) {
-        if (id.index < slots.size() && slots[id.index].agent >= 0 && slots[id.index].generation == id.generation) {
+        if (id.index < slots.size() && slots[id.index].agent >= 0 &&
+            slots[id.index].generation == id.generation) {
             return &slots[id.index];
         }
-        Log::Warning(std::string(caller) + ": stale agent handle (index " + std::to_string(id.index) + ", generation " +
-                     std::to_string(id.generation) + ")");
+        Log::Warning(std::string(caller) + ": stale agent handle (index " + std::to_string(id.index) +
+                     ", generation " + std::to_string(id.generation) + ")");
         return nullptr;
     }
     [[nodiscard]] const dtCrowdAgent* Agent(const Slot& slot) const { return crowd->getAgent(slot.agent); }
@@ -187,14 +193,16 @@ NavCrowd::~NavCrowd() = default;
 
 std::unique_ptr<NavCrowd> NavCrowd::Create(const NavMesh& mesh, const NavCrowdSettings& settings) {
     if (settings.maxAgents < 1 || settings.maxAgents > kMaxCrowdAgents || !(settings.maxAgentRadius > 0.0f) ||
-        !std::isfinite(settings.maxAgentRadius) || !Finite(settings.searchExtents) || settings.searchExtents.x < 0.0f ||
-        settings.searchExtents.y < 0.0f || settings.searchExtents.z < 0.0f) {
+        !std::isfinite(settings.maxAgentRadius) || !Finite(settings.searchExtents) ||
+        settings.searchExtents.x < 0.0f || settings.searchExtents.y < 0.0f ||
+        settings.searchExtents.z < 0.0f) {
         Log::Warning("NavCrowd::Create: settings out of limits (1.." + std::to_string(kMaxCrowdAgents) +
                      " agents, radius > 0, extents >= 0)");
         return nullptr;
     }
     auto impl = std::make_unique<Impl>(mesh.core(), settings);
-    if (!impl->crowd || !impl->crowd->init(settings.maxAgents, settings.maxAgentRadius, mesh.core().detourMesh())) {
+    if (!impl->crowd ||
+        !impl->crowd->init(settings.maxAgents, settings.maxAgentRadius, mesh.core().detourMesh())) {
         Log::Warning("NavCrowd::Create: cannot set up the crowd");
         return nullptr;
     }
@@ -208,7 +216,8 @@ NavAgentId NavCrowd::AddAgent(glm::vec3 position, const NavAgentParams& params) 
     Impl& d = *impl_;
     if (!ValidParams(params, d.settings.maxAgentRadius, "NavCrowd::AddAgent")) return {};
     if (d.live >= d.settings.maxAgents) {
-        Log::Warning("NavCrowd::AddAgent: the crowd is full (" + std::to_string(d.settings.maxAgents) + " agents)");
+        Log::Warning("NavCrowd::AddAgent: the crowd is full (" + std::to_string(d.settings.maxAgents) +
+                     " agents)");
         return {};
     }
     std::uint64_t poly = 0;
@@ -378,6 +387,10 @@ bool NavCrowd::hasArrived(NavAgentId id) const {
     return slot && !slot->moving;
 }
 
-int NavCrowd::agentCount() const noexcept { return impl_->live; }
+int NavCrowd::agentCount() const noexcept {
+    return impl_->live;
+}
 
-int NavCrowd::maxAgents() const noexcept { return impl_->settings.maxAgents; }
+int NavCrowd::maxAgents() const noexcept {
+    return impl_->settings.maxAgents;
+}

@@ -2,25 +2,26 @@
 // Agents that walk a NavMesh toward destinations, steer around each other and stop on arrival.
 // One Update per frame moves every agent; callers read positions back to move their objects.
 // The NavMesh must outlive the crowd.
-#include "engine/navigation/NavAgentParams.h"
-
 #include <glm/vec3.hpp>
-
 #include <memory>
 #include <optional>
+
+#include "engine/navigation/NavAgentParams.h"
 
 class NavMesh;
 
 struct NavCrowdSettings {
-    int maxAgents = 128;                        // [Limit: 1..4096]
-    float maxAgentRadius = 1.0f;                // metres [Limit: > 0]
-    glm::vec3 searchExtents{4.0f, 4.0f, 4.0f};  // how far off the mesh a position may lie, half sizes in metres
+    int maxAgents = 128;          // [Limit: 1..4096]
+    float maxAgentRadius = 1.0f;  // metres [Limit: > 0]
+    glm::vec3 searchExtents{4.0f, 4.0f,
+                            4.0f};  // how far off the mesh a position may lie, half sizes in metres
 };
 
 class NavCrowd {
 public:
     // Null with a warning when the settings are out of their limits.
-    [[nodiscard]] static std::unique_ptr<NavCrowd> Create(const NavMesh& mesh, const NavCrowdSettings& settings = {});
+    [[nodiscard]] static std::unique_ptr<NavCrowd> Create(const NavMesh& mesh,
+                                                          const NavCrowdSettings& settings = {});
     ~NavCrowd();
     NavCrowd(const NavCrowd&) = delete;
     NavCrowd& operator=(const NavCrowd&) = delete;

@@ -1,23 +1,27 @@
 #include "engine/navigation/NavMesh.h"
 
+#include <chrono>
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/navigation/NavMeshBuilder.h"
 #include "engine/navigation/NavMeshCache.h"
 #include "engine/navigation/NavMeshCore.h"
 
-#include <chrono>
-#include <cmath>
-
 namespace {
 
-bool Finite(glm::vec3 v) noexcept { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(glm::vec3 v) noexcept {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 // Builds the tile and says how long it took: the figure that decides whether a scene caches.
 bool BuildTile(const NavMeshInput& input, std::vector<std::uint8_t>& tile, std::string* error) {
     const auto started = std::chrono::steady_clock::now();
     if (!BuildNavMeshTile(input, tile, error)) return false;
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
-    Log::Info("NavMesh: built in " + std::to_string(ms.count()) + " ms (" + std::to_string(tile.size() / 1024) + " KiB)");
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+    Log::Info("NavMesh: built in " + std::to_string(ms.count()) + " ms (" +
+              std::to_string(tile.size() / 1024) + " KiB)");
     return true;
 }
 
@@ -36,8 +40,8 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavMeshInput& input, std::string* 
     return std::unique_ptr<NavMesh>(new NavMesh(std::move(core), NavMeshContentHash(input), false));
 }
 
-std::unique_ptr<NavMesh> NavMesh::BuildCached(const NavMeshInput& input, const std::filesystem::path& cacheDir,
-                                              std::string* error) {
+std::unique_ptr<NavMesh> NavMesh::BuildCached(const NavMeshInput& input,
+                                              const std::filesystem::path& cacheDir, std::string* error) {
     const std::uint64_t hash = NavMeshContentHash(input);
     const std::filesystem::path file = NavMeshCachePath(cacheDir, hash);
     std::error_code ec;
@@ -62,7 +66,9 @@ std::unique_ptr<NavMesh> NavMesh::BuildCached(const NavMeshInput& input, const s
     return std::unique_ptr<NavMesh>(new NavMesh(std::move(core), hash, false));
 }
 
-int NavMesh::polygonCount() const noexcept { return core_->polygonCount(); }
+int NavMesh::polygonCount() const noexcept {
+    return core_->polygonCount();
+}
 
 bool NavMesh::FindPath(glm::vec3 from, glm::vec3 to, std::vector<glm::vec3>& outCorners) const {
     if (!Finite(from) || !Finite(to)) {

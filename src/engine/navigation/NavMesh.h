@@ -2,16 +2,15 @@
 // The walkable area of a scene, built from ground triangles minus box obstacles, with path and
 // nearest-point queries. Built once at scene load (optionally through a file cache keyed by
 // the input's content hash); NavCrowd agents walk on it. Queries are not thread-safe.
-#include "engine/navigation/NavMeshInput.h"
-
-#include <glm/vec3.hpp>
-
 #include <cstdint>
 #include <filesystem>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/navigation/NavMeshInput.h"
 
 class NavMeshCore;
 
@@ -26,8 +25,8 @@ public:
     // otherwise builds and writes that file. A damaged file is rebuilt with a warning; a file
     // that cannot be written costs a warning, never the mesh.
     [[nodiscard]] static std::unique_ptr<NavMesh> BuildCached(const NavMeshInput& input,
-                                                             const std::filesystem::path& cacheDir,
-                                                             std::string* error);
+                                                              const std::filesystem::path& cacheDir,
+                                                              std::string* error);
     ~NavMesh();
     NavMesh(const NavMesh&) = delete;
     NavMesh& operator=(const NavMesh&) = delete;

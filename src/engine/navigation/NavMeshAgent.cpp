@@ -5,7 +5,9 @@
 #include "engine/core/Scene.h"
 #include "engine/navigation/NavigationSystem.h"
 
-NavigationSystem* NavMeshAgent::System() const { return scene().Service<NavigationSystem>(); }
+NavigationSystem* NavMeshAgent::System() const {
+    return scene().Service<NavigationSystem>();
+}
 
 NavAgentParams NavMeshAgent::Params() const noexcept {
     return NavAgentParams{radius, height, speed, acceleration, stoppingDistance};
@@ -18,7 +20,8 @@ void NavMeshAgent::OnEnable() {
         return;
     }
     agent_ = system->crowd()->AddAgent(transform().position(), Params());
-    if (agent_.isNull()) Log::Warning("NavMeshAgent on '" + gameObject().name + "' is not on the navigation mesh");
+    if (agent_.isNull())
+        Log::Warning("NavMeshAgent on '" + gameObject().name + "' is not on the navigation mesh");
     stopped_ = false;
 }
 
@@ -54,7 +57,9 @@ void NavMeshAgent::SetStopped(bool stopped) {
     }
 }
 
-bool NavMeshAgent::isStopped() const { return stopped_; }
+bool NavMeshAgent::isStopped() const {
+    return stopped_;
+}
 
 bool NavMeshAgent::hasArrived() const {
     NavigationSystem* system = System();

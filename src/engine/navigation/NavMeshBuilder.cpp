@@ -30,7 +30,8 @@ public:
 
 protected:
     void doLog(const rcLogCategory category, const char* msg, const int len) override {
-        if (category == RC_LOG_ERROR && msg != nullptr && len > 0) lastError.assign(msg, static_cast<std::size_t>(len));
+        if (category == RC_LOG_ERROR && msg != nullptr && len > 0)
+            lastError.assign(msg, static_cast<std::size_t>(len));
     }
 };
 
@@ -38,11 +39,21 @@ protected:
 constexpr int kMaxGridSide = 10000;
 constexpr unsigned short kWalkableFlag = 1;
 
-struct HeightfieldFree { void operator()(rcHeightfield* p) const noexcept { rcFreeHeightField(p); } };
-struct CompactFree { void operator()(rcCompactHeightfield* p) const noexcept { rcFreeCompactHeightfield(p); } };
-struct ContourFree { void operator()(rcContourSet* p) const noexcept { rcFreeContourSet(p); } };
-struct PolyMeshFree { void operator()(rcPolyMesh* p) const noexcept { rcFreePolyMesh(p); } };
-struct DetailFree { void operator()(rcPolyMeshDetail* p) const noexcept { rcFreePolyMeshDetail(p); } };
+struct HeightfieldFree {
+    void operator()(rcHeightfield* p) const noexcept { rcFreeHeightField(p); }
+};
+struct CompactFree {
+    void operator()(rcCompactHeightfield* p) const noexcept { rcFreeCompactHeightfield(p); }
+};
+struct ContourFree {
+    void operator()(rcContourSet* p) const noexcept { rcFreeContourSet(p); }
+};
+struct PolyMeshFree {
+    void operator()(rcPolyMesh* p) const noexcept { rcFreePolyMesh(p); }
+};
+struct DetailFree {
+    void operator()(rcPolyMeshDetail* p) const noexcept { rcFreePolyMeshDetail(p); }
+};
 
 bool Fail(std::string* error, const BuildContext& ctx, const std::string& step) {
     if (error) *error = "navmesh build: " + step + (ctx.lastError.empty() ? "" : " (" + ctx.lastError + ")");
@@ -135,7 +146,8 @@ bool RasteriseObstacles(BuildContext& ctx, const NavMeshInput& input, rcHeightfi
     static constexpr std::array<unsigned char, 12> kNullAreas{};
     for (const NavObstacle& o : input.obstacles) {
         const std::array<float, 24> corners = BoxCorners(o);
-        if (!rcRasterizeTriangles(&ctx, corners.data(), 8, kBoxTris.data(), kNullAreas.data(), 12, solid, climb)) {
+        if (!rcRasterizeTriangles(&ctx, corners.data(), 8, kBoxTris.data(), kNullAreas.data(), 12, solid,
+                                  climb)) {
             return false;
         }
     }
@@ -152,18 +164,21 @@ void MarkObstacleFootprints(BuildContext& ctx, const NavMeshInput& input, rcComp
 }
 
 // Voxelises ground and boxes and returns the walkable, eroded compact field.
-std::unique_ptr<rcCompactHeightfield, CompactFree> BuildCompactField(BuildContext& ctx, const NavMeshInput& input,
+std::unique_ptr<rcCompactHeightfield, CompactFree> BuildCompactField(BuildContext& ctx,
+                                                                     const NavMeshInput& input,
                                                                      const std::vector<float>& ground,
-                                                                     const rcConfig& cfg, std::string* error) {
+                                                                     const rcConfig& cfg,
+                                                                     std::string* error) {
     std::unique_ptr<rcHeightfield, HeightfieldFree> solid(rcAllocHeightfield());
-    if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
+    if (!solid ||
+        !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
         Fail(error, ctx, "cannot allocate the voxel field");
         return nullptr;
     }
     const std::vector<unsigned char> areas = GroundAreas(input);
     if (!rcRasterizeTriangles(&ctx, ground.data(), static_cast<int>(input.groundVertices.size()),
-                              input.groundTriangles.data(), areas.data(), static_cast<int>(areas.size()), *solid,
-                              cfg.walkableClimb) ||
+                              input.groundTriangles.data(), areas.data(), static_cast<int>(areas.size()),
+                              *solid, cfg.walkableClimb) ||
         !RasteriseObstacles(ctx, input, *solid, cfg.walkableClimb)) {
         Fail(error, ctx, "cannot rasterise the input");
         return nullptr;
@@ -186,9 +201,10 @@ std::unique_ptr<rcCompactHeightfield, CompactFree> BuildCompactField(BuildContex
     return chf;
 }
 
-bool PackTile(const rcConfig& cfg, const NavBuildSettings& s, rcPolyMesh& pmesh, const rcPolyMeshDetail& dmesh,
-              std::vector<std::uint8_t>& outTile, std::string* error) {
-    for (int i = 0; i < pmesh.npolys; ++i) pmesh.flags[i] = pmesh.areas[i] == RC_WALKABLE_AREA ? kWalkableFlag : 0;
+bool PackTile(const rcConfig& cfg, const NavBuildSettings& s, rcPolyMesh& pmesh,
+              const rcPolyMeshDetail& dmesh, std::vector<std::uint8_t>& outTile, std::string* error) {
+    for (int i = 0; i < pmesh.npolys; ++i)
+        pmesh.flags[i] = pmesh.areas[i] == RC_WALKABLE_AREA ? kWalkableFlag : 0;
     dtNavMeshCreateParams params{};
     params.verts = pmesh.verts;
     params.vertCount = pmesh.nverts;
@@ -234,15 +250,17 @@ bool BuildNavMeshTile(const NavMeshInput& input, std::vector<std::uint8_t>& outT
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
     if (cfg.width < 1 || cfg.height < 1 || cfg.width > kMaxGridSide || cfg.height > kMaxGridSide) {
         if (error) {
-            *error = "navmesh build: ground spans " + std::to_string(cfg.width) + " x " + std::to_string(cfg.height) +
-                     " cells; one tile holds 1.." + std::to_string(kMaxGridSide) + " a side (change the cell size)";
+            *error = "navmesh build: ground spans " + std::to_string(cfg.width) + " x " +
+                     std::to_string(cfg.height) + " cells; one tile holds 1.." +
+                     std::to_string(kMaxGridSide) + " a side (change the cell size)";
         }
         return false;
     }
 
     auto chf = BuildCompactField(ctx, input, ground, cfg, error);
     if (!chf) return false;
-    if (!rcBuildDistanceField(&ctx, *chf) || !rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
+    if (!rcBuildDistanceField(&ctx, *chf) ||
+        !rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
         return Fail(error, ctx, "cannot partition the walkable area");
     }
     std::unique_ptr<rcContourSet, ContourFree> cset(rcAllocContourSet());
@@ -258,7 +276,8 @@ bool BuildNavMeshTile(const NavMeshInput& input, std::vector<std::uint8_t>& outT
         return false;
     }
     std::unique_ptr<rcPolyMeshDetail, DetailFree> dmesh(rcAllocPolyMeshDetail());
-    if (!dmesh || !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh)) {
+    if (!dmesh ||
+        !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh)) {
         return Fail(error, ctx, "cannot build the height detail");
     }
     return PackTile(cfg, input.settings, *pmesh, *dmesh, outTile, error);

@@ -48,7 +48,8 @@ bool Fail(std::string* error, std::string message) {
 }
 
 std::filesystem::path TempName(const std::filesystem::path& file) {
-    const auto stamp = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    const auto stamp =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     const std::uint64_t thread = std::hash<std::thread::id>{}(std::this_thread::get_id());
     std::filesystem::path temp = file;
     temp += ".tmp-" + std::to_string(stamp ^ (thread << 1));
@@ -63,16 +64,16 @@ std::filesystem::path NavMeshCachePath(const std::filesystem::path& dir, std::ui
     return dir / ("navmesh-" + std::string(hex.data()) + ".bin");
 }
 
-bool ReadNavMeshCache(const std::filesystem::path& file, std::uint64_t contentHash, std::vector<std::uint8_t>& outTile,
-                      std::string* error) {
+bool ReadNavMeshCache(const std::filesystem::path& file, std::uint64_t contentHash,
+                      std::vector<std::uint8_t>& outTile, std::string* error) {
     outTile.clear();
     std::ifstream in(file, std::ios::binary);
     if (!in) return Fail(error, "no cache file " + file.string());
     std::array<std::uint8_t, kHeaderSize> header{};
-    if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return Fail(error, "cache file is too short");
-    if (!std::equal(kMagic.begin(), kMagic.end(), header.begin(), [](char a, std::uint8_t b) {
-            return static_cast<std::uint8_t>(a) == b;
-        })) {
+    if (!in.read(reinterpret_cast<char*>(header.data()), header.size()))
+        return Fail(error, "cache file is too short");
+    if (!std::equal(kMagic.begin(), kMagic.end(), header.begin(),
+                    [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; })) {
         return Fail(error, "cache file has no navmesh header");
     }
     if (GetU64(&header[8], 4) != kFormat) return Fail(error, "cache file has another format");
@@ -80,7 +81,8 @@ bool ReadNavMeshCache(const std::filesystem::path& file, std::uint64_t contentHa
     const std::uint64_t size = GetU64(&header[20]);
     if (size == 0 || size > kMaxTileSize) return Fail(error, "cache file has a bad tile size");
     std::vector<std::uint8_t> tile(static_cast<std::size_t>(size));
-    if (!in.read(reinterpret_cast<char*>(tile.data()), static_cast<std::streamsize>(size)) || in.peek() != EOF) {
+    if (!in.read(reinterpret_cast<char*>(tile.data()), static_cast<std::streamsize>(size)) ||
+        in.peek() != EOF) {
         return Fail(error, "cache file length does not match its header");
     }
     if (Checksum(tile) != GetU64(&header[28])) return Fail(error, "cache file checksum does not match");

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-[[nodiscard]] std::filesystem::path NavMeshCachePath(const std::filesystem::path& dir, std::uint64_t contentHash);
+[[nodiscard]] std::filesystem::path NavMeshCachePath(const std::filesystem::path& dir,
+                                                     std::uint64_t contentHash);
 
 // False with a reason in `error` (may be null) when the file is missing, damaged or made for
 // another hash; `outTile` is then empty.

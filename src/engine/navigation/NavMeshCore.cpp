@@ -68,15 +68,20 @@ std::unique_ptr<NavMeshCore> NavMeshCore::Load(const std::vector<std::uint8_t>& 
         dtFree(data);
         return fail("navigation tile is not valid for this build of the library");
     }
-    if (dtStatusFailed(d->query->init(d->mesh, kMaxSearchNodes))) return fail("cannot set up navigation queries");
+    if (dtStatusFailed(d->query->init(d->mesh, kMaxSearchNodes)))
+        return fail("cannot set up navigation queries");
     const dtMeshTile* loaded = static_cast<const dtNavMesh*>(d->mesh)->getTile(0);
     d->polygonCount = loaded != nullptr && loaded->header != nullptr ? loaded->header->polyCount : 0;
     return std::unique_ptr<NavMeshCore>(new NavMeshCore(std::move(d)));
 }
 
-int NavMeshCore::polygonCount() const noexcept { return d_->polygonCount; }
+int NavMeshCore::polygonCount() const noexcept {
+    return d_->polygonCount;
+}
 
-dtNavMesh* NavMeshCore::detourMesh() const noexcept { return d_->mesh; }
+dtNavMesh* NavMeshCore::detourMesh() const noexcept {
+    return d_->mesh;
+}
 
 bool NavMeshCore::Nearest(glm::vec3 p, glm::vec3 extents, std::uint64_t& outPoly, glm::vec3& outPoint) const {
     dtPolyRef ref = 0;
@@ -97,32 +102,33 @@ bool NavMeshCore::FindPath(glm::vec3 from, glm::vec3 to, glm::vec3 snapExtents,
     std::uint64_t endRef = 0;
     glm::vec3 snappedStart{};
     glm::vec3 snappedEnd{};
-    if (!Nearest(from, snapExtents, startRef, snappedStart) || !Nearest(to, snapExtents, endRef, snappedEnd)) {
+    if (!Nearest(from, snapExtents, startRef, snappedStart) ||
+        !Nearest(to, snapExtents, endRef, snappedEnd)) {
         return false;
     }
     const Point3 start(snappedStart);
     Point3 end(snappedEnd);
 
     int polyCount = 0;
-    const dtStatus found = d_->query->findPath(static_cast<dtPolyRef>(startRef), static_cast<dtPolyRef>(endRef),
-                                               start.v, end.v, &d_->filter, d_->polys.data(), &polyCount,
-                                               kMaxPathPolys);
+    const dtStatus found =
+        d_->query->findPath(static_cast<dtPolyRef>(startRef), static_cast<dtPolyRef>(endRef), start.v, end.v,
+                            &d_->filter, d_->polys.data(), &polyCount, kMaxPathPolys);
     if (dtStatusFailed(found) || polyCount == 0) return false;
     const bool complete = d_->polys[static_cast<std::size_t>(polyCount - 1)] == endRef;
     if (!complete) {
         // The goal is out of reach: lead to the closest point of the last polygon reached.
         Point3 closest(snappedEnd);
-        if (dtStatusFailed(d_->query->closestPointOnPoly(d_->polys[static_cast<std::size_t>(polyCount - 1)], end.v,
-                                                         closest.v, nullptr))) {
+        if (dtStatusFailed(d_->query->closestPointOnPoly(d_->polys[static_cast<std::size_t>(polyCount - 1)],
+                                                         end.v, closest.v, nullptr))) {
             return false;
         }
         end = closest;
     }
 
     int cornerCount = 0;
-    const dtStatus straight = d_->query->findStraightPath(start.v, end.v, d_->polys.data(), polyCount,
-                                                          d_->corners.data(), nullptr, nullptr, &cornerCount,
-                                                          kMaxCorners);
+    const dtStatus straight =
+        d_->query->findStraightPath(start.v, end.v, d_->polys.data(), polyCount, d_->corners.data(), nullptr,
+                                    nullptr, &cornerCount, kMaxCorners);
     if (dtStatusFailed(straight)) return false;
     outCorners.reserve(static_cast<std::size_t>(cornerCount));
     for (int i = 0; i < cornerCount; ++i) {

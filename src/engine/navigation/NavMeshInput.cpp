@@ -58,18 +58,25 @@ bool Fail(std::string* error, std::string message) {
     return false;
 }
 
-bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(const glm::vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 bool ValidateSettings(const NavBuildSettings& s, std::string* error) {
     for (float v : {s.cellSize, s.cellHeight, s.agentRadius, s.agentHeight, s.agentMaxClimb,
                     s.agentMaxSlopeDegrees, s.regionMinSize, s.regionMergeSize, s.edgeMaxLength,
                     s.edgeMaxError, s.detailSampleDistance, s.detailSampleMaxError}) {
-        if (!std::isfinite(v) || v < 0.0f) return Fail(error, "navmesh settings: every value must be finite and >= 0");
+        if (!std::isfinite(v) || v < 0.0f)
+            return Fail(error, "navmesh settings: every value must be finite and >= 0");
     }
-    if (s.cellSize <= 0.0f || s.cellHeight <= 0.0f) return Fail(error, "navmesh settings: cell size and height must be > 0");
-    if (s.agentHeight < 3.0f * s.cellHeight) return Fail(error, "navmesh settings: agent height must be at least 3 cell heights");
-    if (s.agentMaxSlopeDegrees >= 90.0f) return Fail(error, "navmesh settings: max slope must be below 90 degrees");
-    if (s.vertsPerPoly < 3 || s.vertsPerPoly > 6) return Fail(error, "navmesh settings: verts per poly must be 3..6");
+    if (s.cellSize <= 0.0f || s.cellHeight <= 0.0f)
+        return Fail(error, "navmesh settings: cell size and height must be > 0");
+    if (s.agentHeight < 3.0f * s.cellHeight)
+        return Fail(error, "navmesh settings: agent height must be at least 3 cell heights");
+    if (s.agentMaxSlopeDegrees >= 90.0f)
+        return Fail(error, "navmesh settings: max slope must be below 90 degrees");
+    if (s.vertsPerPoly < 3 || s.vertsPerPoly > 6)
+        return Fail(error, "navmesh settings: verts per poly must be 3..6");
     return true;
 }
 
@@ -95,7 +102,8 @@ std::uint64_t NavMeshContentHash(const NavMeshInput& input) noexcept {
 bool ValidateNavMeshInput(const NavMeshInput& input, std::string* error) {
     if (input.groundVertices.empty()) return Fail(error, "navmesh input: no ground vertices");
     if (input.groundTriangles.empty()) return Fail(error, "navmesh input: no ground triangles");
-    if (input.groundTriangles.size() % 3 != 0) return Fail(error, "navmesh input: triangle index count is not a multiple of 3");
+    if (input.groundTriangles.size() % 3 != 0)
+        return Fail(error, "navmesh input: triangle index count is not a multiple of 3");
     const auto vertexCount = static_cast<long long>(input.groundVertices.size());
     for (int index : input.groundTriangles) {
         if (index < 0 || index >= vertexCount) {

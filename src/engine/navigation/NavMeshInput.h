@@ -1,25 +1,24 @@
 #pragma once
 // The plain input of a navigation mesh build: walkable ground triangles, box obstacles that
 // cut the ground, and the build settings; plus the content hash that keys the build cache.
-#include <glm/vec3.hpp>
-
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <string>
 #include <vector>
 
 // Voxel and agent settings of a build. Lengths in metres, y up. Defaults suit a small city.
 struct NavBuildSettings {
-    float cellSize = 0.3f;             // xz voxel size [Limit: > 0]
-    float cellHeight = 0.2f;           // y voxel size [Limit: > 0]
-    float agentRadius = 0.5f;          // walkable area keeps this far from walls [Limit: >= 0]
-    float agentHeight = 2.0f;          // minimum headroom [Limit: >= 3 * cellHeight]
-    float agentMaxClimb = 0.4f;        // highest step an agent walks up [Limit: >= 0]
+    float cellSize = 0.3f;               // xz voxel size [Limit: > 0]
+    float cellHeight = 0.2f;             // y voxel size [Limit: > 0]
+    float agentRadius = 0.5f;            // walkable area keeps this far from walls [Limit: >= 0]
+    float agentHeight = 2.0f;            // minimum headroom [Limit: >= 3 * cellHeight]
+    float agentMaxClimb = 0.4f;          // highest step an agent walks up [Limit: >= 0]
     float agentMaxSlopeDegrees = 45.0f;  // steeper ground is not walkable [Limit: 0..89]
-    float regionMinSize = 8.0f;        // islands smaller than this many cells a side vanish [Limit: >= 0]
-    float regionMergeSize = 20.0f;     // regions below this many cells a side merge [Limit: >= 0]
-    float edgeMaxLength = 12.0f;       // longest polygon border edge, 0 = no limit [Limit: >= 0]
-    float edgeMaxError = 1.3f;         // border deviation from the voxel outline, in cells [Limit: >= 0]
-    int vertsPerPoly = 6;              // [Limit: 3..6]
+    float regionMinSize = 8.0f;          // islands smaller than this many cells a side vanish [Limit: >= 0]
+    float regionMergeSize = 20.0f;       // regions below this many cells a side merge [Limit: >= 0]
+    float edgeMaxLength = 12.0f;         // longest polygon border edge, 0 = no limit [Limit: >= 0]
+    float edgeMaxError = 1.3f;           // border deviation from the voxel outline, in cells [Limit: >= 0]
+    int vertsPerPoly = 6;                // [Limit: 3..6]
     float detailSampleDistance = 6.0f;   // height detail sample spacing in cells, < 0.9 = none
     float detailSampleMaxError = 1.0f;   // height detail error, in cell heights [Limit: >= 0]
 };

@@ -1,3 +1,5 @@
 #include "engine/physics/CapsuleCollider.h"
 
-PhysicsShape CapsuleCollider::Shape() const { return PhysicsShape::Capsule(radius, height); }
+PhysicsShape CapsuleCollider::Shape() const {
+    return PhysicsShape::Capsule(radius, height);
+}

@@ -9,7 +9,9 @@ glm::vec3 Collider::WorldCenter() const {
     return t.position() + t.rotation() * (center * t.localScale());
 }
 
-PhysicsSystem* Collider::System() const { return scene().Service<PhysicsSystem>(); }
+PhysicsSystem* Collider::System() const {
+    return scene().Service<PhysicsSystem>();
+}
 
 void Collider::OnEnable() {
     PhysicsSystem* system = System();
@@ -22,7 +24,8 @@ void Collider::OnEnable() {
 }
 
 void Collider::OnDisable() {
-    if (PhysicsSystem* system = System(); system && !body_.IsNull()) (void)system->world().SetEnabled(body_, false);
+    if (PhysicsSystem* system = System(); system && !body_.IsNull())
+        (void)system->world().SetEnabled(body_, false);
 }
 
 void Collider::OnDestroy() {

@@ -15,7 +15,9 @@ bool IsKinematic(const GameObject& object) {
 }
 }  // namespace
 
-PhysicsSystem::PhysicsSystem(Scene& scene) : scene_(scene) { scene_.Provide<PhysicsSystem>(this); }
+PhysicsSystem::PhysicsSystem(Scene& scene) : scene_(scene) {
+    scene_.Provide<PhysicsSystem>(this);
+}
 
 PhysicsSystem::~PhysicsSystem() {
     // Colliders torn down after us find no system rather than a dangling one.
@@ -64,7 +66,8 @@ void PhysicsSystem::SyncPoses() {
         auto it = colliders_.find(id);
         Collider* c = it == colliders_.end() ? nullptr : it->second.get();
         if (!c || c->body_.IsNull() || !c->isActiveAndEnabled()) continue;
-        if (auto* sphere = dynamic_cast<SphereCollider*>(c); sphere && sphere->radius != sphere->appliedRadius_) {
+        if (auto* sphere = dynamic_cast<SphereCollider*>(c);
+            sphere && sphere->radius != sphere->appliedRadius_) {
             if (world_.SetSphereRadius(c->body_, sphere->radius)) sphere->appliedRadius_ = sphere->radius;
         }
         Rigidbody* rb = c->gameObject().GetComponent<Rigidbody>();

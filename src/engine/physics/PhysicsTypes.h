@@ -3,7 +3,6 @@
 // ray hits. Lengths are in world units (metres), rotations are unit quaternions.
 #include <compare>
 #include <cstdint>
-
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
@@ -24,7 +23,7 @@ struct PhysicsShape {
     PhysicsShapeType type = PhysicsShapeType::Box;
     glm::vec3 halfExtents{0.5f};  // box [Limit: each > 0]
     float radius = 0.5f;          // sphere and capsule [Limit: > 0]
-    float height = 2.0f;          // capsule, tip to tip along local Y [Limit: >= 2 * radius; less reads as a sphere]
+    float height = 2.0f;  // capsule, tip to tip along local Y [Limit: >= 2 * radius; less reads as a sphere]
 
     [[nodiscard]] static PhysicsShape Box(glm::vec3 halfExtents) noexcept {
         PhysicsShape shape;
@@ -51,9 +50,9 @@ struct PhysicsBodyDef {
     PhysicsShape shape;
     glm::vec3 position{0.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};  // w, x, y, z; normalised on use [Limit: non-zero]
-    bool isTrigger = false;   // no contact response; ray casts may skip it
-    int layer = 0;            // [Limit: 0..31]
-    bool kinematic = false;   // moves with MoveKinematic; only pairs with a kinematic side report events
+    bool isTrigger = false;                      // no contact response; ray casts may skip it
+    int layer = 0;                               // [Limit: 0..31]
+    bool kinematic = false;  // moves with MoveKinematic; only pairs with a kinematic side report events
     bool enabled = true;
     std::uint64_t userData = 0;  // the owner's tag, handed back in events and hits
 };

@@ -50,24 +50,32 @@ constexpr int kKinematicGroup = btBroadphaseProxy::KinematicFilter;
     if (a > b) std::swap(a, b);
     return (static_cast<PairKey>(a) << 32) | b;
 }
-[[nodiscard]] std::uint32_t KeyFirst(PairKey key) noexcept { return static_cast<std::uint32_t>(key >> 32); }
-[[nodiscard]] std::uint32_t KeySecond(PairKey key) noexcept { return static_cast<std::uint32_t>(key & 0xffffffffu); }
+[[nodiscard]] std::uint32_t KeyFirst(PairKey key) noexcept {
+    return static_cast<std::uint32_t>(key >> 32);
+}
+[[nodiscard]] std::uint32_t KeySecond(PairKey key) noexcept {
+    return static_cast<std::uint32_t>(key & 0xffffffffu);
+}
 
 [[nodiscard]] std::uint32_t SlotOf(const btCollisionObject* object) noexcept {
     return static_cast<std::uint32_t>(object->getUserIndex());
 }
 
-[[nodiscard]] bool IsFinite(glm::vec3 v) noexcept { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+[[nodiscard]] bool IsFinite(glm::vec3 v) noexcept {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
-[[nodiscard]] btVector3 ToBt(glm::vec3 v) noexcept { return {v.x, v.y, v.z}; }
+[[nodiscard]] btVector3 ToBt(glm::vec3 v) noexcept {
+    return {v.x, v.y, v.z};
+}
 [[nodiscard]] btTransform ToBt(glm::vec3 position, glm::quat rotation) noexcept {
     return btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w), ToBt(position));
 }
 
 // Normalises the rotation; false if either part is not usable.
 [[nodiscard]] bool CleanPose(glm::vec3 position, glm::quat& rotation) noexcept {
-    const float length = std::sqrt(rotation.w * rotation.w + rotation.x * rotation.x + rotation.y * rotation.y +
-                                   rotation.z * rotation.z);
+    const float length = std::sqrt(rotation.w * rotation.w + rotation.x * rotation.x +
+                                   rotation.y * rotation.y + rotation.z * rotation.z);
     if (!IsFinite(position) || !std::isfinite(length) || length < 1e-6f) return false;
     rotation = glm::quat(rotation.w / length, rotation.x / length, rotation.y / length, rotation.z / length);
     return true;
@@ -81,7 +89,9 @@ void Warn(std::string_view call, std::string_view problem) {
     Log::Warning("PhysicsWorld::" + std::string(call) + ": " + std::string(problem));
 }
 
-[[nodiscard]] bool IsPositive(float value) noexcept { return std::isfinite(value) && value > 0.0f; }
+[[nodiscard]] bool IsPositive(float value) noexcept {
+    return std::isfinite(value) && value > 0.0f;
+}
 
 std::unique_ptr<btConvexInternalShape> MakeShape(const PhysicsShape& shape) {
     switch (shape.type) {
@@ -98,7 +108,8 @@ std::unique_ptr<btConvexInternalShape> MakeShape(const PhysicsShape& shape) {
             return std::make_unique<btSphereShape>(shape.radius);
         case PhysicsShapeType::Capsule:
             if (!IsPositive(shape.radius) || !std::isfinite(shape.height)) break;
-            return std::make_unique<btCapsuleShape>(shape.radius, std::max(0.0f, shape.height - 2.0f * shape.radius));
+            return std::make_unique<btCapsuleShape>(shape.radius,
+                                                    std::max(0.0f, shape.height - 2.0f * shape.radius));
     }
     return nullptr;
 }
@@ -139,8 +150,8 @@ struct PairChange {
 // The bodies whose bounds meet a move's swept bounds, less the mover and the pairs that touched
 // at either end of the move: only these can have been passed through.
 struct SweepCandidates : btBroadphaseAabbCallback {
-    SweepCandidates(std::uint32_t moverSlot, const std::vector<PairKey>& before, const std::vector<PairKey>& after,
-                    std::vector<btCollisionObject*>& found)
+    SweepCandidates(std::uint32_t moverSlot, const std::vector<PairKey>& before,
+                    const std::vector<PairKey>& after, std::vector<btCollisionObject*>& found)
         : mover(moverSlot), touchingBefore(before), touchingAfter(after), out(found) {}
 
     bool process(const btBroadphaseProxy* proxy) override {
@@ -173,9 +184,14 @@ struct CastHit : btCollisionWorld::ConvexResultCallback {
 // The nearest hit among the broadphase's candidates on the ray, filtered by layer (user index 2)
 // and by contact response (triggers), tested in each body's local frame.
 struct RayCollector : btBroadphaseRayCallback {
-    RayCollector(const std::vector<Body>& all, glm::vec3 from, glm::vec3 unitDirection, float length, std::uint32_t mask,
-                 bool triggers)
-        : bodies(all), origin(from), direction(unitDirection), bestDistance(length), layerMask(mask), hitTriggers(triggers) {
+    RayCollector(const std::vector<Body>& all, glm::vec3 from, glm::vec3 unitDirection, float length,
+                 std::uint32_t mask, bool triggers)
+        : bodies(all),
+          origin(from),
+          direction(unitDirection),
+          bestDistance(length),
+          layerMask(mask),
+          hitTriggers(triggers) {
         for (int axis = 0; axis < 3; ++axis) {
             m_rayDirectionInverse[axis] = direction[axis] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[axis];
             m_signs[axis] = m_rayDirectionInverse[axis] < 0.0f ? 1u : 0u;
@@ -190,8 +206,8 @@ struct RayCollector : btBroadphaseRayCallback {
         const std::uint32_t slot = SlotOf(object);
         const Body& body = bodies[slot];
         const glm::quat toLocal = glm::conjugate(body.rotation);
-        const std::optional<ShapeRayHit> hit =
-            RaycastShape(body.shapeDef, toLocal * (origin - body.position), toLocal * direction, bestDistance);
+        const std::optional<ShapeRayHit> hit = RaycastShape(body.shapeDef, toLocal * (origin - body.position),
+                                                            toLocal * direction, bestDistance);
         if (hit && (!best || hit->distance < bestDistance)) {
             best = slot;
             bestDistance = hit->distance;
@@ -248,14 +264,15 @@ struct PhysicsWorld::Impl {
     }
 
     void AddToWorld(Body& body) {
-        world.addCollisionObject(body.object.get(), body.kinematic ? kKinematicGroup : kStaticGroup,
-                                 body.kinematic ? btBroadphaseProxy::AllFilter
-                                                : btBroadphaseProxy::AllFilter ^ kStaticGroup);
+        world.addCollisionObject(
+            body.object.get(), body.kinematic ? kKinematicGroup : kStaticGroup,
+            body.kinematic ? btBroadphaseProxy::AllFilter : btBroadphaseProxy::AllFilter ^ kStaticGroup);
         world.updateSingleAabb(body.object.get());
     }
     void RemoveFromWorld(std::uint32_t slot) {
         world.removeCollisionObject(bodies[slot].object.get());
-        std::erase_if(touching, [slot](PairKey key) { return KeyFirst(key) == slot || KeySecond(key) == slot; });
+        std::erase_if(touching,
+                      [slot](PairKey key) { return KeyFirst(key) == slot || KeySecond(key) == slot; });
     }
     void Place(Body& body, glm::vec3 position, glm::quat rotation) {
         body.position = position;
@@ -288,14 +305,16 @@ void PhysicsWorld::Impl::ApplyMoves() {
         body.hasMove = false;
         const btTransform from = body.object->getWorldTransform();
         Place(body, body.movePosition, body.moveRotation);
-        if (body.enabled && (body.object->getWorldTransform().getOrigin() - from.getOrigin()).length2() > kMinSweepDistance2) {
+        if (body.enabled && (body.object->getWorldTransform().getOrigin() - from.getOrigin()).length2() >
+                                kMinSweepDistance2) {
             moved.push_back({slot, from});
         }
     }
 }
 
 void PhysicsWorld::Impl::FindTouching() {
-    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) dispatcher.getManifoldByIndexInternal(i)->clearManifold();
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i)
+        dispatcher.getManifoldByIndexInternal(i)->clearManifold();
     world.performDiscreteCollisionDetection();
     current.clear();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
@@ -324,8 +343,9 @@ void PhysicsWorld::Impl::SweepMoves() {
         broadphase.aabbTest(low, high, query);
         for (btCollisionObject* other : candidates) {
             CastHit cast;
-            btCollisionWorld::objectQuerySingle(body.shape.get(), move.from, to, other, other->getCollisionShape(),
-                                                other->getWorldTransform(), cast, 0.0f);
+            btCollisionWorld::objectQuerySingle(body.shape.get(), move.from, to, other,
+                                                other->getCollisionShape(), other->getWorldTransform(), cast,
+                                                0.0f);
             if (cast.hit) passed.push_back(MakeKey(move.slot, SlotOf(other)));
         }
     }
@@ -335,7 +355,8 @@ void PhysicsWorld::Impl::SweepMoves() {
 
 void PhysicsWorld::Impl::Report(std::vector<TriggerEvent>& out) {
     changes.clear();
-    auto addChanges = [this](const std::vector<PairKey>& from, const std::vector<PairKey>& minus, bool enter) {
+    auto addChanges = [this](const std::vector<PairKey>& from, const std::vector<PairKey>& minus,
+                             bool enter) {
         auto m = minus.begin();
         for (PairKey key : from) {
             while (m != minus.end() && *m < key) ++m;
@@ -357,8 +378,8 @@ void PhysicsWorld::Impl::Report(std::vector<TriggerEvent>& out) {
 TriggerEvent PhysicsWorld::Impl::MakeEvent(PairKey key, bool enter) const {
     const std::uint32_t a = KeyFirst(key);
     const std::uint32_t b = KeySecond(key);
-    return {PhysicsBodyId{a, bodies[a].generation}, PhysicsBodyId{b, bodies[b].generation}, bodies[a].userData,
-            bodies[b].userData, enter};
+    return {PhysicsBodyId{a, bodies[a].generation}, PhysicsBodyId{b, bodies[b].generation},
+            bodies[a].userData, bodies[b].userData, enter};
 }
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
@@ -395,8 +416,9 @@ PhysicsBodyId PhysicsWorld::CreateBody(const PhysicsBodyDef& def) {
     object.setCollisionShape(body.shape.get());
     object.setUserIndex(static_cast<int>(slot));
     object.setUserIndex2(def.layer);
-    object.setCollisionFlags((def.kinematic ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT) |
-                             (def.isTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
+    object.setCollisionFlags(
+        (def.kinematic ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT) |
+        (def.isTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
     object.forceActivationState(def.kinematic ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     impl_->Place(body, def.position, rotation);
     if (body.enabled) impl_->AddToWorld(body);
@@ -411,7 +433,8 @@ bool PhysicsWorld::DestroyBody(PhysicsBodyId id) {
     body->object.reset();
     body->shape.reset();
     body->alive = false;
-    body->generation = body->generation == std::numeric_limits<std::uint32_t>::max() ? 1 : body->generation + 1;
+    body->generation =
+        body->generation == std::numeric_limits<std::uint32_t>::max() ? 1 : body->generation + 1;
     impl_->freeSlots.push_back(id.index);
     --impl_->liveCount;
     return true;
@@ -477,7 +500,9 @@ bool PhysicsWorld::SetSphereRadius(PhysicsBodyId id, float radius) {
     return true;
 }
 
-bool PhysicsWorld::IsValid(PhysicsBodyId id) const noexcept { return impl_->Lookup(id) != nullptr; }
+bool PhysicsWorld::IsValid(PhysicsBodyId id) const noexcept {
+    return impl_->Lookup(id) != nullptr;
+}
 
 std::optional<glm::vec3> PhysicsWorld::GetPosition(PhysicsBodyId id) const {
     const Body* body = impl_->Find(id, "GetPosition");
@@ -497,7 +522,9 @@ std::optional<std::uint64_t> PhysicsWorld::GetUserData(PhysicsBodyId id) const {
     return body->userData;
 }
 
-std::size_t PhysicsWorld::BodyCount() const noexcept { return impl_->liveCount; }
+std::size_t PhysicsWorld::BodyCount() const noexcept {
+    return impl_->liveCount;
+}
 
 void PhysicsWorld::Step(std::vector<TriggerEvent>& out) {
     impl_->ApplyMoves();
@@ -509,7 +536,8 @@ void PhysicsWorld::Step(std::vector<TriggerEvent>& out) {
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float length,
                                                 std::uint32_t layerMask, bool hitTriggers) const {
-    const float directionLength = std::sqrt(direction.x * direction.x + direction.y * direction.y + direction.z * direction.z);
+    const float directionLength =
+        std::sqrt(direction.x * direction.x + direction.y * direction.y + direction.z * direction.z);
     if (!IsFinite(origin) || !std::isfinite(directionLength) || directionLength < 1e-6f) {
         Warn("Raycast", "origin not finite or direction zero");
         return std::nullopt;

@@ -4,7 +4,9 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsSystem.h"
 
-glm::vec3 Rigidbody::position() const { return transform().position(); }
+glm::vec3 Rigidbody::position() const {
+    return transform().position();
+}
 
 void Rigidbody::OnEnable() {
     if (PhysicsSystem* system = scene().Service<PhysicsSystem>()) system->Rebuild(gameObject());

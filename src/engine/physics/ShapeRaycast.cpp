@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/geometric.hpp>
 #include <limits>
 #include <utility>
-
-#include <glm/geometric.hpp>
 
 // Closed-form tests instead of Bullet's iterative convex casts: a city ray meets a dozen
 // candidate volumes, and the iterative casts cost most of a ray cast's time. They are also
@@ -25,14 +24,16 @@ namespace {
     return -b - std::sqrt(discriminant);
 }
 
-[[nodiscard]] std::optional<ShapeRayHit> HitSphere(float radius, glm::vec3 origin, glm::vec3 direction) noexcept {
+[[nodiscard]] std::optional<ShapeRayHit> HitSphere(float radius, glm::vec3 origin,
+                                                   glm::vec3 direction) noexcept {
     const std::optional<float> t = EnterSphere(origin, direction, glm::vec3(0.0f), radius);
     if (!t) return std::nullopt;
     return ShapeRayHit{*t, (origin + direction * *t) / radius};
 }
 
 // Slab test: the last slab entered gives the face, and so the normal.
-[[nodiscard]] std::optional<ShapeRayHit> HitBox(glm::vec3 half, glm::vec3 origin, glm::vec3 direction) noexcept {
+[[nodiscard]] std::optional<ShapeRayHit> HitBox(glm::vec3 half, glm::vec3 origin,
+                                                glm::vec3 direction) noexcept {
     float enter = -std::numeric_limits<float>::infinity();
     float exit = std::numeric_limits<float>::infinity();
     int face = -1;
@@ -97,9 +98,15 @@ std::optional<ShapeRayHit> RaycastShape(const PhysicsShape& shape, glm::vec3 ori
                                         float maxDistance) noexcept {
     std::optional<ShapeRayHit> hit;
     switch (shape.type) {
-        case PhysicsShapeType::Box: hit = HitBox(shape.halfExtents, origin, direction); break;
-        case PhysicsShapeType::Sphere: hit = HitSphere(shape.radius, origin, direction); break;
-        case PhysicsShapeType::Capsule: hit = HitCapsule(shape.radius, shape.height, origin, direction); break;
+        case PhysicsShapeType::Box:
+            hit = HitBox(shape.halfExtents, origin, direction);
+            break;
+        case PhysicsShapeType::Sphere:
+            hit = HitSphere(shape.radius, origin, direction);
+            break;
+        case PhysicsShapeType::Capsule:
+            hit = HitCapsule(shape.radius, shape.height, origin, direction);
+            break;
     }
     if (hit && hit->distance > maxDistance) return std::nullopt;
     return hit;

@@ -1,3 +1,5 @@
 #include "engine/physics/SphereCollider.h"
 
-PhysicsShape SphereCollider::Shape() const { return PhysicsShape::Sphere(radius); }
+PhysicsShape SphereCollider::Shape() const {
+    return PhysicsShape::Sphere(radius);
+}

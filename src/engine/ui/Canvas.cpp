@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/common.hpp>
 
 #include "engine/core/GameObject.h"
@@ -28,7 +27,8 @@ void Collect(GameObject& object, std::vector<RectTransform*>& out) {
 
 float Canvas::ScaleFactor() const {
     const glm::vec2 screen = ScreenSize();
-    if (screen.x <= 0.0f || screen.y <= 0.0f || referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) {
+    if (screen.x <= 0.0f || screen.y <= 0.0f || referenceResolution.x <= 0.0f ||
+        referenceResolution.y <= 0.0f) {
         return 1.0f;
     }
     // Blending in log space keeps a screen twice as wide and half as tall at scale 1 when
@@ -67,7 +67,9 @@ glm::vec3 Canvas::WorldPosition() const {
     return transform().position();
 }
 
-bool Canvas::Visible() const { return mode == CanvasMode::ScreenSpace || ScreenAnchor().has_value(); }
+bool Canvas::Visible() const {
+    return mode == CanvasMode::ScreenSpace || ScreenAnchor().has_value();
+}
 
 std::optional<glm::vec2> Canvas::ScreenAnchor() const {
     const UiRoot* root = scene().Service<UiRoot>();

@@ -3,11 +3,10 @@
 // space: a panel of fixed canvas size whose pivot follows a scene node (bubbles over
 // customers), drawn at the same on-screen scale as a screen-space canvas. Widgets below it
 // carry RectTransforms; the renderer and the event system walk it in draw order.
-#include <optional>
-#include <vector>
-
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <optional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -30,8 +29,8 @@ public:
     bool keepReferenceWidth = false;
 
     // World space only.
-    Ref<Transform> worldTarget;        // empty: stays where its own transform is
-    glm::vec3 worldOffset{0.0f};       // world units above/beside the target
+    Ref<Transform> worldTarget;           // empty: stays where its own transform is
+    glm::vec3 worldOffset{0.0f};          // world units above/beside the target
     glm::vec2 worldSize{300.0f, 150.0f};  // canvas units
     glm::vec2 worldPivot{0.5f, 0.0f};     // the point of the panel placed on the target, 0..1
 

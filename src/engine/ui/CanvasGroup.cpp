@@ -20,9 +20,13 @@ void ForEachGroupAbove(const GameObject& object, Visit visit) {
 
 }  // namespace
 
-void CanvasGroup::SetAlpha(float value) noexcept { alpha_ = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f); }
+void CanvasGroup::SetAlpha(float value) noexcept {
+    alpha_ = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
+}
 
-float CanvasGroup::EffectiveAlpha() const { return EffectiveAlphaOf(gameObject()); }
+float CanvasGroup::EffectiveAlpha() const {
+    return EffectiveAlphaOf(gameObject());
+}
 
 float CanvasGroup::EffectiveAlphaOf(const GameObject& object) {
     float product = 1.0f;
@@ -32,7 +36,8 @@ float CanvasGroup::EffectiveAlphaOf(const GameObject& object) {
 
 bool CanvasGroup::InteractableOf(const GameObject& object) {
     bool interactable = true;
-    ForEachGroupAbove(object, [&interactable](const CanvasGroup& g) { interactable = interactable && g.interactable; });
+    ForEachGroupAbove(
+        object, [&interactable](const CanvasGroup& g) { interactable = interactable && g.interactable; });
     return interactable;
 }
 

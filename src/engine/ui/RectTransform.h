@@ -12,7 +12,7 @@ class Canvas;
 
 class RectTransform : public Component {
 public:
-    glm::vec2 anchorMin{0.5f};         // corner of the anchor box, 0..1 of the parent rect
+    glm::vec2 anchorMin{0.5f};  // corner of the anchor box, 0..1 of the parent rect
     glm::vec2 anchorMax{0.5f};
     glm::vec2 pivot{0.5f};             // the point of the own rect that anchoredPosition places, 0..1
     glm::vec2 sizeDelta{100.0f};       // canvas units added to the anchor box's size

@@ -2,9 +2,8 @@
 // A label on a widget's rect: a string in a font size, colour and alignment, with an optional
 // outline so it reads over any background. Labels never take clicks, so a caption on a button
 // leaves the button clickable.
-#include <string>
-
 #include <glm/vec4.hpp>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/ui/UiTypes.h"

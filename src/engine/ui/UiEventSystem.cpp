@@ -17,7 +17,8 @@
 namespace {
 
 bool IsClickTarget(const GameObject& o) {
-    if (const auto* image = o.GetComponent<Image>(); image != nullptr && image->enabled() && image->raycastTarget) {
+    if (const auto* image = o.GetComponent<Image>();
+        image != nullptr && image->enabled() && image->raycastTarget) {
         return true;
     }
     const auto* button = o.GetComponent<Button>();

@@ -6,9 +6,8 @@
 // or an enabled Button. Inactive objects and subtrees under a CanvasGroup with alpha 0 or
 // blocksRaycasts off take none and block none. Automation presses buttons by name through the
 // same delivery.
-#include <string_view>
-
 #include <glm/vec2.hpp>
+#include <string_view>
 
 #include "engine/core/Ref.h"
 

@@ -2,11 +2,10 @@
 // The screen the UI is drawn on: its size in pixels and the camera's world-to-clip matrix for
 // world-space canvases. The app owns one, keeps it current and provides it to the scene
 // (`scene.Provide<UiRoot>(&root)`); canvases read it from there.
-#include <optional>
-
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <optional>
 
 class UiRoot {
 public:

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
-
 #include <glm/common.hpp>
+#include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -16,7 +15,9 @@
 
 namespace {
 
-float ClampAlpha(float a) noexcept { return std::isnan(a) ? 0.0f : std::clamp(a, 0.0f, 1.0f); }
+float ClampAlpha(float a) noexcept {
+    return std::isnan(a) ? 0.0f : std::clamp(a, 0.0f, 1.0f);
+}
 
 // A tween of one float of `widget`, read by `get` at its start and written by `set`.
 template <class W, class Get, class Set>

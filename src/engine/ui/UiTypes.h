@@ -27,30 +27,29 @@ struct UiPadding {
 };
 
 // Where content sits in the space it is given (text in its rect, children in a layout group).
-enum class UiAlign {
-    TopLeft,
-    Top,
-    TopRight,
-    Left,
-    Center,
-    Right,
-    BottomLeft,
-    Bottom,
-    BottomRight
-};
+enum class UiAlign { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
 // The alignment as fractions of the free space: x 0 left .. 1 right, y 0 bottom .. 1 top.
 [[nodiscard]] constexpr glm::vec2 AlignFraction(UiAlign align) noexcept {
     switch (align) {
-        case UiAlign::TopLeft: return {0.0f, 1.0f};
-        case UiAlign::Top: return {0.5f, 1.0f};
-        case UiAlign::TopRight: return {1.0f, 1.0f};
-        case UiAlign::Left: return {0.0f, 0.5f};
-        case UiAlign::Center: return {0.5f, 0.5f};
-        case UiAlign::Right: return {1.0f, 0.5f};
-        case UiAlign::BottomLeft: return {0.0f, 0.0f};
-        case UiAlign::Bottom: return {0.5f, 0.0f};
-        case UiAlign::BottomRight: break;
+        case UiAlign::TopLeft:
+            return {0.0f, 1.0f};
+        case UiAlign::Top:
+            return {0.5f, 1.0f};
+        case UiAlign::TopRight:
+            return {1.0f, 1.0f};
+        case UiAlign::Left:
+            return {0.0f, 0.5f};
+        case UiAlign::Center:
+            return {0.5f, 0.5f};
+        case UiAlign::Right:
+            return {1.0f, 0.5f};
+        case UiAlign::BottomLeft:
+            return {0.0f, 0.0f};
+        case UiAlign::Bottom:
+            return {0.5f, 0.0f};
+        case UiAlign::BottomRight:
+            break;
     }
     return {1.0f, 0.0f};
 }

@@ -59,7 +59,8 @@ TEST(Scene, LaterActivationWakesOnceAndEnablesEveryTime) {
     EXPECT_EQ(rec.updates, 1) << "an inactive object gets no Update";
     parent.SetActive(true);
     loop.RunFrame(0.1f);
-    EXPECT_EQ(j, (Journal{"child.Awake", "child.OnEnable", "child.Start", "child.OnDisable", "child.OnEnable"}));
+    EXPECT_EQ(j,
+              (Journal{"child.Awake", "child.OnEnable", "child.Start", "child.OnDisable", "child.OnEnable"}));
     EXPECT_EQ(rec.updates, 2);
 }
 

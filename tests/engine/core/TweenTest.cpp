@@ -36,9 +36,11 @@ TEST_F(Tweening, DefaultEaseIsOutQuadAndLinearIsStraight) {
 TEST_F(Tweening, DelayThenCompletionCallbackOnce) {
     int completed = 0;
     box.transform().SetLocalPosition({0, 5, 0});
-    scene.tweens().LocalMoveX(box.transform(), 4.0f, 0.5f).SetDelay(1.0f).SetEase(Ease::Linear).OnComplete([&] {
-        ++completed;
-    });
+    scene.tweens()
+        .LocalMoveX(box.transform(), 4.0f, 0.5f)
+        .SetDelay(1.0f)
+        .SetEase(Ease::Linear)
+        .OnComplete([&] { ++completed; });
     Run(0.9f);
     EXPECT_FLOAT_EQ(box.transform().localPosition().x, 0.0f);
     Run(0.35f);

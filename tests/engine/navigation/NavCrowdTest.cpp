@@ -1,14 +1,12 @@
-#include "engine/navigation/NavCrowd.h"
-
-#include "engine/core/Log.h"
-#include "engine/navigation/NavMesh.h"
-#include "engine/navigation/NavTestScenes.h"
-
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <glm/geometric.hpp>
 
-#include <functional>
+#include "engine/core/Log.h"
+#include "engine/navigation/NavCrowd.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavTestScenes.h"
 
 using namespace navtest;
 
@@ -103,9 +101,11 @@ TEST_F(NavCrowdTest, TeleportThenSetDestinationStartsFromTheNewPlace) {
 
     const glm::vec3 goal{6, 0, 14};
     ASSERT_TRUE(crowd_->SetDestination(id, goal));
-    ASSERT_GT(StepUntilArrived(id, 10.0f, [&] {
-                  ASSERT_NEAR(crowd_->position(id).z, 14.0f, 0.5f) << "walks from the new place, not the old";
-              }),
+    ASSERT_GT(StepUntilArrived(id, 10.0f,
+                               [&] {
+                                   ASSERT_NEAR(crowd_->position(id).z, 14.0f, 0.5f)
+                                       << "walks from the new place, not the old";
+                               }),
               0.0f);
     EXPECT_LE(DistanceXZ(crowd_->position(id), goal), NavAgentParams{}.stoppingDistance + 1e-3f);
 }

@@ -1,14 +1,13 @@
-#include "engine/navigation/NavMeshCache.h"
-
-#include "engine/core/Log.h"
-#include "engine/navigation/NavMesh.h"
-#include "engine/navigation/NavTestScenes.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <functional>
 #include <random>
+
+#include "engine/core/Log.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshCache.h"
+#include "engine/navigation/NavTestScenes.h"
 
 using namespace navtest;
 

@@ -1,10 +1,9 @@
-#include "engine/navigation/NavMeshInput.h"
-
-#include "engine/navigation/NavTestScenes.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include "engine/navigation/NavMeshInput.h"
+#include "engine/navigation/NavTestScenes.h"
 
 using namespace navtest;
 

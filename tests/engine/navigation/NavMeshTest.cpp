@@ -1,11 +1,10 @@
-#include "engine/navigation/NavMesh.h"
-
-#include "engine/navigation/NavTestScenes.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <limits>
+
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavTestScenes.h"
 
 using namespace navtest;
 
@@ -55,8 +54,10 @@ TEST(NavMeshTest, ObstacleYawTurnsItsFootprint) {
     };
     const float quarter = 1.5707963f;
     const Case cases[] = {
-        {0.0f, {0, 0, 5}, false}, {0.0f, {5, 0, 0}, true},
-        {quarter, {0, 0, 5}, true}, {quarter, {5, 0, 0}, false},
+        {0.0f, {0, 0, 5}, false},
+        {0.0f, {5, 0, 0}, true},
+        {quarter, {0, 0, 5}, true},
+        {quarter, {5, 0, 0}, false},
     };
     for (const Case& c : cases) {
         NavMeshInput input = WallScene();
@@ -65,7 +66,8 @@ TEST(NavMeshTest, ObstacleYawTurnsItsFootprint) {
         ASSERT_NE(mesh, nullptr);
         const auto found = mesh->NearestPoint(c.probe, {0.05f, 1.0f, 0.05f});
         const bool walkable = found && DistanceXZ(*found, c.probe) < 0.01f;
-        EXPECT_EQ(walkable, c.walkable) << "yaw " << c.yaw << " probe (" << c.probe.x << ", " << c.probe.z << ")";
+        EXPECT_EQ(walkable, c.walkable)
+            << "yaw " << c.yaw << " probe (" << c.probe.x << ", " << c.probe.z << ")";
     }
 }
 
@@ -102,16 +104,27 @@ TEST(NavMeshTest, BuildRejectsInputItCannotUse) {
         std::function<void(NavMeshInput&)> spoil;
     };
     const Case cases[] = {
-        {"no ground", [](NavMeshInput& in) { in.groundVertices.clear(); in.groundTriangles.clear(); }},
+        {"no ground",
+         [](NavMeshInput& in) {
+             in.groundVertices.clear();
+             in.groundTriangles.clear();
+         }},
         {"half a triangle", [](NavMeshInput& in) { in.groundTriangles.pop_back(); }},
         {"index out of range", [](NavMeshInput& in) { in.groundTriangles[1] = 4; }},
         {"negative index", [](NavMeshInput& in) { in.groundTriangles[0] = -1; }},
-        {"vertex not finite", [](NavMeshInput& in) { in.groundVertices[2].y = std::numeric_limits<float>::infinity(); }},
+        {"vertex not finite",
+         [](NavMeshInput& in) { in.groundVertices[2].y = std::numeric_limits<float>::infinity(); }},
         {"flat obstacle", [](NavMeshInput& in) { in.obstacles[0].halfExtents.y = 0.0f; }},
         {"zero cell size", [](NavMeshInput& in) { in.settings.cellSize = 0.0f; }},
         {"agent shorter than 3 cells", [](NavMeshInput& in) { in.settings.agentHeight = 0.3f; }},
-        {"ground too large for a tile", [](NavMeshInput& in) { in.groundVertices[2] = {4000, 0, 4000}; }},
-        {"everything covered", [](NavMeshInput& in) { in.obstacles[0] = {{0, 1, 0}, {25, 1, 25}, 0.0f}; }},
+        {"ground too large for a tile",
+         [](NavMeshInput& in) {
+             in.groundVertices[2] = {4000, 0, 4000};
+         }},
+        {"everything covered",
+         [](NavMeshInput& in) {
+             in.obstacles[0] = {{0, 1, 0}, {25, 1, 25}, 0.0f};
+         }},
     };
     for (const Case& c : cases) {
         NavMeshInput input = WallScene();

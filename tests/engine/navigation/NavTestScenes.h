@@ -1,11 +1,10 @@
 #pragma once
 // Small walkable scenes shared by the navigation tests: a 40 x 40 m ground with a wall across
 // the straight line between the two test points, and two ground islands with a gap.
-#include "engine/navigation/NavMeshInput.h"
-
+#include <cmath>
 #include <glm/vec3.hpp>
 
-#include <cmath>
+#include "engine/navigation/NavMeshInput.h"
 
 namespace navtest {
 
@@ -16,7 +15,8 @@ inline const glm::vec3 kEast{12.0f, 0.0f, 0.0f};
 
 inline void AddGroundRect(NavMeshInput& input, float x0, float z0, float x1, float z1) {
     const int base = static_cast<int>(input.groundVertices.size());
-    for (const glm::vec3& v : {glm::vec3(x0, 0, z0), glm::vec3(x1, 0, z0), glm::vec3(x1, 0, z1), glm::vec3(x0, 0, z1)}) {
+    for (const glm::vec3& v :
+         {glm::vec3(x0, 0, z0), glm::vec3(x1, 0, z0), glm::vec3(x1, 0, z1), glm::vec3(x0, 0, z1)}) {
         input.groundVertices.push_back(v);
     }
     for (int corner : {0, 2, 1, 0, 3, 2}) input.groundTriangles.push_back(base + corner);
@@ -48,6 +48,8 @@ inline bool OverFootprint(glm::vec3 p, const NavObstacle& o, float margin) {
     return std::abs(localX) < o.halfExtents.x + margin && std::abs(localZ) < o.halfExtents.z + margin;
 }
 
-inline float DistanceXZ(glm::vec3 a, glm::vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+inline float DistanceXZ(glm::vec3 a, glm::vec3 b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
 
 }  // namespace navtest

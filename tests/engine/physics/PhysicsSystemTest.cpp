@@ -13,8 +13,12 @@ namespace {
 class ContactLog : public Component {
 public:
     explicit ContactLog(std::vector<std::string>& log) : log_(log) {}
-    void OnTriggerEnter(Collider& other) override { log_.push_back(gameObject().name + " enter " + other.gameObject().name); }
-    void OnTriggerExit(Collider& other) override { log_.push_back(gameObject().name + " exit " + other.gameObject().name); }
+    void OnTriggerEnter(Collider& other) override {
+        log_.push_back(gameObject().name + " enter " + other.gameObject().name);
+    }
+    void OnTriggerExit(Collider& other) override {
+        log_.push_back(gameObject().name + " exit " + other.gameObject().name);
+    }
 
 private:
     std::vector<std::string>& log_;

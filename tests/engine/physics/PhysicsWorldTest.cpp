@@ -1,5 +1,3 @@
-#include "engine/physics/PhysicsWorld.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace {
 
@@ -69,9 +68,13 @@ struct PassCase {
     bool touches;
 };
 
-void PrintTo(const PassCase& pass, std::ostream* os) { *os << pass.name; }
+void PrintTo(const PassCase& pass, std::ostream* os) {
+    *os << pass.name;
+}
 
-std::string PassName(const ::testing::TestParamInfo<PassCase>& pass) { return pass.param.name; }
+std::string PassName(const ::testing::TestParamInfo<PassCase>& pass) {
+    return pass.param.name;
+}
 
 class PhysicsPassTest : public PhysicsWorldTest, public ::testing::WithParamInterface<PassCase> {};
 
@@ -83,7 +86,8 @@ TEST_P(PhysicsPassTest, ReportsEnterThenLeaveOnceOrNothingOnAMiss) {
 
     std::vector<StampedEvent> seen;
     for (int step = 0; step <= c.steps; ++step) {
-        ASSERT_TRUE(MoveTo(mover, c.from + (c.to - c.from) * (static_cast<float>(step) / static_cast<float>(c.steps))));
+        ASSERT_TRUE(MoveTo(
+            mover, c.from + (c.to - c.from) * (static_cast<float>(step) / static_cast<float>(c.steps))));
         for (const TriggerEvent& event : Step()) seen.push_back({step, event});
     }
     if (!c.touches) {
@@ -104,38 +108,77 @@ TEST_P(PhysicsPassTest, ReportsEnterThenLeaveOnceOrNothingOnAMiss) {
 
 // The near misses run along x + y = 1.697: 1.2 from the sphere's centre, 1.1 from the mover's
 // surface, while their bounding boxes overlap.
-INSTANTIATE_TEST_SUITE_P(
-    Passes, PhysicsPassTest,
-    ::testing::Values(
-        PassCase{"ThinBoxSlowSphere", PhysicsShape::Box({0.1f, 1.0f, 1.0f}), PhysicsShape::Sphere(0.25f),
-                 {-5.0f, 0.0f, 0.0f}, {5.0f, 0.0f, 0.0f}, 100, true},
-        PassCase{"ThinBoxFastSphere", PhysicsShape::Box({0.1f, 1.0f, 1.0f}), PhysicsShape::Sphere(0.25f),
-                 {-5.0f, 0.0f, 0.0f}, {5.0f, 0.0f, 0.0f}, 1, true},
-        PassCase{"ThinBoxFastCapsule", PhysicsShape::Box({0.1f, 1.0f, 1.0f}), PhysicsShape::Capsule(0.2f, 1.0f),
-                 {-5.0f, 0.0f, 0.0f}, {5.0f, 0.0f, 0.0f}, 1, true},
-        PassCase{"SphereSlowCapsule", PhysicsShape::Sphere(0.5f), PhysicsShape::Capsule(0.2f, 1.0f),
-                 {0.0f, 0.0f, -5.0f}, {0.0f, 0.0f, 5.0f}, 100, true},
-        PassCase{"SphereFastBox", PhysicsShape::Sphere(0.5f), PhysicsShape::Box(glm::vec3(0.2f)),
-                 {0.0f, -5.0f, 0.0f}, {0.0f, 5.0f, 0.0f}, 1, true},
-        PassCase{"SphereNearMissSlow", PhysicsShape::Sphere(1.0f), PhysicsShape::Sphere(0.1f),
-                 {-0.3f, 1.997f, 0.0f}, {1.997f, -0.3f, 0.0f}, 50, false},
-        PassCase{"SphereNearMissFast", PhysicsShape::Sphere(1.0f), PhysicsShape::Sphere(0.1f),
-                 {-0.3f, 1.997f, 0.0f}, {1.997f, -0.3f, 0.0f}, 1, false}),
-    PassName);
+INSTANTIATE_TEST_SUITE_P(Passes, PhysicsPassTest,
+                         ::testing::Values(PassCase{"ThinBoxSlowSphere",
+                                                    PhysicsShape::Box({0.1f, 1.0f, 1.0f}),
+                                                    PhysicsShape::Sphere(0.25f),
+                                                    {-5.0f, 0.0f, 0.0f},
+                                                    {5.0f, 0.0f, 0.0f},
+                                                    100,
+                                                    true},
+                                           PassCase{"ThinBoxFastSphere",
+                                                    PhysicsShape::Box({0.1f, 1.0f, 1.0f}),
+                                                    PhysicsShape::Sphere(0.25f),
+                                                    {-5.0f, 0.0f, 0.0f},
+                                                    {5.0f, 0.0f, 0.0f},
+                                                    1,
+                                                    true},
+                                           PassCase{"ThinBoxFastCapsule",
+                                                    PhysicsShape::Box({0.1f, 1.0f, 1.0f}),
+                                                    PhysicsShape::Capsule(0.2f, 1.0f),
+                                                    {-5.0f, 0.0f, 0.0f},
+                                                    {5.0f, 0.0f, 0.0f},
+                                                    1,
+                                                    true},
+                                           PassCase{"SphereSlowCapsule",
+                                                    PhysicsShape::Sphere(0.5f),
+                                                    PhysicsShape::Capsule(0.2f, 1.0f),
+                                                    {0.0f, 0.0f, -5.0f},
+                                                    {0.0f, 0.0f, 5.0f},
+                                                    100,
+                                                    true},
+                                           PassCase{"SphereFastBox",
+                                                    PhysicsShape::Sphere(0.5f),
+                                                    PhysicsShape::Box(glm::vec3(0.2f)),
+                                                    {0.0f, -5.0f, 0.0f},
+                                                    {0.0f, 5.0f, 0.0f},
+                                                    1,
+                                                    true},
+                                           PassCase{"SphereNearMissSlow",
+                                                    PhysicsShape::Sphere(1.0f),
+                                                    PhysicsShape::Sphere(0.1f),
+                                                    {-0.3f, 1.997f, 0.0f},
+                                                    {1.997f, -0.3f, 0.0f},
+                                                    50,
+                                                    false},
+                                           PassCase{"SphereNearMissFast",
+                                                    PhysicsShape::Sphere(1.0f),
+                                                    PhysicsShape::Sphere(0.1f),
+                                                    {-0.3f, 1.997f, 0.0f},
+                                                    {1.997f, -0.3f, 0.0f},
+                                                    1,
+                                                    false}),
+                         PassName);
 
 enum class Removal { DisableVolume, DisableMover, DestroyVolume, DestroyMover };
 
 std::string RemovalName(const ::testing::TestParamInfo<Removal>& removal) {
     switch (removal.param) {
-        case Removal::DisableVolume: return "DisableVolume";
-        case Removal::DisableMover: return "DisableMover";
-        case Removal::DestroyVolume: return "DestroyVolume";
-        case Removal::DestroyMover: return "DestroyMover";
+        case Removal::DisableVolume:
+            return "DisableVolume";
+        case Removal::DisableMover:
+            return "DisableMover";
+        case Removal::DestroyVolume:
+            return "DestroyVolume";
+        case Removal::DestroyMover:
+            return "DestroyMover";
     }
     return "Unknown";
 }
 
-void PrintTo(Removal removal, std::ostream* os) { *os << RemovalName({removal, 0}); }
+void PrintTo(Removal removal, std::ostream* os) {
+    *os << RemovalName({removal, 0});
+}
 
 class PhysicsRemovalTest : public PhysicsWorldTest, public ::testing::WithParamInterface<Removal> {};
 
@@ -177,8 +220,8 @@ TEST_P(PhysicsRemovalTest, RemovedWhileInsideReportsNoLeaveAndReturnEntersAgain)
 }
 
 INSTANTIATE_TEST_SUITE_P(Removals, PhysicsRemovalTest,
-                         ::testing::Values(Removal::DisableVolume, Removal::DisableMover, Removal::DestroyVolume,
-                                           Removal::DestroyMover),
+                         ::testing::Values(Removal::DisableVolume, Removal::DisableMover,
+                                           Removal::DestroyVolume, Removal::DestroyMover),
                          RemovalName);
 
 // Growing and shrinking must both take effect on the next Step, whichever side is the sphere;
@@ -240,8 +283,10 @@ TEST_F(PhysicsWorldTest, OnlyPairsWithAKinematicSideReport) {
 TEST_F(PhysicsWorldTest, EventsOfOneStepComeSortedByPair) {
     std::vector<PhysicsBodyId> movers;
     for (std::uint64_t i = 0; i < 3; ++i) {
-        movers.push_back(world.CreateBody(Mover(PhysicsShape::Sphere(0.5f), {10.0f * static_cast<float>(i + 1), 0.0f, 0.0f}, i)));
-        ASSERT_FALSE(world.CreateBody(Volume(PhysicsShape::Box(glm::vec3(2.0f)), glm::vec3(0.0f), 100 + i)).IsNull());
+        movers.push_back(world.CreateBody(
+            Mover(PhysicsShape::Sphere(0.5f), {10.0f * static_cast<float>(i + 1), 0.0f, 0.0f}, i)));
+        ASSERT_FALSE(
+            world.CreateBody(Volume(PhysicsShape::Box(glm::vec3(2.0f)), glm::vec3(0.0f), 100 + i)).IsNull());
     }
     Step();
     for (const PhysicsBodyId mover : movers) ASSERT_TRUE(MoveTo(mover, glm::vec3(0.0f)));
@@ -261,7 +306,8 @@ TEST_F(PhysicsWorldTest, EventsOfOneStepComeSortedByPair) {
 
 TEST_F(PhysicsWorldTest, KinematicMoveWaitsForStepAndTeleportCancelsIt) {
     const PhysicsBodyId mover = world.CreateBody(Mover(PhysicsShape::Sphere(0.5f), glm::vec3(0.0f), 0));
-    const PhysicsBodyId wall = world.CreateBody(Volume(PhysicsShape::Box(glm::vec3(1.0f)), {5.0f, 0.0f, 0.0f}, 0));
+    const PhysicsBodyId wall =
+        world.CreateBody(Volume(PhysicsShape::Box(glm::vec3(1.0f)), {5.0f, 0.0f, 0.0f}, 0));
 
     ASSERT_TRUE(MoveTo(mover, {2.0f, 0.0f, 0.0f}));
     EXPECT_EQ(world.GetPosition(mover), glm::vec3(0.0f));
@@ -286,7 +332,9 @@ TEST_F(PhysicsWorldTest, BadDefinitionsGiveNullIdsAndWarnings) {
         return def;
     };
     const std::vector<PhysicsBodyDef> bad = {
-        with([](PhysicsBodyDef& d) { d.shape = PhysicsShape::Box({1.0f, 0.0f, 1.0f}); }),
+        with([](PhysicsBodyDef& d) {
+            d.shape = PhysicsShape::Box({1.0f, 0.0f, 1.0f});
+        }),
         with([](PhysicsBodyDef& d) { d.shape = PhysicsShape::Sphere(-1.0f); }),
         with([](PhysicsBodyDef& d) { d.shape = PhysicsShape::Capsule(0.0f, 2.0f); }),
         with([](PhysicsBodyDef& d) { d.layer = 32; }),
@@ -350,7 +398,8 @@ TEST_F(PhysicsRaycastTest, FirstHitOnTheMaskWithinLength) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::optional<RaycastHit> hit = world.Raycast(c.origin, c.direction, c.length, c.mask, c.hitTriggers);
+        const std::optional<RaycastHit> hit =
+            world.Raycast(c.origin, c.direction, c.length, c.mask, c.hitTriggers);
         ASSERT_EQ(hit.has_value(), c.distance.has_value());
         if (!hit) continue;
         EXPECT_EQ(hit->userData, c.userData);
@@ -383,7 +432,9 @@ TEST_F(PhysicsRaycastTest, BadRaysReturnEmptyWithAWarning) {
     LogCapture log;
     EXPECT_FALSE(world.Raycast(glm::vec3(0.0f), glm::vec3(0.0f), 10.0f, ~0u).has_value());
     EXPECT_FALSE(world.Raycast(glm::vec3(0.0f), {1.0f, 0.0f, 0.0f}, 0.0f, ~0u).has_value());
-    EXPECT_FALSE(world.Raycast(glm::vec3(std::numeric_limits<float>::infinity()), {1.0f, 0.0f, 0.0f}, 10.0f, ~0u).has_value());
+    EXPECT_FALSE(
+        world.Raycast(glm::vec3(std::numeric_limits<float>::infinity()), {1.0f, 0.0f, 0.0f}, 10.0f, ~0u)
+            .has_value());
     EXPECT_EQ(log.Count(LogLevel::Warning), 3);
 }
 

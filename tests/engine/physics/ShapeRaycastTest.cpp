@@ -1,8 +1,8 @@
-#include "engine/physics/ShapeRaycast.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
+
+#include "engine/physics/ShapeRaycast.h"
 
 namespace {
 
@@ -34,11 +34,28 @@ TEST(ShapeRaycastTest, FirstHitDistanceAndNormal) {
         {"sphere from inside", sphere, {0.0f, 0.5f, 0.0f}, {1.0f, 0.0f, 0.0f}, 10.0f, std::nullopt, none},
         {"capsule side", capsule, {-5.0f, 0.8f, 0.0f}, {1.0f, 0.0f, 0.0f}, 10.0f, 4.5f, {-1.0f, 0.0f, 0.0f}},
         {"capsule top", capsule, {0.0f, 10.0f, 0.0f}, {0.0f, -1.0f, 0.0f}, 10.0f, 8.5f, {0.0f, 1.0f, 0.0f}},
-        {"capsule end sphere", capsule, {-5.0f, 1.3f, 0.0f}, {1.0f, 0.0f, 0.0f}, 10.0f, 4.6f, {-0.8f, 0.6f, 0.0f}},
-        {"capsule down the outside", capsule, {0.6f, 10.0f, 0.0f}, {0.0f, -1.0f, 0.0f}, 20.0f, std::nullopt, none},
+        {"capsule end sphere",
+         capsule,
+         {-5.0f, 1.3f, 0.0f},
+         {1.0f, 0.0f, 0.0f},
+         10.0f,
+         4.6f,
+         {-0.8f, 0.6f, 0.0f}},
+        {"capsule down the outside",
+         capsule,
+         {0.6f, 10.0f, 0.0f},
+         {0.0f, -1.0f, 0.0f},
+         20.0f,
+         std::nullopt,
+         none},
         {"capsule from inside", capsule, {0.0f, 1.2f, 0.0f}, {0.0f, 1.0f, 0.0f}, 10.0f, std::nullopt, none},
-        {"capsule shorter than wide", PhysicsShape::Capsule(0.5f, 0.4f), {0.0f, 5.0f, 0.0f}, {0.0f, -1.0f, 0.0f},
-         10.0f, 4.5f, {0.0f, 1.0f, 0.0f}},
+        {"capsule shorter than wide",
+         PhysicsShape::Capsule(0.5f, 0.4f),
+         {0.0f, 5.0f, 0.0f},
+         {0.0f, -1.0f, 0.0f},
+         10.0f,
+         4.5f,
+         {0.0f, 1.0f, 0.0f}},
     };
     for (const RayCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -71,7 +71,8 @@ TEST(LayoutGroup, HorizontalLinesUpChildrenAndCanShareTheWidth) {
     group.spacing = 10;
     RectTransform* tabs[4];
     for (int i = 0; i < 4; ++i) {
-        tabs[i] = &ui.Widget("Tab" + std::to_string(i), {}, {100, 50 + 50.0f * static_cast<float>(i)}, &bar.gameObject());
+        tabs[i] = &ui.Widget("Tab" + std::to_string(i), {}, {100, 50 + 50.0f * static_cast<float>(i)},
+                             &bar.gameObject());
     }
     tabs[1]->gameObject().SetActive(false);
 

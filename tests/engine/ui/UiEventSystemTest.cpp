@@ -34,9 +34,9 @@ TEST(UiEventSystem, TheTopmostButtonUnderThePointerTakesTheClick) {
         {TwoButtons::kOverlap, "B"},  // the later sibling
         {TwoButtons::kOnlyA, "C"},    // the child over its parent
         {{10, 10}, "A"},
-        {{520, 520}, "B"},            // on B's icon: the click goes up to B
-        {{300, 220}, "B"},            // on B's caption: labels take no clicks
-        {{700, 700}, "D"},            // only the lower canvas here
+        {{520, 520}, "B"},  // on B's icon: the click goes up to B
+        {{300, 220}, "B"},  // on B's caption: labels take no clicks
+        {{700, 700}, "D"},  // only the lower canvas here
         {{1000, 1000}, ""},
     };
     for (const Case& c : below) EXPECT_EQ(ui.ClickAt(c.at), c.clicked) << c.at.x << "," << c.at.y;
@@ -55,7 +55,8 @@ TEST(UiEventSystem, HiddenFadedOrPassThroughWidgetsLetTheClickFallThrough) {
     };
     const Case cases[] = {
         {"inactive", [](TwoButtons& ui) { ui.b.gameObject().SetActive(false); }, "A"},
-        {"group at alpha 0", [](TwoButtons& ui) { ui.b.gameObject().AddComponent<CanvasGroup>().SetAlpha(0); }, "A"},
+        {"group at alpha 0",
+         [](TwoButtons& ui) { ui.b.gameObject().AddComponent<CanvasGroup>().SetAlpha(0); }, "A"},
         {"group lets clicks through",
          [](TwoButtons& ui) { ui.b.gameObject().AddComponent<CanvasGroup>().blocksRaycasts = false; }, "A"},
         {"faded out by a panel above",
@@ -66,8 +67,8 @@ TEST(UiEventSystem, HiddenFadedOrPassThroughWidgetsLetTheClickFallThrough) {
              ui.b.transform().SetParent(&panel.transform());
          },
          "A"},
-        {"half faded still clicks", [](TwoButtons& ui) { ui.b.gameObject().AddComponent<CanvasGroup>().SetAlpha(.5f); },
-         "B"},
+        {"half faded still clicks",
+         [](TwoButtons& ui) { ui.b.gameObject().AddComponent<CanvasGroup>().SetAlpha(.5f); }, "B"},
         {"disabled group has no effect",
          [](TwoButtons& ui) {
              auto& group = ui.b.gameObject().AddComponent<CanvasGroup>();
@@ -77,8 +78,8 @@ TEST(UiEventSystem, HiddenFadedOrPassThroughWidgetsLetTheClickFallThrough) {
          "B"},
         // A greyed-out button is still drawn over A, so it swallows the click.
         {"not interactable", [](TwoButtons& ui) { ui.b.interactable = false; }, ""},
-        {"group not interactable", [](TwoButtons& ui) { ui.b.gameObject().AddComponent<CanvasGroup>().interactable = false; },
-         ""},
+        {"group not interactable",
+         [](TwoButtons& ui) { ui.b.gameObject().AddComponent<CanvasGroup>().interactable = false; }, ""},
     };
     for (const Case& c : cases) {
         TwoButtons ui;

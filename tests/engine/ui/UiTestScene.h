@@ -1,11 +1,11 @@
 #pragma once
 // A scene with a portrait screen-space canvas at one pixel per canvas unit, and helpers that
 // place widgets by their bottom-left corner and turn canvas points into pointer pixels.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
@@ -31,7 +31,8 @@ struct UiTestScene {
     UiTestScene() { scene.Provide<UiRoot>(&root); }
 
     // A widget of `size` whose bottom-left corner is at `min` in its parent's rect.
-    RectTransform& Widget(const std::string& name, glm::vec2 min, glm::vec2 size, GameObject* parent = nullptr) {
+    RectTransform& Widget(const std::string& name, glm::vec2 min, glm::vec2 size,
+                          GameObject* parent = nullptr) {
         GameObject& o = scene.CreateObject(name, &(parent ? *parent : canvasObject).transform());
         auto& rect = o.AddComponent<RectTransform>();
         rect.anchorMin = rect.anchorMax = rect.pivot = {0.0f, 0.0f};
@@ -40,7 +41,8 @@ struct UiTestScene {
         return rect;
     }
     // A widget with an image and a button that records its clicks by object name.
-    Button& ButtonWidget(const std::string& name, glm::vec2 min, glm::vec2 size, GameObject* parent = nullptr) {
+    Button& ButtonWidget(const std::string& name, glm::vec2 min, glm::vec2 size,
+                         GameObject* parent = nullptr) {
         GameObject& o = Widget(name, min, size, parent).gameObject();
         o.AddComponent<Image>();
         auto& button = o.AddComponent<Button>();
@@ -55,7 +57,9 @@ struct UiTestScene {
         EXPECT_LE(clicks.size(), 1u);
         return clicks.empty() ? std::string() : clicks.back();
     }
-    [[nodiscard]] static glm::vec2 Px(glm::vec2 canvasPoint) { return {canvasPoint.x, kHeight - canvasPoint.y}; }
+    [[nodiscard]] static glm::vec2 Px(glm::vec2 canvasPoint) {
+        return {canvasPoint.x, kHeight - canvasPoint.y};
+    }
 };
 
 inline void ExpectRect(const UiRect& actual, glm::vec2 min, glm::vec2 max, const std::string& what = {}) {

@@ -27,7 +27,9 @@ TEST(UiTweens, AnchoredMovesReachTheirEndAndComplete) {
     EXPECT_EQ(ui.toast.anchoredPosition, glm::vec2(110, 220));
     EXPECT_EQ(completed, 1);
 
-    UiTweens::AnchorPosX(ui.toast, -50, 0.5f).SetEase(Ease::Linear).SetDelay(0.25f).OnComplete([&] { ++completed; });
+    UiTweens::AnchorPosX(ui.toast, -50, 0.5f).SetEase(Ease::Linear).SetDelay(0.25f).OnComplete([&] {
+        ++completed;
+    });
     ui.Run(0.5f);
     EXPECT_NEAR(ui.toast.anchoredPosition.x, 30, 3.0f) << "halfway after the delay";
     ui.Run(0.5f);
