@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config clang-format
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev
   libbullet-dev librecast-dev libglm-dev
   libsqlite3-dev nlohmann-json3-dev libspdlog-dev libcli11-dev libstb-dev
