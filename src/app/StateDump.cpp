@@ -73,13 +73,15 @@ nlohmann::json Restaurants(const Scene& scene) {
 }
 
 nlohmann::json Cash(const Scene& scene) {
+    constexpr int kDefault = SavedState::IntDefault("Cash");
     const Preferences* prefs = scene.Service<Preferences>();
-    return prefs ? prefs->GetInt("Cash", 0) : 0;
+    return prefs ? prefs->GetInt("Cash", kDefault) : kDefault;
 }
 
 nlohmann::json Tip(const Scene& scene) {
+    constexpr int kDefault = SavedState::IntDefault("Tip");
     const Preferences* prefs = scene.Service<Preferences>();
-    return prefs ? prefs->GetInt("Tip", 0) : 0;
+    return prefs ? prefs->GetInt("Tip", kDefault) : kDefault;
 }
 
 nlohmann::json Carried(const Scene&) {
