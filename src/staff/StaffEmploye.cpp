@@ -17,7 +17,7 @@
 namespace {
 
 void Trigger(const Ref<Animator>& animator, std::string_view name) {
-    if (animator) animator->SetTrigger(std::string(name));
+    if (animator) animator->SetTrigger(name);
 }
 
 }  // namespace
@@ -39,6 +39,7 @@ std::string_view StaffEmploye::StateName(State s) noexcept {
 void StaffEmploye::Awake() {
     Invokable("ReleaseMoney", &StaffEmploye::ReleaseMoney);
     Invokable("ResetAll", &StaffEmploye::ResetAll);
+    Invokable("CreateFood", &StaffEmploye::CreateFood);
 }
 
 void StaffEmploye::Start() {
@@ -87,43 +88,41 @@ void StaffEmploye::EnterPickupArea(GameObject& area) {
     if (agent) agent->ResetPath();
     Trigger(anim, "Idel");
     currentFoodTypeStaff = restaurant->_foodType;
-    StartCoroutine(CreateFood(currentFoodTypeStaff, _currentBlock, kPickupWait));
+    Invoke("CreateFood", kPickupWait);
 }
 
-Routine StaffEmploye::CreateFood(FoodType _type, Ref<BlockHandler> bh, float waitingTime) {
-    co_await WaitSeconds{waitingTime};
-    for (;;) {
-        BlockHandler* block = bh.get();
-        if (!block) co_return;
-        const Template* figure = nullptr;
-        for (const TemplateRef& t : block->customerObj) {
-            const GameObject* proto = t ? t->prototype() : nullptr;
-            const Customer* c = proto ? proto->GetComponent<Customer>() : nullptr;
-            if (c && c->_foodTypeRequired == _type) {
-                figure = t.get();
-                break;
-            }
+void StaffEmploye::CreateFood() {
+    BlockHandler* block = _currentBlock.get();
+    if (!block || state_ != State::AtRestaurant) return;
+    const Template* figure = nullptr;
+    for (const TemplateRef& t : block->customerObj) {
+        const GameObject* proto = t ? t->prototype() : nullptr;
+        const Customer* c = proto ? proto->GetComponent<Customer>() : nullptr;
+        if (c && c->_foodTypeRequired == currentFoodTypeStaff) {
+            figure = t.get();
+            break;
         }
-        if (!figure) {
-            if (!warnedNoTemplate_) {
-                Log::Error("Block '" + block->gameObject().name + "' has no customer who wants " +
-                           FoodTypeName(_type) + "; the staff employee walks on");
-                warnedNoTemplate_ = true;
-            }
-            WalkToNextRestaurant();
-            co_return;
-        }
-        const int spot = DrawFreeSpot(*block);
-        if (spot >= 0) {
-            PlaceCustomer(*block, *figure, spot, _type);
-            co_return;
-        }
-        if (!warnedNoSpot_) {
-            Log::Info("Every staff spot of '" + block->gameObject().name + "' is taken; the employee waits");
-            warnedNoSpot_ = true;
-        }
-        co_await WaitSeconds{kSpotRetry};
     }
+    if (!figure) {
+        if (!warnedNoTemplate_) {
+            Log::Error("Block '" + block->gameObject().name + "' has no customer who wants " +
+                       FoodTypeName(currentFoodTypeStaff) + "; the staff employee walks on");
+            warnedNoTemplate_ = true;
+        }
+        WalkToNextRestaurant();
+        return;
+    }
+    const int spot = DrawFreeSpot(*block);
+    if (spot >= 0) {
+        PlaceCustomer(*block, *figure, spot, currentFoodTypeStaff);
+        return;
+    }
+    if (!warnedNoSpot_) {
+        // A fixed line: a busy city is no fault, and a waiting frame should not allocate.
+        Log::Info("Every staff spot of its block is taken; a staff employee waits");
+        warnedNoSpot_ = true;
+    }
+    Invoke("CreateFood", kSpotRetry);
 }
 
 int StaffEmploye::DrawFreeSpot(const BlockHandler& bh) {

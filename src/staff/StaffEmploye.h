@@ -8,7 +8,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
 #include "engine/core/Template.h"
 #include "engine/navigation/NavMeshAgent.h"
 
@@ -50,7 +49,9 @@ protected:
 
 private:
     void ReleaseMoney();
-    Routine CreateFood(FoodType _type, Ref<BlockHandler> bh, float waitingTime);
+    // The order's customer, 2 s after the pickup: a delayed call rather than a routine, so that
+    // a cycle allocates nothing but the customer itself. Its food is `currentFoodTypeStaff`.
+    void CreateFood();
     [[nodiscard]] int DrawFreeSpot(const BlockHandler& bh);
     void PlaceCustomer(BlockHandler& bh, const Template& figure, int spot, FoodType food);
     void WalkToNextRestaurant();
