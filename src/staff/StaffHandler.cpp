@@ -42,7 +42,7 @@ Routine StaffHandler::StartRoutine() {
     }
     ready_ = true;
     // The count is read afresh each time: a hire made meanwhile is created here, once.
-    while (static_cast<int>(employees_.size()) < HiredCount()) CreateEmployee();
+    for (int made = static_cast<int>(employees_.size()); made < HiredCount(); ++made) CreateEmployee();
 }
 
 void StaffHandler::FindBlocks() {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "app/StateDump.h"
 #include "core/DataHandler.h"
 #include "delivery/BlockHandler.h"
 #include "delivery/Customer.h"
@@ -34,6 +35,16 @@ TEST(StaffCity, EveryEmployeeIsPaidWithinAMinute) {
     }
     EXPECT_EQ(paid.size(), roster.employees().size());
     EXPECT_GT(DataHandler::Instance->Cash.get(), cash);
+
+    // The dump lists them as they stand.
+    const auto staff = StateDump::Build(city.scene)["staff"];
+    ASSERT_EQ(staff.size(), roster.employees().size());
+    for (std::size_t k = 0; k < staff.size(); ++k) {
+        const StaffEmploye& e = *roster.employees()[k];
+        EXPECT_EQ(staff[k]["block"], e._currentBlock->gameObject().name);
+        EXPECT_EQ(staff[k]["state"], StaffEmploye::StateName(e.state()));
+        EXPECT_FLOAT_EQ(staff[k]["position"][0].get<float>(), e.transform().position().x);
+    }
 }
 
 }  // namespace
