@@ -4,7 +4,9 @@
 // HUD run. Counters: `allocs_per_frame`, heap allocations (operator new, and Bullet's and
 // Detour's allocators) averaged over the measured frames, spawns included (a party order or a
 // VIP now and then); `steady_allocs_per_frame`, the same over the frames away from such a spawn,
-// which should be none.
+// which should be none. The argument `staff` is the number of hired employees at work; with 20
+// they stand in every open district, cycling between restaurants and their own customers. The argument
+// `staff` is the number of hired employees at work in it.
 #include <benchmark/benchmark.h>
 #include <bullet/LinearMath/btAlignedAllocator.h>
 #include <recastnavigation/DetourAlloc.h>
@@ -136,6 +138,8 @@ void BM_CityFrame(benchmark::State& state) {
         const auto prefs = Preferences::OpenInMemory();
         prefs->SetInt("UnlockCityCount", kAllDistricts);
         prefs->SetInt("ShowCustomerTutorial", kTutorialDone);
+        prefs->SetInt("CurrentEmployeeListStaff", static_cast<int>(state.range(0)));
+        prefs->SetInt("CurrentEmployeeListStaff", static_cast<int>(state.range(0)));
         Device device(false);
         Scene scene;
         GameRuntime runtime(scene);
@@ -171,6 +175,12 @@ void BM_CityFrame(benchmark::State& state) {
     btAlignedAllocSetCustom(nullptr, nullptr);
     dtAllocSetCustom(nullptr, nullptr);
 }
-BENCHMARK(BM_CityFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CityFrame)
+    ->ArgName("staff")
+    ->Arg(0)
+    ->Arg(20)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

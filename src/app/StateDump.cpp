@@ -22,6 +22,7 @@
 #include "platform/FileReplace.h"
 #include "presentation/CameraFollower.h"
 #include "presentation/NotificationHandler.h"
+#include "staff/StaffEmploye.h"
 #include "world/CityInfo.h"
 
 namespace {
@@ -117,6 +118,17 @@ nlohmann::json Customers(const Scene& scene) {
     return out;
 }
 
+nlohmann::json Staff(const Scene& scene) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const StaffEmploye* e : scene.FindObjectsOfType<StaffEmploye>()) {
+        const BlockHandler* block = e->_currentBlock.get();
+        out.push_back(nlohmann::json{{"block", block ? block->gameObject().name : std::string()},
+                                     {"position", Vec(e->transform().position())},
+                                     {"state", std::string(StaffEmploye::StateName(e->state()))}});
+    }
+    return out;
+}
+
 // The screens and panels of UIManager, by field name.
 nlohmann::json Ui(const Scene&) {
     nlohmann::json active = nlohmann::json::object();
@@ -176,6 +188,7 @@ constexpr std::array kKeys{
     DumpKey{"districts", &Districts},
     DumpKey{"restaurants", &Restaurants},
     DumpKey{"customers", &Customers},
+    DumpKey{"staff", &Staff},
     DumpKey{"ui", &Ui},
     DumpKey{"camera", &CameraState},
     DumpKey{"feedback", &Feedback},

@@ -24,11 +24,6 @@ constexpr int kVipRewardMax = 500;
 constexpr int kTutorialCustomers = 5;
 constexpr float kEmoteScale = 2.0f;
 
-struct Payment {
-    int cash = 0;
-    int tips = 0;
-};
-
 [[nodiscard]] int Saturate(long long value) noexcept {
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
@@ -39,15 +34,6 @@ struct Payment {
     if (index >= 0 && index < static_cast<int>(list.size())) return list[static_cast<size_t>(index)];
     Log::Warning(std::string("No ") + what + " for " + FoodTypeName(food) + "; paying 0");
     return 0;
-}
-
-[[nodiscard]] Payment PaymentFor(FoodType food, int quantity) {
-    const GameManager* world = GameManager::Instance.get();
-    if (!world) return {};
-    const UIManager* ui = UIManager::Instance.get();
-    const long long factor = ui && ui->dummyTime2XCoin > 0.0f ? 2 : 1;
-    return {Saturate(factor * quantity * PerPortion(world->allFoodPrise, food, "price")),
-            Saturate(factor * quantity * PerPortion(world->allFoodTip, food, "tip"))};
 }
 
 void Credit(PrefInt& total, int amount) {
@@ -75,6 +61,24 @@ void RemoveEntry(FoodItem& fi) {
 }
 
 }  // namespace
+
+Customer::Payment Customer::PaymentFor(FoodType food, int quantity) {
+    const GameManager* world = GameManager::Instance.get();
+    if (!world) return {};
+    const UIManager* ui = UIManager::Instance.get();
+    const long long factor = ui && ui->dummyTime2XCoin > 0.0f ? 2 : 1;
+    return {Saturate(factor * quantity * PerPortion(world->allFoodPrise, food, "price")),
+            Saturate(factor * quantity * PerPortion(world->allFoodTip, food, "tip"))};
+}
+
+void Customer::CreditPayment(const Payment& pay) {
+    if (DataHandler* data = DataHandler::Instance.get()) {
+        Credit(data->Tip, pay.tips);
+        Credit(data->Cash, pay.cash);
+    } else {
+        Log::Error("No saved state: a payment of " + std::to_string(pay.cash) + " cash is lost");
+    }
+}
 
 bool Customer::CanBeServedFromCarried() const {
     if (isFoodDelivered || !isForPlayer || isPartyOrderCustomer || isVipCustomer) return false;
@@ -157,12 +161,7 @@ bool Customer::CollectCash(FoodItem& fi) {
 
     const Payment pay = PaymentFor(_foodTypeRequired, foodQuantity);
     ShowCashLabel(pay.cash);
-    if (DataHandler* data = DataHandler::Instance.get()) {
-        Credit(data->Tip, pay.tips);
-        Credit(data->Cash, pay.cash);
-    } else {
-        Log::Error("No saved state: a payment of " + std::to_string(pay.cash) + " cash is lost");
-    }
+    CreditPayment(pay);
     if (VFXCoins* coins = VFXCoins::Instance.get()) coins->AddCash(pay.cash, pay.tips);
 
     isFoodDelivered = true;

@@ -14,6 +14,11 @@ class FoodItem;
 
 class Customer : public Component {
 public:
+    // What one served order pays; doubled while the double-coins boost runs.
+    struct Payment {
+        int cash = 0;
+        int tips = 0;
+    };
     Ref<GameObject> requirementUiObj;
     Ref<GameObject> foodMIsmatchUiObj;
     Ref<GameObject> timerUi;
@@ -51,6 +56,11 @@ public:
     void DestroyCustomerAfterSeconds(float seconds);
     // A staff employee, who has credited the money itself, served this staff customer.
     void ReleaseMoneyForStaff(int cashAmount);
+
+    // The one payment rule of the game, for the courier's customers and the staff's alike:
+    // `quantity` portions of `food` at the world's prices, and the credit to the saved totals.
+    [[nodiscard]] static Payment PaymentFor(FoodType food, int quantity);
+    static void CreditPayment(const Payment& pay);
 
 protected:
     void Awake() override;

@@ -72,8 +72,10 @@ CityLoadResult BuildGameScene(Scene& scene, const CityFiles& files) {
         if (gm.unlockCity1Obj_1)
             handler->block1UnlockUpperArrow = Ref<GameObject>(PadMarker(scene, *gm.unlockCity1Obj_1));
     }
-    scene.CreateObject("StaffHandler").AddComponent<StaffHandler>().customerForStaffMaterial =
-        catalog.customerForStaffMaterial;
+    auto& staff = scene.CreateObject("StaffHandler").AddComponent<StaffHandler>();
+    staff.customerForStaffMaterial = catalog.customerForStaffMaterial;
+    staff.staffObj = catalog.staffEmployee;
+    staff.staffContainer = scene.CreateObject("Staff").transform();
     scene.CreateObject("AdManager").AddComponent<AdManager>();
     scene.EndLoad();
     return {true, {}};
