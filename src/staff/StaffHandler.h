@@ -13,6 +13,9 @@ public:
 
     std::vector<Material> customerForStaffMaterial;  // customer skins; may be empty
 
+    // Adds one employee to the city (the hub's staff row, once per level bought).
+    void StaffEmployeeInst();
+
 protected:
     void Awake() override;
 };
