@@ -28,9 +28,9 @@ struct VehicleSlot {
 };
 
 const std::array<VehicleSlot, 6> kSlots{{
-    {&GarageScreen::skateBoardLevelText, &GarageScreen::skateBoardCapacityText, &GarageScreen::skateBoardPriseText,
-     &GarageScreen::skateBoardUnlockText, &GarageScreen::skateBoardOrderObj, &DataHandler::Cash,
-     "Not enough cash!", true},
+    {&GarageScreen::skateBoardLevelText, &GarageScreen::skateBoardCapacityText,
+     &GarageScreen::skateBoardPriseText, &GarageScreen::skateBoardUnlockText,
+     &GarageScreen::skateBoardOrderObj, &DataHandler::Cash, "Not enough cash!", true},
     {&GarageScreen::bicycleLevelText, &GarageScreen::bicycleCapacityText, &GarageScreen::bicyclePriseText,
      &GarageScreen::bicycleUnlockText, &GarageScreen::bicycleOrderObj, &DataHandler::Cash, "Not enough cash!",
      false},
@@ -155,7 +155,8 @@ void UIManager::PressVehicle(int slot) {
             if (sound) sound->DeliveryHubSound();
             data->SetVehicleLevel(slot, level + 1);
             if (current == slot) {
-                if (player) player->currentFoodCapacity = vehicle->defaultCapacityFoodItem + next.capacityOfFoodItem;
+                if (player)
+                    player->currentFoodCapacity = vehicle->defaultCapacityFoodItem + next.capacityOfFoodItem;
                 data->SavePlayerData();
             }
             money -= next.cost;

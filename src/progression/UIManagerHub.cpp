@@ -36,17 +36,18 @@ const std::array<UpgradeRow, 6> kRows{{
     {&DataHandler::PlayerCapacityUpgradeInt, &UpgradeTables::carryingCapacityListPlayer, &DataHandler::Cash,
      DataHandler::DefaultPlayerCapacity, " Items", &HubScreen::carryingLevelText,
      &HubScreen::carryingCapacityText, &HubScreen::carryingPriseText, true, false},
-    {&DataHandler::PlayerStaleTimeUpgradeInt, &UpgradeTables::staleTimeListPlayer, &DataHandler::Cash, 0, " SECS",
-     &HubScreen::staleLevelText, &HubScreen::staleCapacityText, &HubScreen::stalePriseText, true, false},
-    {&DataHandler::PlayerCoolDownUpgradeInt, &UpgradeTables::countDownListPlayer, &DataHandler::Tip, 0, " SECS",
-     &HubScreen::countDownLevelText, &HubScreen::countDownCapacityText, &HubScreen::countDownPriseText, true,
+    {&DataHandler::PlayerStaleTimeUpgradeInt, &UpgradeTables::staleTimeListPlayer, &DataHandler::Cash, 0,
+     " SECS", &HubScreen::staleLevelText, &HubScreen::staleCapacityText, &HubScreen::stalePriseText, true,
      false},
-    {&DataHandler::CurrentEmployeeListStaff, &UpgradeTables::employeeListStaff, &DataHandler::Cash, 0, " STAFF",
-     &HubScreen::employeeListStaffLevelText, &HubScreen::employeeListCapacityText,
+    {&DataHandler::PlayerCoolDownUpgradeInt, &UpgradeTables::countDownListPlayer, &DataHandler::Tip, 0,
+     " SECS", &HubScreen::countDownLevelText, &HubScreen::countDownCapacityText,
+     &HubScreen::countDownPriseText, true, false},
+    {&DataHandler::CurrentEmployeeListStaff, &UpgradeTables::employeeListStaff, &DataHandler::Cash, 0,
+     " STAFF", &HubScreen::employeeListStaffLevelText, &HubScreen::employeeListCapacityText,
      &HubScreen::employeeListPriseText, false, true},
     {&DataHandler::CurrentStaleTimeStaff, &UpgradeTables::staleTimeListStaff, &DataHandler::Cash, 0, " SECS",
-     &HubScreen::staleCapacityStaffLevelText, &HubScreen::staleCapacityStaffText, &HubScreen::stalePriseStaffText,
-     true, true},
+     &HubScreen::staleCapacityStaffLevelText, &HubScreen::staleCapacityStaffText,
+     &HubScreen::stalePriseStaffText, true, true},
     {&DataHandler::CurrentCountDownStaff, &UpgradeTables::countDownListStaff, &DataHandler::Tip, 0, " SECS",
      &HubScreen::countDownStaffLevelText, &HubScreen::countDownCapacityStaffText,
      &HubScreen::countDownPriseStaffText, true, true},
@@ -101,7 +102,8 @@ void SelectTab(HubScreen& hub, Tab tab) {
     };
     picture(hub.playerContainsButton, tab == Tab::Player ? hub.playerSelectSprite : hub.playerUnSelectSprite);
     picture(hub.staffContainsButton, tab == Tab::Staff ? hub.staffSelectSprite : hub.staffUnSelectSprite);
-    picture(hub.vehiclesContainsButton, tab == Tab::Vehicle ? hub.vehicleSelectSprite : hub.vehicleUnSelectSprite);
+    picture(hub.vehiclesContainsButton,
+            tab == Tab::Vehicle ? hub.vehicleSelectSprite : hub.vehicleUnSelectSprite);
     SetShown(hub.playerScorllView, tab == Tab::Player);
     SetShown(hub.staffScorllView, tab == Tab::Staff);
     SetShown(hub.vehiclesScorllView, tab == Tab::Vehicle);
@@ -166,7 +168,8 @@ void UIManager::BuyUpgrade(int index) {
         data->*row.level = bought + 1;
         if (static_cast<Row>(index) == Row::Carrying) {
             if (PlayerHandler* player = PlayerHandler::Instance.get())
-                player->currentFoodCapacity = DataHandler::DefaultPlayerCapacity + table[static_cast<size_t>(bought)].capacity;
+                player->currentFoodCapacity =
+                    DataHandler::DefaultPlayerCapacity + table[static_cast<size_t>(bought)].capacity;
             data->SavePlayerData();
         }
         money -= table[static_cast<size_t>(bought)].prise;

@@ -55,7 +55,8 @@ Text& Caption(Scene& scene, GameObject& parent, const std::string& name, glm::ve
 
 // A button named after its handler, so a script presses it by that name as the mouse does.
 Button& Press(Scene& scene, GameObject& parent, const std::string& handler, glm::vec2 anchor, glm::vec2 size,
-              glm::vec2 position, glm::vec4 face, std::function<void()> onClick, UiIcon icon = UiIcon::Panel) {
+              glm::vec2 position, glm::vec4 face, std::function<void()> onClick,
+              UiIcon icon = UiIcon::Panel) {
     Image& image = Picture(scene, parent, handler, anchor, size, position, face, icon);
     auto& button = image.gameObject().AddComponent<Button>();
     button.onClick = std::move(onClick);
@@ -73,8 +74,8 @@ GameObject& List(Scene& scene, GameObject& area, const std::string& name) {
 // The money picture and the price on a buy button; returns the price label.
 Ref<Text> Price(Scene& scene, GameObject& button, UiIcon money, float y) {
     Picture(scene, button, "CashImage", kLeft, {56.0f, 56.0f}, {20.0f, y}, glm::vec4(1.0f), money);
-    return Ref<Text>(Caption(scene, button, "Price", kLeft, {220.0f, 60.0f}, {86.0f, y}, "0", UiStyle::kFontBody,
-                             UiAlign::Left, UiStyle::kText));
+    return Ref<Text>(Caption(scene, button, "Price", kLeft, {220.0f, 60.0f}, {86.0f, y}, "0",
+                             UiStyle::kFontBody, UiAlign::Left, UiStyle::kText));
 }
 
 struct UpgradeLabels {
@@ -112,23 +113,24 @@ VehicleLabels VehicleRow(Scene& scene, GameObject& list, const std::string& titl
     VehicleLabels labels;
     labels.level = Ref<Text>(Caption(scene, r, "Level", kTopLeft, {150.0f, 50.0f}, {150.0f, -96.0f}, "LVL 0",
                                      UiStyle::kFontSmall, UiAlign::Left, UiStyle::kButtonShade));
-    Image& order = Picture(scene, r, "Order", kTopLeft, {50.0f, 50.0f}, {300.0f, -96.0f}, UiStyle::kButtonBuyShade,
-                           UiIcon::Box);
+    Image& order = Picture(scene, r, "Order", kTopLeft, {50.0f, 50.0f}, {300.0f, -96.0f},
+                           UiStyle::kButtonBuyShade, UiIcon::Box);
     labels.order = Ref<GameObject>(order.gameObject());
     labels.capacity = Ref<Text>(Caption(scene, r, "Capacity", kTopLeft, {150.0f, 50.0f}, {360.0f, -96.0f}, "",
                                         UiStyle::kFontSmall, UiAlign::Left, UiStyle::kButtonBuyShade));
     Button& buy = Press(scene, r, handler, kRight, {320.0f, 140.0f}, {-24.0f, 0.0f}, UiStyle::kButtonBuy,
                         std::move(onClick));
-    labels.unlock = Ref<Text>(Caption(scene, buy.gameObject(), "Caption", kTop, {300.0f, 50.0f}, {0.0f, -8.0f},
-                                      "Unlock Now!", UiStyle::kFontSmall, UiAlign::Center, UiStyle::kText));
+    labels.unlock =
+        Ref<Text>(Caption(scene, buy.gameObject(), "Caption", kTop, {300.0f, 50.0f}, {0.0f, -8.0f},
+                          "Unlock Now!", UiStyle::kFontSmall, UiAlign::Center, UiStyle::kText));
     labels.price = Price(scene, buy.gameObject(), money, -28.0f);
     return labels;
 }
 
 Image& Tab(Scene& scene, GameObject& hub, const std::string& handler, const std::string& caption, float x,
            std::function<void()> onClick) {
-    Button& tab = Press(scene, hub, handler, kTop, {300.0f, 110.0f}, {x, -220.0f}, glm::vec4(1.0f),
-                        std::move(onClick));
+    Button& tab =
+        Press(scene, hub, handler, kTop, {300.0f, 110.0f}, {x, -220.0f}, glm::vec4(1.0f), std::move(onClick));
     Caption(scene, tab.gameObject(), "Text", {0.5f, 0.5f}, {280.0f, 90.0f}, {}, caption, UiStyle::kFontBody,
             UiAlign::Center, UiStyle::kText);
     return *tab.gameObject().GetComponent<Image>();
@@ -136,8 +138,8 @@ Image& Tab(Scene& scene, GameObject& hub, const std::string& handler, const std:
 
 Ref<Text> HubCounter(Scene& scene, GameObject& hub, const std::string& name, float x, UiIcon icon,
                      glm::vec4 color) {
-    Image& back = Picture(scene, hub, name, kTopLeft, {260.0f, UiStyle::kCounterHeight}, {x, -110.0f},
-                          UiStyle::kPanel);
+    Image& back =
+        Picture(scene, hub, name, kTopLeft, {260.0f, UiStyle::kCounterHeight}, {x, -110.0f}, UiStyle::kPanel);
     Picture(scene, back.gameObject(), "Icon", kLeft, {64.0f, 64.0f}, {12.0f, 0.0f}, color, icon);
     return Ref<Text>(Caption(scene, back.gameObject(), "Amount", kLeft, {170.0f, 80.0f}, {86.0f, 0.0f}, "0",
                              UiStyle::kFontCounter, UiAlign::Left, UiStyle::kText));
@@ -145,25 +147,29 @@ Ref<Text> HubCounter(Scene& scene, GameObject& hub, const std::string& name, flo
 
 void BuildPlayerTab(Scene& scene, GameObject& list, UIManager& ui) {
     HubScreen& h = ui.hub;
-    UpgradeLabels c = UpgradeRow(scene, list, "Carrying capacity", UiIcon::Box, UiIcon::Cash,
-                                 "CarryingCapacityUpgradeButton", [&ui] { ui.CarryingCapacityUpgradeButton(); });
+    UpgradeLabels c =
+        UpgradeRow(scene, list, "Carrying capacity", UiIcon::Box, UiIcon::Cash,
+                   "CarryingCapacityUpgradeButton", [&ui] { ui.CarryingCapacityUpgradeButton(); });
     h.carryingLevelText = c.level, h.carryingCapacityText = c.value, h.carryingPriseText = c.price;
     UpgradeLabels s = UpgradeRow(scene, list, "Food stale time", UiIcon::Star, UiIcon::Cash,
                                  "StaleCapacityUpgradeButton", [&ui] { ui.StaleCapacityUpgradeButton(); });
     h.staleLevelText = s.level, h.staleCapacityText = s.value, h.stalePriseText = s.price;
-    UpgradeLabels d = UpgradeRow(scene, list, "Countdown time", UiIcon::Speed, UiIcon::Tip,
-                                 "CountDownCapacityUpgradeButton", [&ui] { ui.CountDownCapacityUpgradeButton(); });
+    UpgradeLabels d =
+        UpgradeRow(scene, list, "Countdown time", UiIcon::Speed, UiIcon::Tip,
+                   "CountDownCapacityUpgradeButton", [&ui] { ui.CountDownCapacityUpgradeButton(); });
     h.countDownLevelText = d.level, h.countDownCapacityText = d.value, h.countDownPriseText = d.price;
 }
 
 void BuildStaffTab(Scene& scene, GameObject& list, UIManager& ui) {
     HubScreen& h = ui.hub;
-    UpgradeLabels e = UpgradeRow(scene, list, "Staff", UiIcon::Staff, UiIcon::Cash, "EmployeeStaffUpgradeButton",
-                                 [&ui] { ui.EmployeeStaffUpgradeButton(); });
-    h.employeeListStaffLevelText = e.level, h.employeeListCapacityText = e.value, h.employeeListPriseText = e.price;
+    UpgradeLabels e = UpgradeRow(scene, list, "Staff", UiIcon::Staff, UiIcon::Cash,
+                                 "EmployeeStaffUpgradeButton", [&ui] { ui.EmployeeStaffUpgradeButton(); });
+    h.employeeListStaffLevelText = e.level, h.employeeListCapacityText = e.value,
+    h.employeeListPriseText = e.price;
     UpgradeLabels s = UpgradeRow(scene, list, "Staff stale time", UiIcon::Star, UiIcon::Cash,
                                  "StaleTimeStaffUpgradeButton", [&ui] { ui.StaleTimeStaffUpgradeButton(); });
-    h.staleCapacityStaffLevelText = s.level, h.staleCapacityStaffText = s.value, h.stalePriseStaffText = s.price;
+    h.staleCapacityStaffLevelText = s.level, h.staleCapacityStaffText = s.value,
+    h.stalePriseStaffText = s.price;
     UpgradeLabels d = UpgradeRow(scene, list, "Staff countdown", UiIcon::Speed, UiIcon::Tip,
                                  "CountDownStaffUpgradeButton", [&ui] { ui.CountDownStaffUpgradeButton(); });
     h.countDownStaffLevelText = d.level, h.countDownCapacityStaffText = d.value,
@@ -175,7 +181,8 @@ void BuildVehicleTab(Scene& scene, GameObject& list, UIManager& ui) {
     const auto row = [&](const char* title, UiIcon money, const char* handler, void (UIManager::*press)()) {
         return VehicleRow(scene, list, title, money, handler, [&ui, press] { (ui.*press)(); });
     };
-    VehicleLabels v = row("Skateboard", UiIcon::Cash, "SkateBoardUpgradeButton", &UIManager::SkateBoardUpgradeButton);
+    VehicleLabels v =
+        row("Skateboard", UiIcon::Cash, "SkateBoardUpgradeButton", &UIManager::SkateBoardUpgradeButton);
     g.skateBoardLevelText = v.level, g.skateBoardCapacityText = v.capacity, g.skateBoardPriseText = v.price,
     g.skateBoardOrderObj = v.order, g.skateBoardUnlockText = v.unlock;
     v = row("Bicycle", UiIcon::Cash, "MotorCycleUpgradeButton", &UIManager::MotorCycleUpgradeButton);
@@ -188,29 +195,32 @@ void BuildVehicleTab(Scene& scene, GameObject& list, UIManager& ui) {
     g.bikeLevelText = v.level, g.bikeCapacityText = v.capacity, g.bikePriseText = v.price,
     g.bikeOrderObj = v.order, g.bikeUnlockText = v.unlock;
     v = row("Car", UiIcon::Tip, "CarUpgradeButton", &UIManager::CarUpgradeButton);
-    g.carLevelText = v.level, g.carCapacityText = v.capacity, g.carPriseText = v.price, g.carOrderObj = v.order,
-    g.carUnlockText = v.unlock;
+    g.carLevelText = v.level, g.carCapacityText = v.capacity, g.carPriseText = v.price,
+    g.carOrderObj = v.order, g.carUnlockText = v.unlock;
     v = row("Van", UiIcon::Tip, "VanUpgradeButton", &UIManager::VanUpgradeButton);
-    g.vanLevelText = v.level, g.vanCapacityText = v.capacity, g.vanPriseText = v.price, g.vanOrderObj = v.order,
-    g.vanUnlockText = v.unlock;
+    g.vanLevelText = v.level, g.vanCapacityText = v.capacity, g.vanPriseText = v.price,
+    g.vanOrderObj = v.order, g.vanUnlockText = v.unlock;
 }
 
 }  // namespace
 
 void BuildHubScreen(Scene& scene, GameObject& canvas, UIManager& ui) {
-    Press(scene, canvas, "UpgradeButtonClick", kBottomRight, {130.0f, 130.0f}, {-UiStyle::kMargin, 570.0f},
-          UiStyle::kPanel, [&ui] { ui.UpgradeButtonClick(); }, UiIcon::Hub);
+    Press(
+        scene, canvas, "UpgradeButtonClick", kBottomRight, {130.0f, 130.0f}, {-UiStyle::kMargin, 570.0f},
+        UiStyle::kPanel, [&ui] { ui.UpgradeButtonClick(); }, UiIcon::Hub);
 
     // The hub covers the game screen, so a press on it never reaches the street below.
     GameObject& hub = Picture(scene, canvas, "DilevryHubScreen", {0.5f, 0.5f}, {4000.0f, 4000.0f}, {},
                               UiStyle::kDim, UiIcon::None)
                           .gameObject();
     GameObject& card =
-        Picture(scene, hub, "HubCard", {0.5f, 0.5f}, {kHubWidth, kHubHeight}, {}, UiStyle::kPanel).gameObject();
-    Caption(scene, card, "Title", kTopLeft, {600.0f, 80.0f}, {30.0f, -20.0f}, "Delivery Hub", UiStyle::kFontTitle,
-            UiAlign::Left, UiStyle::kText);
-    Press(scene, card, "DilevryHubBackButton", kTopRight, {90.0f, 90.0f}, {-20.0f, -20.0f}, UiStyle::kWarning,
-          [&ui] { ui.DilevryHubBackButton(); }, UiIcon::Close);
+        Picture(scene, hub, "HubCard", {0.5f, 0.5f}, {kHubWidth, kHubHeight}, {}, UiStyle::kPanel)
+            .gameObject();
+    Caption(scene, card, "Title", kTopLeft, {600.0f, 80.0f}, {30.0f, -20.0f}, "Delivery Hub",
+            UiStyle::kFontTitle, UiAlign::Left, UiStyle::kText);
+    Press(
+        scene, card, "DilevryHubBackButton", kTopRight, {90.0f, 90.0f}, {-20.0f, -20.0f}, UiStyle::kWarning,
+        [&ui] { ui.DilevryHubBackButton(); }, UiIcon::Close);
     ui.totalCashTextUpgradeScreen = HubCounter(scene, card, "HubCash", 30.0f, UiIcon::Cash, UiStyle::kCash);
     ui.totalTipTextUpgradeScreen = HubCounter(scene, card, "HubTip", 310.0f, UiIcon::Tip, UiStyle::kTip);
 
@@ -219,12 +229,12 @@ void BuildHubScreen(Scene& scene, GameObject& canvas, UIManager& ui) {
         Sprite{UiStyle::kButtonFace, IconId(UiIcon::Panel)};
     h.playerUnSelectSprite = h.staffUnSelectSprite = h.vehicleUnSelectSprite =
         Sprite{UiStyle::kButtonDisabled, IconId(UiIcon::Panel)};
-    h.playerContainsButton = Ref<Image>(Tab(scene, card, "PlayerContainsButton", "Courier", -320.0f,
-                                            [&ui] { ui.PlayerContainsButton(); }));
-    h.staffContainsButton =
-        Ref<Image>(Tab(scene, card, "StaffContainsButton", "Staff", 0.0f, [&ui] { ui.StaffContainsButton(); }));
-    h.vehiclesContainsButton = Ref<Image>(Tab(scene, card, "VehicleContainsButton", "Vehicles", 320.0f,
-                                              [&ui] { ui.VehicleContainsButton(); }));
+    h.playerContainsButton = Ref<Image>(
+        Tab(scene, card, "PlayerContainsButton", "Courier", -320.0f, [&ui] { ui.PlayerContainsButton(); }));
+    h.staffContainsButton = Ref<Image>(
+        Tab(scene, card, "StaffContainsButton", "Staff", 0.0f, [&ui] { ui.StaffContainsButton(); }));
+    h.vehiclesContainsButton = Ref<Image>(
+        Tab(scene, card, "VehicleContainsButton", "Vehicles", 320.0f, [&ui] { ui.VehicleContainsButton(); }));
 
     RectTransform& area =
         Widget(scene, card, "HubLists", kTop, {kHubWidth, kHubHeight - kListTop - 30.0f}, {0.0f, -kListTop});

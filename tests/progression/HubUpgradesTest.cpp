@@ -95,7 +95,8 @@ TEST_F(HubUpgrades, CarryingRowBuysWithExactCashThenStopsAtMax) {
 TEST_F(HubUpgrades, EveryRowPaysWithItsOwnCurrencyOnly) {
     for (const RowCase& r : kRows) {
         Given(r, {{3, 40}, {6, 80}});
-        PrefInt DataHandler::*other = r.currency == &DataHandler::Cash ? &DataHandler::Tip : &DataHandler::Cash;
+        PrefInt DataHandler::*other =
+            r.currency == &DataHandler::Cash ? &DataHandler::Tip : &DataHandler::Cash;
         data().*r.currency = 39;
         data().*other = 400;
         Open(r.tab);
@@ -178,9 +179,10 @@ TEST_F(HubUpgrades, HubOpensOverTheGameAndTabsShowOneListEach) {
         Ref<GameObject> HubScreen::*list;
         Ref<Image> HubScreen::*button;
     };
-    const Case tabs[] = {{"StaffContainsButton", &HubScreen::staffScorllView, &HubScreen::staffContainsButton},
-                         {"VehicleContainsButton", &HubScreen::vehiclesScorllView, &HubScreen::vehiclesContainsButton},
-                         {"PlayerContainsButton", &HubScreen::playerScorllView, &HubScreen::playerContainsButton}};
+    const Case tabs[] = {
+        {"StaffContainsButton", &HubScreen::staffScorllView, &HubScreen::staffContainsButton},
+        {"VehicleContainsButton", &HubScreen::vehiclesScorllView, &HubScreen::vehiclesContainsButton},
+        {"PlayerContainsButton", &HubScreen::playerScorllView, &HubScreen::playerContainsButton}};
     for (const Case& c : tabs) {
         Press(c.tab);
         EXPECT_EQ(sounds(), std::vector<std::string>{"button"}) << c.tab;
