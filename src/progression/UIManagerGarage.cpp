@@ -65,10 +65,11 @@ void Toast(const std::string& text) {
     if (NotificationHandler* notes = NotificationHandler::Instance.get()) notes->ShowNotification(text);
 }
 
-// The vehicle row of `slot`, or null (and an error line) when the tuning has none.
-const VehicleUpgradeClass* RowOf(const DataHandler& data, int slot) {
+// The vehicle row of `slot`, or null when the tuning has none; only a press says so, as a
+// scene without vehicles (a test's) fills its rows quietly.
+const VehicleUpgradeClass* RowOf(const DataHandler& data, int slot, bool pressed) {
     if (slot < 1 || slot > static_cast<int>(data.vehicleClass.size())) {
-        Log::Error("Garage: the tuning has no vehicle row for slot " + std::to_string(slot));
+        if (pressed) Log::Error("Garage: the tuning has no vehicle row for slot " + std::to_string(slot));
         return nullptr;
     }
     return &data.vehicleClass[static_cast<size_t>(slot - 1)];
@@ -78,7 +79,7 @@ const VehicleUpgradeClass* RowOf(const DataHandler& data, int slot) {
 
 void UIManager::ShowVehicleRow(int slot) {
     const DataHandler* data = DataHandler::Instance.get();
-    const VehicleUpgradeClass* vehicle = data ? RowOf(*data, slot) : nullptr;
+    const VehicleUpgradeClass* vehicle = data ? RowOf(*data, slot, false) : nullptr;
     if (!vehicle) return;
     const VehicleSlot& s = SlotOf(slot);
     const int level = data->VehicleLevel(slot);
@@ -118,7 +119,7 @@ void UIManager::MarkSuperseded(int slot) {
 
 void UIManager::PressVehicle(int slot) {
     DataHandler* data = DataHandler::Instance.get();
-    const VehicleUpgradeClass* vehicle = data ? RowOf(*data, slot) : nullptr;
+    const VehicleUpgradeClass* vehicle = data ? RowOf(*data, slot, true) : nullptr;
     if (!vehicle) return;
     const VehicleSlot& s = SlotOf(slot);
     SoundManager* sound = SoundManager::inst.get();

@@ -23,6 +23,8 @@ constexpr float kHubHeight = 1800.0f;  // under the 1920-unit height of every sc
 constexpr float kListTop = 360.0f;     // title, counters and tabs above the lists
 constexpr float kRowWidth = 940.0f;
 constexpr float kRowHeight = 170.0f;
+// The panel colour made opaque: the street must not show through the rows.
+constexpr glm::vec4 kCard{UiStyle::kPanel.x, UiStyle::kPanel.y, UiStyle::kPanel.z, 1.0f};
 
 RectTransform& Widget(Scene& scene, GameObject& parent, const std::string& name, glm::vec2 anchor,
                       glm::vec2 size, glm::vec2 position) {
@@ -211,7 +213,7 @@ void BuildHubScreen(Scene& scene, GameObject& canvas, UIManager& ui) {
 
     // The hub covers the game screen, so a press on it never reaches the street below.
     GameObject& hub = Picture(scene, canvas, "DilevryHubScreen", {0.5f, 0.5f}, {4000.0f, 4000.0f}, {},
-                              UiStyle::kDim, UiIcon::None)
+                              glm::vec4(0.0f, 0.0f, 0.0f, 0.8f), UiIcon::None)
                           .gameObject();
     GameObject& card =
         Picture(scene, hub, "HubCard", {0.5f, 0.5f}, {kHubWidth, kHubHeight}, {}, UiStyle::kPanel)

@@ -31,8 +31,9 @@ TEST(HubPurchaseRun, PurchasesSurviveAKillRightAfterThem) {
     dir.Write("buy.txt",
               "wait 0.5\npress UpgradeButtonClick\npress CarryingCapacityUpgradeButton\n"
               "press VehicleContainsButton\npress ScooterUpgradeButton\ndump bought.json\nwait 600\n");
-    const GameResult killed = GameProcess::RunKilledAt(
-        {"--headless", "--data-dir", "data", "--seed", "3", "--script", "buy.txt"}, dir.path(), "bought.json");
+    const GameResult killed =
+        GameProcess::RunKilledAt({"--headless", "--data-dir", "data", "--seed", "3", "--script", "buy.txt"},
+                                 dir.path(), "bought.json");
     ASSERT_EQ(killed.status, 128 + 9) << killed.err;
     const json bought = Parse(dir, "bought.json");
     ASSERT_FALSE(bought.is_discarded());

@@ -23,11 +23,11 @@ const SlotCase kSlots[] = {
      &GarageScreen::skateBoardPriseText, &GarageScreen::skateBoardUnlockText, &DataHandler::Cash,
      "Not enough cash!", true},
     {2, "MotorCycleUpgradeButton", &GarageScreen::bicycleLevelText, &GarageScreen::bicycleCapacityText,
-     &GarageScreen::bicyclePriseText, &GarageScreen::bicycleUnlockText, &DataHandler::Cash, "Not enough cash!",
-     false},
+     &GarageScreen::bicyclePriseText, &GarageScreen::bicycleUnlockText, &DataHandler::Cash,
+     "Not enough cash!", false},
     {3, "ScooterUpgradeButton", &GarageScreen::scooterLevelText, &GarageScreen::scooterCapacityText,
-     &GarageScreen::scooterPriseText, &GarageScreen::scooterUnlockText, &DataHandler::Cash, "Not enough cash!",
-     false},
+     &GarageScreen::scooterPriseText, &GarageScreen::scooterUnlockText, &DataHandler::Cash,
+     "Not enough cash!", false},
     {4, "BikeUpgradeButton", &GarageScreen::bikeLevelText, &GarageScreen::bikeCapacityText,
      &GarageScreen::bikePriseText, &GarageScreen::bikeUnlockText, &DataHandler::Tip, "Not enough Tip!", true},
     {5, "CarUpgradeButton", &GarageScreen::carLevelText, &GarageScreen::carCapacityText,
@@ -90,7 +90,8 @@ TEST_F(Garage, ScooterWithExactCashBecomesTheCourier) {
     EXPECT_EQ(label(scooter.priceText), std::to_string(vehicle(3).upgrades[0].cost));
     PlayerHandler& p = player();
     EXPECT_EQ(p.activeChild.get(), &p.activePlayerList[3]->transform());
-    for (size_t i = 0; i < p.activePlayerList.size(); ++i) EXPECT_EQ(p.activePlayerList[i]->activeSelf(), i == 3);
+    for (size_t i = 0; i < p.activePlayerList.size(); ++i)
+        EXPECT_EQ(p.activePlayerList[i]->activeSelf(), i == 3);
     EXPECT_EQ(p.anim.get(), p.activePlayerAni[3].get());
     EXPECT_FLOAT_EQ(p.moveSpeed, 0.21f);
 }
@@ -125,7 +126,8 @@ TEST_F(Garage, RefusalTextsFollowTheSlotAndLeaveEverythingAsItWas) {
     for (const SlotCase& s : kSlots) {
         data().Cash = 0;
         data().Tip = 0;
-        PrefInt DataHandler::*other = s.currency == &DataHandler::Cash ? &DataHandler::Tip : &DataHandler::Cash;
+        PrefInt DataHandler::*other =
+            s.currency == &DataHandler::Cash ? &DataHandler::Tip : &DataHandler::Cash;
         data().*s.currency = vehicle(s.slot).unlockCost - 1;
         data().*other = 100000;
         Press(s.button);
