@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "presentation/UiStyle.h"
@@ -65,12 +66,28 @@ Button& Press(Scene& scene, GameObject& parent, const std::string& handler, glm:
     return button;
 }
 
+// A tab's list: a view filling the hub's list area that clips and scrolls its rows.
 GameObject& List(Scene& scene, GameObject& area, const std::string& name) {
-    RectTransform& list = Widget(scene, area, name, kTop, {kRowWidth, kHubHeight - kListTop}, {0.0f, 0.0f});
+    GameObject& view = scene.CreateObject(name, &area.transform());
+    view.AddComponent<RectTransform>().Stretch();
+    view.AddComponent<RectMask>();
+    RectTransform& list = Widget(scene, view, "Rows", kTop, {kRowWidth, 0.0f}, {0.0f, 0.0f});
     auto& layout = list.gameObject().AddComponent<VerticalLayoutGroup>();
     layout.spacing = UiStyle::kSpacing;
     layout.childAlignment = UiAlign::Top;
-    return list.gameObject();
+    view.AddComponent<ScrollRect>().content = Ref<RectTransform>(list);
+    return view;
+}
+
+// The rows of `view` are all built: its content is as tall as they are.
+void FitRows(GameObject& view) {
+    RectTransform& rows = *view.GetComponent<ScrollRect>()->content;
+    const auto count = static_cast<float>(rows.transform().childCount());
+    rows.sizeDelta.y = count * kRowHeight + (count - 1.0f) * UiStyle::kSpacing;
+}
+
+GameObject& RowsOf(GameObject& view) {
+    return view.GetComponent<ScrollRect>()->content->gameObject();
 }
 
 // The money picture and the price on a buy button; returns the price label.
@@ -240,13 +257,13 @@ void BuildHubScreen(Scene& scene, GameObject& canvas, UIManager& ui) {
 
     RectTransform& area =
         Widget(scene, card, "HubLists", kTop, {kHubWidth, kHubHeight - kListTop - 30.0f}, {0.0f, -kListTop});
-    area.gameObject().AddComponent<RectMask>();
     GameObject& player = List(scene, area.gameObject(), "PlayerScorllView");
     GameObject& staff = List(scene, area.gameObject(), "StaffScorllView");
     GameObject& vehicles = List(scene, area.gameObject(), "VehiclesScorllView");
-    BuildPlayerTab(scene, player, ui);
-    BuildStaffTab(scene, staff, ui);
-    BuildVehicleTab(scene, vehicles, ui);
+    BuildPlayerTab(scene, RowsOf(player), ui);
+    BuildStaffTab(scene, RowsOf(staff), ui);
+    BuildVehicleTab(scene, RowsOf(vehicles), ui);
+    for (GameObject* view : {&player, &staff, &vehicles}) FitRows(*view);
     h.playerScorllView = Ref<GameObject>(player);
     h.staffScorllView = Ref<GameObject>(staff);
     h.vehiclesScorllView = Ref<GameObject>(vehicles);
