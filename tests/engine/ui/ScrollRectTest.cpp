@@ -28,7 +28,8 @@ TEST(ScrollRect, WheelMovesTheContentBetweenItsEndsOnlyOverTheView) {
     struct Step {
         float notches, offset;
     };
-    for (const Step step : {Step{-1.0f, 120.0f}, Step{-100.0f, 700.0f}, Step{1.0f, 580.0f}, Step{100.0f, 0.0f}}) {
+    for (const Step step :
+         {Step{-1.0f, 120.0f}, Step{-100.0f, 700.0f}, Step{1.0f, 580.0f}, Step{100.0f, 0.0f}}) {
         EXPECT_TRUE(s.events.Wheel(UiTestScene::Px({300.0f, 250.0f}), step.notches));
         EXPECT_FLOAT_EQ(s.scroll.offset(), step.offset) << step.notches;
         EXPECT_FLOAT_EQ(s.content.Rect().max.y, 400.0f + step.offset) << "the content's top moves with it";
