@@ -40,6 +40,11 @@ void PointerRouter::Move(glm::vec2 px, PointerSource source) {
     if (echo_ == source || (owner_ != Owner::None && source != source_)) return;
     last_ = px;
     if (owner_ == Owner::Game && !direct_) pointer_.SetPointer(true, px);
+    if (owner_ == Owner::Ui && ui_) ui_->PointerMove(px);
+}
+
+void PointerRouter::Wheel(float notches) {
+    if (ui_) (void)ui_->Wheel(last_, notches);
 }
 
 void PointerRouter::Up(glm::vec2 px, PointerSource source, std::uint32_t ms) {

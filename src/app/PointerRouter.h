@@ -31,6 +31,8 @@ public:
     void Down(glm::vec2 px, PointerSource source = PointerSource::Mouse, std::uint32_t ms = 0);
     void Move(glm::vec2 px, PointerSource source = PointerSource::Mouse);
     void Up(glm::vec2 px, PointerSource source = PointerSource::Mouse, std::uint32_t ms = 0);
+    // The mouse wheel turned by `notches` (positive away from the user), at the latest position.
+    void Wheel(float notches);
     // The direct feed's axis, or empty while it rests; may be given every frame.
     void SetDirect(std::optional<glm::vec2> axis);
     // Where the direct feed holds the pointer.

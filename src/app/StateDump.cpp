@@ -140,7 +140,11 @@ nlohmann::json Ui(const Scene&) {
             {"vipAdPanel", &ui->vipAdPanel},
             {"speedUpAdPanel", &ui->speedUpAdPanel},
             {"gameplayAdScreen", &ui->gameplayAdScreen},
-            {"mapButtonHomeScreen", &ui->mapButtonHomeScreen}};
+            {"mapButtonHomeScreen", &ui->mapButtonHomeScreen},
+            {"dilevryHubScreen", &ui->hub.dilevryHubScreen},
+            {"playerScorllView", &ui->hub.playerScorllView},
+            {"staffScorllView", &ui->hub.staffScorllView},
+            {"vehiclesScorllView", &ui->hub.vehiclesScorllView}};
         for (const auto& [name, panel] : panels) {
             if (*panel) active[name] = (*panel)->activeInHierarchy();
         }

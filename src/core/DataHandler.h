@@ -68,6 +68,7 @@ protected:
     void Awake() override;
 
 private:
+    void RebuildFromVehicles();
     // The property of vehicle slot 1..6, or null.
     [[nodiscard]] static PrefInt DataHandler::*VehicleKey(int slot) noexcept;
 };

@@ -20,7 +20,8 @@ void GameManager::Start() {
     }
     const DataHandler* data = DataHandler::Instance.get();
     const int count = data ? data->UnlockCityCount.get() : -1;
-    // Any count outside 0..5 (the default -1 included) leaves only the first district open.
+    // A count below 0 (the default -1) leaves only the first district open; DataHandler reads a
+    // count above 5 as 5.
     if (count < 0 || count > 5) return;
     using Opening = void (GameManager::*)();
     constexpr std::array<Opening, 6> kOpenings{&GameManager::UnlockCitys1_1, &GameManager::UnlockCitys2,

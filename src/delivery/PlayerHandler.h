@@ -99,13 +99,16 @@ public:
     [[nodiscard]] int vehicleNumber() const;  // the saved one, also during a speed-up
     [[nodiscard]] float speedUpTimeRun() const noexcept { return dummySpeedUpTime; }
 
+    // Shows the body of the stored vehicle with its animator and speed (the garage calls it on
+    // an unlock; a running speed-up keeps its own body until it ends).
+    void SelectBody();
+
 protected:
     void Awake() override;
     void Start() override;
     void FixedUpdate() override;
 
 private:
-    void SelectBody();
     void EndSpeedUp();
     void PointerStep(const PointerInput& pointer, float step);
     void MoveStep(const FloatingJoystick* joystick);

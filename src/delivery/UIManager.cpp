@@ -18,6 +18,7 @@ Routine UIManager::FillFromSavedState() {
     const DataHandler* data = DataHandler::Instance.get();
     if (!data) co_return;
     UpdateCoinText();
+    FillHubRows();
     const auto toggle = [this](const Ref<Image>& image, int value) {
         if (image) image->sprite = value != 0 ? onSprite : offSprite;
     };

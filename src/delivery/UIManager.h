@@ -14,6 +14,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
+#include "progression/GarageScreen.h"
+#include "progression/HubScreen.h"
 
 class AdManager;
 class Customer;
@@ -72,6 +74,31 @@ public:
     void ShowAwesomeText();
     void CheckForUpdateAvailableOnDeliveryHub();
 
+    // Delivery hub: its screen, tabs and six upgrade rows (progression/UIManagerHub.cpp).
+    HubScreen hub;
+    void UpgradeButtonClick();
+    void DilevryHubBackButton();
+    void PlayerContainsButton();
+    void StaffContainsButton();
+    void VehicleContainsButton();
+    void CarryingCapacityUpgradeButton();
+    void StaleCapacityUpgradeButton();
+    void CountDownCapacityUpgradeButton();
+    void EmployeeStaffUpgradeButton();
+    void StaleTimeStaffUpgradeButton();
+    void CountDownStaffUpgradeButton();
+    // Shows every hub and garage row as the stored levels and current vehicle say.
+    void FillHubRows();
+
+    // Vehicle garage, the hub's third tab (progression/UIManagerGarage.cpp).
+    GarageScreen garage;
+    void SkateBoardUpgradeButton();
+    void MotorCycleUpgradeButton();
+    void ScooterUpgradeButton();
+    void BikeUpgradeButton();
+    void CarUpgradeButton();
+    void VanUpgradeButton();
+
     // Settings screen.
     Ref<GameObject> settingScreen;
     Ref<Image> soundImage, vibrationImage, notificationImage;
@@ -92,6 +119,11 @@ protected:
 
 private:
     void ButtonFeedback();
+    void BuyUpgrade(int row);
+    void ShowUpgradeRow(int row);
+    void PressVehicle(int slot);
+    void ShowVehicleRow(int slot);
+    void MarkSuperseded(int slot);
     Routine FillFromSavedState();
     void OpenBanner(const Ref<GameObject>& banner, bool AdManager::*flag);
     void WatchBanner(const Ref<GameObject>& banner);

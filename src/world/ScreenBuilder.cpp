@@ -28,6 +28,7 @@
 #include "progression/VFXCoins.h"
 #include "rewards/OfferBanner.h"
 #include "rewards/OfflineIncomeHandler.h"
+#include "world/HubScreenBuilder.h"
 #include "world/SoundBank.h"
 
 namespace {
@@ -323,6 +324,7 @@ void BuildScreens(Scene& scene, PlayerHandler& player, const std::vector<float>&
     BuildHint(scene, canvas, ui);
     BuildBanners(scene, canvas, ui);
     BuildSettings(scene, canvas, ui);
+    BuildHubScreen(scene, canvas, ui);
     BuildToast(scene, canvas);
     BuildSound(scene, player, SoundBank::Make());
     scene.CreateObject("VFXCoins").AddComponent<VFXCoins>();

@@ -71,7 +71,7 @@ TEST(Districts, TheSavedCountReopensDistrictsInBuyingOrder) {
         int count;
         size_t openBlocks;
     };
-    for (Case c : {Case{-1, 1}, Case{0, 2}, Case{5, 7}, Case{6, 1}, Case{-2, 1}}) {
+    for (Case c : {Case{-1, 1}, Case{0, 2}, Case{5, 7}, Case{6, 7}, Case{40, 7}, Case{-2, 1}}) {
         Playthrough game;
         game.city.prefs->SetInt("UnlockCityCount", c.count);
         std::string error;

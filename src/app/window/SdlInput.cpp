@@ -47,6 +47,12 @@ void SdlInput::Handle(const SDL_Event& event, WindowEvents& events) {
         case SDL_MOUSEMOTION:
             HandleMouse(event);
             break;
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.which != SDL_TOUCH_MOUSEID) {
+                const float notches = static_cast<float>(event.wheel.y);
+                router_.Wheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches);
+            }
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION:

@@ -1,6 +1,7 @@
 #include "engine/ui/UiEventSystem.h"
 
 #include <functional>
+#include <glm/geometric.hpp>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace {
 
@@ -72,6 +74,10 @@ Button* UiEventSystem::ButtonAt(glm::vec2 screenPx) const {
 bool UiEventSystem::PointerDown(glm::vec2 screenPx) {
     GameObject* hit = RaycastTop(screenPx);
     pressed_ = nullptr;
+    ScrollRect* view = ViewAt(screenPx);
+    dragView_ = view != nullptr ? Ref<ScrollRect>(*view) : Ref<ScrollRect>();
+    downAt_ = lastAt_ = screenPx;
+    dragging_ = false;
     if (hit == nullptr) return false;
     if (Button* button = OwningButton(*hit); button != nullptr && button->IsInteractable()) pressed_ = button;
     return true;
@@ -80,8 +86,51 @@ bool UiEventSystem::PointerDown(glm::vec2 screenPx) {
 bool UiEventSystem::PointerUp(glm::vec2 screenPx) {
     Button* pressed = pressed_.get();
     pressed_ = nullptr;
+    dragView_ = nullptr;
+    dragging_ = false;
     if (pressed == nullptr || ButtonAt(screenPx) != pressed) return false;
     Deliver(*pressed);
+    return true;
+}
+
+ScrollRect* UiEventSystem::ViewAt(glm::vec2 screenPx) const {
+    GameObject* hit = RaycastTop(screenPx);
+    for (Transform* t = hit != nullptr ? &hit->transform() : nullptr; t != nullptr; t = t->parent()) {
+        GameObject& o = t->gameObject();
+        if (auto* view = o.GetComponent<ScrollRect>(); view != nullptr && view->enabled()) return view;
+        if (o.GetComponent<Canvas>() != nullptr) break;
+    }
+    return nullptr;
+}
+
+namespace {
+// Pixels per canvas unit of the canvas above `view`.
+float PixelsPerUnit(const ScrollRect& view) {
+    for (const Transform* t = &view.transform(); t != nullptr; t = t->parent()) {
+        if (const auto* canvas = t->gameObject().GetComponent<Canvas>()) return canvas->ScaleFactor();
+    }
+    return 1.0f;
+}
+}  // namespace
+
+void UiEventSystem::PointerMove(glm::vec2 screenPx) {
+    ScrollRect* view = dragView_.get();
+    if (view == nullptr) return;
+    if (!dragging_ && glm::distance(screenPx, downAt_) >= kDragSlopPx) {
+        dragging_ = true;
+        pressed_ = nullptr;  // a drag never clicks
+    }
+    if (!dragging_) return;
+    const float scale = PixelsPerUnit(*view);
+    // Screen y grows downwards: pulling the pointer up brings later content into view.
+    if (scale > 0.0f) view->ScrollBy((lastAt_.y - screenPx.y) / scale);
+    lastAt_ = screenPx;
+}
+
+bool UiEventSystem::Wheel(glm::vec2 screenPx, float notches) {
+    ScrollRect* view = ViewAt(screenPx);
+    if (view == nullptr) return false;
+    view->ScrollBy(-notches * view->wheelStep);
     return true;
 }
 

@@ -1,0 +1,279 @@
+#include "world/HubScreenBuilder.h"
+
+#include <functional>
+#include <string>
+
+#include "delivery/UIManager.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "presentation/UiStyle.h"
+
+namespace {
+
+constexpr glm::vec2 kTopLeft{0.0f, 1.0f}, kTop{0.5f, 1.0f}, kTopRight{1.0f, 1.0f}, kLeft{0.0f, 0.5f},
+    kRight{1.0f, 0.5f}, kBottomRight{1.0f, 0.0f};
+
+constexpr float kHubWidth = 1000.0f;   // fits the 1080-unit width of a portrait screen
+constexpr float kHubHeight = 1800.0f;  // under the 1920-unit height of every screen
+constexpr float kListTop = 360.0f;     // title, counters and tabs above the lists
+constexpr float kRowWidth = 940.0f;
+constexpr float kRowHeight = 170.0f;
+// The panel colour made opaque: the street must not show through the rows.
+constexpr glm::vec4 kCard{UiStyle::kPanel.x, UiStyle::kPanel.y, UiStyle::kPanel.z, 1.0f};
+
+RectTransform& Widget(Scene& scene, GameObject& parent, const std::string& name, glm::vec2 anchor,
+                      glm::vec2 size, glm::vec2 position) {
+    GameObject& o = scene.CreateObject(name, &parent.transform());
+    auto& rect = o.AddComponent<RectTransform>();
+    rect.anchorMin = rect.anchorMax = rect.pivot = anchor;
+    rect.sizeDelta = size;
+    rect.anchoredPosition = position;
+    return rect;
+}
+
+Image& Picture(Scene& scene, GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 size,
+               glm::vec2 position, glm::vec4 color, UiIcon icon = UiIcon::Panel) {
+    auto& image = Widget(scene, parent, name, anchor, size, position).gameObject().AddComponent<Image>();
+    image.color = color;
+    image.sprite.iconId = IconId(icon);
+    return image;
+}
+
+Text& Caption(Scene& scene, GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 size,
+              glm::vec2 position, const std::string& text, float fontSize, UiAlign align = UiAlign::Left,
+              glm::vec4 color = UiStyle::kTextDark) {
+    auto& label = Widget(scene, parent, name, anchor, size, position).gameObject().AddComponent<Text>();
+    label.text = text;
+    label.fontSize = fontSize;
+    label.alignment = align;
+    label.color = color;
+    return label;
+}
+
+// A button named after its handler, so a script presses it by that name as the mouse does.
+Button& Press(Scene& scene, GameObject& parent, const std::string& handler, glm::vec2 anchor, glm::vec2 size,
+              glm::vec2 position, glm::vec4 face, std::function<void()> onClick,
+              UiIcon icon = UiIcon::Panel) {
+    Image& image = Picture(scene, parent, handler, anchor, size, position, face, icon);
+    auto& button = image.gameObject().AddComponent<Button>();
+    button.onClick = std::move(onClick);
+    return button;
+}
+
+// A tab's list: a view filling the hub's list area that clips and scrolls its rows.
+GameObject& List(Scene& scene, GameObject& area, const std::string& name) {
+    GameObject& view = scene.CreateObject(name, &area.transform());
+    view.AddComponent<RectTransform>().Stretch();
+    view.AddComponent<RectMask>();
+    RectTransform& list = Widget(scene, view, "Rows", kTop, {kRowWidth, 0.0f}, {0.0f, 0.0f});
+    auto& layout = list.gameObject().AddComponent<VerticalLayoutGroup>();
+    layout.spacing = UiStyle::kSpacing;
+    layout.childAlignment = UiAlign::Top;
+    view.AddComponent<ScrollRect>().content = Ref<RectTransform>(list);
+    return view;
+}
+
+// The rows of `view` are all built: its content is as tall as they are.
+void FitRows(GameObject& view) {
+    RectTransform& rows = *view.GetComponent<ScrollRect>()->content;
+    const auto count = static_cast<float>(rows.transform().childCount());
+    rows.sizeDelta.y = count * kRowHeight + (count - 1.0f) * UiStyle::kSpacing;
+}
+
+GameObject& RowsOf(GameObject& view) {
+    return view.GetComponent<ScrollRect>()->content->gameObject();
+}
+
+// The money picture and the price on a buy button; returns the price label.
+Ref<Text> Price(Scene& scene, GameObject& button, UiIcon money, float y) {
+    Picture(scene, button, "CashImage", kLeft, {56.0f, 56.0f}, {20.0f, y}, glm::vec4(1.0f), money);
+    return Ref<Text>(Caption(scene, button, "Price", kLeft, {220.0f, 60.0f}, {86.0f, y}, "0",
+                             UiStyle::kFontBody, UiAlign::Left, UiStyle::kText));
+}
+
+struct UpgradeLabels {
+    Ref<Text> level, value, price;
+};
+
+UpgradeLabels UpgradeRow(Scene& scene, GameObject& list, const std::string& title, UiIcon icon, UiIcon money,
+                         const std::string& handler, std::function<void()> onClick) {
+    Image& row = Picture(scene, list, title, kTop, {kRowWidth, kRowHeight}, {}, UiStyle::kPanelLight);
+    GameObject& r = row.gameObject();
+    Picture(scene, r, "Icon", kLeft, {110.0f, 110.0f}, {24.0f, 0.0f}, UiStyle::kButtonFace, icon);
+    Caption(scene, r, "Title", kTopLeft, {400.0f, 60.0f}, {150.0f, -18.0f}, title, UiStyle::kFontBody);
+    UpgradeLabels labels;
+    labels.level = Ref<Text>(Caption(scene, r, "Level", kTopLeft, {150.0f, 50.0f}, {150.0f, -96.0f}, "LVL 1",
+                                     UiStyle::kFontSmall, UiAlign::Left, UiStyle::kButtonShade));
+    labels.value = Ref<Text>(Caption(scene, r, "Value", kTopLeft, {230.0f, 50.0f}, {300.0f, -96.0f}, "",
+                                     UiStyle::kFontSmall, UiAlign::Left, UiStyle::kButtonBuyShade));
+    Button& buy = Press(scene, r, handler, kRight, {320.0f, 120.0f}, {-24.0f, 0.0f}, UiStyle::kButtonBuy,
+                        std::move(onClick));
+    labels.price = Price(scene, buy.gameObject(), money, 0.0f);
+    return labels;
+}
+
+struct VehicleLabels {
+    Ref<Text> level, capacity, price, unlock;
+    Ref<GameObject> order;
+};
+
+VehicleLabels VehicleRow(Scene& scene, GameObject& list, const std::string& title, UiIcon money,
+                         const std::string& handler, std::function<void()> onClick) {
+    Image& row = Picture(scene, list, title, kTop, {kRowWidth, kRowHeight}, {}, UiStyle::kPanelLight);
+    GameObject& r = row.gameObject();
+    Picture(scene, r, "Icon", kLeft, {110.0f, 110.0f}, {24.0f, 0.0f}, UiStyle::kButtonFace, UiIcon::Vehicle);
+    Caption(scene, r, "Title", kTopLeft, {400.0f, 60.0f}, {150.0f, -18.0f}, title, UiStyle::kFontBody);
+    VehicleLabels labels;
+    labels.level = Ref<Text>(Caption(scene, r, "Level", kTopLeft, {150.0f, 50.0f}, {150.0f, -96.0f}, "LVL 0",
+                                     UiStyle::kFontSmall, UiAlign::Left, UiStyle::kButtonShade));
+    Image& order = Picture(scene, r, "Order", kTopLeft, {50.0f, 50.0f}, {300.0f, -96.0f},
+                           UiStyle::kButtonBuyShade, UiIcon::Box);
+    labels.order = Ref<GameObject>(order.gameObject());
+    labels.capacity = Ref<Text>(Caption(scene, r, "Capacity", kTopLeft, {150.0f, 50.0f}, {360.0f, -96.0f}, "",
+                                        UiStyle::kFontSmall, UiAlign::Left, UiStyle::kButtonBuyShade));
+    Button& buy = Press(scene, r, handler, kRight, {320.0f, 140.0f}, {-24.0f, 0.0f}, UiStyle::kButtonBuy,
+                        std::move(onClick));
+    labels.unlock =
+        Ref<Text>(Caption(scene, buy.gameObject(), "Caption", kTop, {300.0f, 50.0f}, {0.0f, -8.0f},
+                          "Unlock Now!", UiStyle::kFontSmall, UiAlign::Center, UiStyle::kText));
+    labels.price = Price(scene, buy.gameObject(), money, -28.0f);
+    return labels;
+}
+
+Image& Tab(Scene& scene, GameObject& hub, const std::string& handler, const std::string& caption, float x,
+           std::function<void()> onClick) {
+    Button& tab =
+        Press(scene, hub, handler, kTop, {300.0f, 110.0f}, {x, -220.0f}, glm::vec4(1.0f), std::move(onClick));
+    Caption(scene, tab.gameObject(), "Text", {0.5f, 0.5f}, {280.0f, 90.0f}, {}, caption, UiStyle::kFontBody,
+            UiAlign::Center, UiStyle::kText);
+    return *tab.gameObject().GetComponent<Image>();
+}
+
+Ref<Text> HubCounter(Scene& scene, GameObject& hub, const std::string& name, float x, UiIcon icon,
+                     glm::vec4 color) {
+    Image& back =
+        Picture(scene, hub, name, kTopLeft, {260.0f, UiStyle::kCounterHeight}, {x, -110.0f}, UiStyle::kPanel);
+    Picture(scene, back.gameObject(), "Icon", kLeft, {64.0f, 64.0f}, {12.0f, 0.0f}, color, icon);
+    return Ref<Text>(Caption(scene, back.gameObject(), "Amount", kLeft, {170.0f, 80.0f}, {86.0f, 0.0f}, "0",
+                             UiStyle::kFontCounter, UiAlign::Left, UiStyle::kText));
+}
+
+void BuildPlayerTab(Scene& scene, GameObject& list, UIManager& ui) {
+    HubScreen& h = ui.hub;
+    UpgradeLabels c =
+        UpgradeRow(scene, list, "Carrying capacity", UiIcon::Box, UiIcon::Cash,
+                   "CarryingCapacityUpgradeButton", [&ui] { ui.CarryingCapacityUpgradeButton(); });
+    h.carryingLevelText = c.level, h.carryingCapacityText = c.value, h.carryingPriseText = c.price;
+    UpgradeLabels s = UpgradeRow(scene, list, "Food stale time", UiIcon::Star, UiIcon::Cash,
+                                 "StaleCapacityUpgradeButton", [&ui] { ui.StaleCapacityUpgradeButton(); });
+    h.staleLevelText = s.level, h.staleCapacityText = s.value, h.stalePriseText = s.price;
+    UpgradeLabels d =
+        UpgradeRow(scene, list, "Countdown time", UiIcon::Speed, UiIcon::Tip,
+                   "CountDownCapacityUpgradeButton", [&ui] { ui.CountDownCapacityUpgradeButton(); });
+    h.countDownLevelText = d.level, h.countDownCapacityText = d.value, h.countDownPriseText = d.price;
+}
+
+void BuildStaffTab(Scene& scene, GameObject& list, UIManager& ui) {
+    HubScreen& h = ui.hub;
+    UpgradeLabels e = UpgradeRow(scene, list, "Staff", UiIcon::Staff, UiIcon::Cash,
+                                 "EmployeeStaffUpgradeButton", [&ui] { ui.EmployeeStaffUpgradeButton(); });
+    h.employeeListStaffLevelText = e.level, h.employeeListCapacityText = e.value,
+    h.employeeListPriseText = e.price;
+    UpgradeLabels s = UpgradeRow(scene, list, "Staff stale time", UiIcon::Star, UiIcon::Cash,
+                                 "StaleTimeStaffUpgradeButton", [&ui] { ui.StaleTimeStaffUpgradeButton(); });
+    h.staleCapacityStaffLevelText = s.level, h.staleCapacityStaffText = s.value,
+    h.stalePriseStaffText = s.price;
+    UpgradeLabels d = UpgradeRow(scene, list, "Staff countdown", UiIcon::Speed, UiIcon::Tip,
+                                 "CountDownStaffUpgradeButton", [&ui] { ui.CountDownStaffUpgradeButton(); });
+    h.countDownStaffLevelText = d.level, h.countDownCapacityStaffText = d.value,
+    h.countDownPriseStaffText = d.price;
+}
+
+void BuildVehicleTab(Scene& scene, GameObject& list, UIManager& ui) {
+    GarageScreen& g = ui.garage;
+    const auto row = [&](const char* title, UiIcon money, const char* handler, void (UIManager::*press)()) {
+        return VehicleRow(scene, list, title, money, handler, [&ui, press] { (ui.*press)(); });
+    };
+    VehicleLabels v =
+        row("Skateboard", UiIcon::Cash, "SkateBoardUpgradeButton", &UIManager::SkateBoardUpgradeButton);
+    g.skateBoardLevelText = v.level, g.skateBoardCapacityText = v.capacity, g.skateBoardPriseText = v.price,
+    g.skateBoardOrderObj = v.order, g.skateBoardUnlockText = v.unlock;
+    v = row("Bicycle", UiIcon::Cash, "MotorCycleUpgradeButton", &UIManager::MotorCycleUpgradeButton);
+    g.bicycleLevelText = v.level, g.bicycleCapacityText = v.capacity, g.bicyclePriseText = v.price,
+    g.bicycleOrderObj = v.order, g.bicycleUnlockText = v.unlock;
+    v = row("Scooter", UiIcon::Cash, "ScooterUpgradeButton", &UIManager::ScooterUpgradeButton);
+    g.scooterLevelText = v.level, g.scooterCapacityText = v.capacity, g.scooterPriseText = v.price,
+    g.scooterOrderObj = v.order, g.scooterUnlockText = v.unlock;
+    v = row("Motorbike", UiIcon::Tip, "BikeUpgradeButton", &UIManager::BikeUpgradeButton);
+    g.bikeLevelText = v.level, g.bikeCapacityText = v.capacity, g.bikePriseText = v.price,
+    g.bikeOrderObj = v.order, g.bikeUnlockText = v.unlock;
+    v = row("Car", UiIcon::Tip, "CarUpgradeButton", &UIManager::CarUpgradeButton);
+    g.carLevelText = v.level, g.carCapacityText = v.capacity, g.carPriseText = v.price,
+    g.carOrderObj = v.order, g.carUnlockText = v.unlock;
+    v = row("Van", UiIcon::Tip, "VanUpgradeButton", &UIManager::VanUpgradeButton);
+    g.vanLevelText = v.level, g.vanCapacityText = v.capacity, g.vanPriseText = v.price,
+    g.vanOrderObj = v.order, g.vanUnlockText = v.unlock;
+}
+
+}  // namespace
+
+void BuildHubScreen(Scene& scene, GameObject& canvas, UIManager& ui) {
+    Press(
+        scene, canvas, "UpgradeButtonClick", kBottomRight, {130.0f, 130.0f}, {-UiStyle::kMargin, 570.0f},
+        UiStyle::kPanel, [&ui] { ui.UpgradeButtonClick(); }, UiIcon::Hub);
+
+    // The hub covers the game screen, so a press on it never reaches the street below.
+    GameObject& hub = Picture(scene, canvas, "DilevryHubScreen", {0.5f, 0.5f}, {4000.0f, 4000.0f}, {},
+                              glm::vec4(0.0f, 0.0f, 0.0f, 0.8f), UiIcon::None)
+                          .gameObject();
+    GameObject& card =
+        Picture(scene, hub, "HubCard", {0.5f, 0.5f}, {kHubWidth, kHubHeight}, {}, UiStyle::kPanel)
+            .gameObject();
+    Caption(scene, card, "Title", kTopLeft, {600.0f, 80.0f}, {30.0f, -20.0f}, "Delivery Hub",
+            UiStyle::kFontTitle, UiAlign::Left, UiStyle::kText);
+    Press(
+        scene, card, "DilevryHubBackButton", kTopRight, {90.0f, 90.0f}, {-20.0f, -20.0f}, UiStyle::kWarning,
+        [&ui] { ui.DilevryHubBackButton(); }, UiIcon::Close);
+    ui.totalCashTextUpgradeScreen = HubCounter(scene, card, "HubCash", 30.0f, UiIcon::Cash, UiStyle::kCash);
+    ui.totalTipTextUpgradeScreen = HubCounter(scene, card, "HubTip", 310.0f, UiIcon::Tip, UiStyle::kTip);
+
+    HubScreen& h = ui.hub;
+    h.playerSelectSprite = h.staffSelectSprite = h.vehicleSelectSprite =
+        Sprite{UiStyle::kButtonFace, IconId(UiIcon::Panel)};
+    h.playerUnSelectSprite = h.staffUnSelectSprite = h.vehicleUnSelectSprite =
+        Sprite{UiStyle::kButtonDisabled, IconId(UiIcon::Panel)};
+    h.playerContainsButton = Ref<Image>(
+        Tab(scene, card, "PlayerContainsButton", "Courier", -320.0f, [&ui] { ui.PlayerContainsButton(); }));
+    h.staffContainsButton = Ref<Image>(
+        Tab(scene, card, "StaffContainsButton", "Staff", 0.0f, [&ui] { ui.StaffContainsButton(); }));
+    h.vehiclesContainsButton = Ref<Image>(
+        Tab(scene, card, "VehicleContainsButton", "Vehicles", 320.0f, [&ui] { ui.VehicleContainsButton(); }));
+
+    RectTransform& area =
+        Widget(scene, card, "HubLists", kTop, {kHubWidth, kHubHeight - kListTop - 30.0f}, {0.0f, -kListTop});
+    GameObject& player = List(scene, area.gameObject(), "PlayerScorllView");
+    GameObject& staff = List(scene, area.gameObject(), "StaffScorllView");
+    GameObject& vehicles = List(scene, area.gameObject(), "VehiclesScorllView");
+    BuildPlayerTab(scene, RowsOf(player), ui);
+    BuildStaffTab(scene, RowsOf(staff), ui);
+    BuildVehicleTab(scene, RowsOf(vehicles), ui);
+    for (GameObject* view : {&player, &staff, &vehicles}) FitRows(*view);
+    h.playerScorllView = Ref<GameObject>(player);
+    h.staffScorllView = Ref<GameObject>(staff);
+    h.vehiclesScorllView = Ref<GameObject>(vehicles);
+
+    // The hub opens on the courier's own upgrades.
+    h.playerContainsButton->sprite = h.playerSelectSprite;
+    h.staffContainsButton->sprite = h.staffUnSelectSprite;
+    h.vehiclesContainsButton->sprite = h.vehicleUnSelectSprite;
+    staff.SetActive(false);
+    vehicles.SetActive(false);
+    hub.SetActive(false);
+    h.dilevryHubScreen = Ref<GameObject>(hub);
+}
