@@ -71,6 +71,11 @@ public:
     void UpdateCoinText();
     void ShowAwesomeText();
     void CheckForUpdateAvailableOnDeliveryHub();
+    // After a purchase: both badges go down when the next carrying level is gone or too dear.
+    void HideUpdateBadgesIfNothingAffordable();
+    // Developer buttons, reached from the developer overlay only.
+    void CheatCoinAdd();
+    void CheatTipsAdd();
 
     // Settings screen.
     Ref<GameObject> settingScreen;
