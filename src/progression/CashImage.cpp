@@ -12,7 +12,8 @@ namespace {
 const glm::vec2 kLabelWithoutPicture{-80.0f, -20.0f};
 
 bool ReadsMax(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s == "max";
 }
 }  // namespace
@@ -21,5 +22,6 @@ void CashImage::Update() {
     Text* label = text.get();
     if (!label || !ReadsMax(label->text)) return;
     gameObject().SetActive(false);
-    if (auto* rect = label->gameObject().GetComponent<RectTransform>()) rect->anchoredPosition = kLabelWithoutPicture;
+    if (auto* rect = label->gameObject().GetComponent<RectTransform>())
+        rect->anchoredPosition = kLabelWithoutPicture;
 }

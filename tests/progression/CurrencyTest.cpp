@@ -16,8 +16,8 @@ namespace {
 constexpr float kStep = 0.005f;  // fine enough to tell events 0.05 s apart
 
 struct Credit {
-    float at;   // seconds after the start of the case
-    int cash;   // added to the stored total just before the flight starts
+    float at;  // seconds after the start of the case
+    int cash;  // added to the stored total just before the flight starts
     int tips;
 };
 struct Sample {
@@ -34,17 +34,22 @@ struct FlightCase {
 
 const FlightCase kFlights[] = {
     // Four cash landings of 2 at 0.45..0.75; the stored total at 0.7; the last icon lands after it.
-    {"10 cash", 0, {{0.0f, 10, 0}},
+    {"10 cash",
+     0,
+     {{0.0f, 10, 0}},
      {{0.40f, 0, 0}, {0.50f, 2, 0}, {0.60f, 4, 0}, {0.675f, 6, 0}, {0.725f, 10, 0}, {0.80f, 8, 0}}},
     // Cash icons fly with a step of 0; two tip landings of 3 at 0.85 and 0.95, the total at 0.9.
-    {"7 tips", 0, {{0.0f, 0, 7}},
-     {{0.80f, 0, 0}, {0.875f, 0, 3}, {0.925f, 0, 7}, {1.00f, 0, 6}}},
+    {"7 tips", 0, {{0.0f, 0, 7}}, {{0.80f, 0, 0}, {0.875f, 0, 3}, {0.925f, 0, 7}, {1.00f, 0, 6}}},
     // Shown 8 above the total: the step is -2 and the counter ticks down.
-    {"negative step", 8, {{0.0f, 0, 0}},
+    {"negative step",
+     8,
+     {{0.0f, 0, 0}},
      {{0.40f, 8, 0}, {0.50f, 6, 0}, {0.60f, 4, 0}, {0.725f, 0, 0}, {0.80f, 0, 0}}},
     // The second flight starts with every icon in the air: it launches none, the first flight's
     // icons keep adding their own step of 2, and each flight ends on the stored total.
-    {"overlapping flights", 0, {{0.0f, 10, 0}, {0.32f, 20, 0}},
+    {"overlapping flights",
+     0,
+     {{0.0f, 10, 0}, {0.32f, 20, 0}},
      {{0.50f, 2, 0}, {0.60f, 4, 0}, {0.725f, 30, 0}, {0.80f, 8, 0}, {1.06f, 30, 0}}},
 };
 
@@ -160,8 +165,10 @@ TEST(CoinFlight, TheUnlockBlockIntroFollowsTheFirstFlightAt25CashWhileNothingIsB
         f.data.UnlockCityCount = c.bought;
         f.ui.UpdateCoinText();
         f.data.Cash = c.cash;
-        if (c.flight) f.coins->AddCash(c.cash, 0);
-        else f.ui.UpdateCoinText();
+        if (c.flight)
+            f.coins->AddCash(c.cash, 0);
+        else
+            f.ui.UpdateCoinText();
         f.Run(0.6f);
         EXPECT_EQ(f.data.IntroUnLockBlock, 0) << c.name << ": not before the flight's end";
         f.Run(0.2f);
