@@ -77,6 +77,11 @@ public:
     void CheatCoinAdd();
     void CheatTipsAdd();
 
+    // The map screen (progression/UIManagerMap.cpp).
+    Ref<GameObject> mapScreen;
+    void MapButtonClick();
+    void MapCloseButtonClick();
+
     // Settings screen.
     Ref<GameObject> settingScreen;
     Ref<Image> soundImage, vibrationImage, notificationImage;
