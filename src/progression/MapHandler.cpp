@@ -94,7 +94,8 @@ void MapHandler::Init() {
     const GameManager* world = GameManager::Instance.get();
     SetShown(block1_1IceCreamShopObj, world && world->city1_1Obj && world->city1_1Obj->activeInHierarchy());
     PlacePlayerIcon();
-    if (content && playerIcon) content->anchoredPosition = {kContentFollow * playerIcon->anchoredPosition.x, kContentY};
+    if (content && playerIcon)
+        content->anchoredPosition = {kContentFollow * playerIcon->anchoredPosition.x, kContentY};
     const glm::vec3 s = startpoint ? startpoint->position() : glm::vec3(0.0f);
     for (const DistrictIcons& d : kDistricts) {
         const BlockHandler* block = world ? BlockOf(world->*d.root) : nullptr;

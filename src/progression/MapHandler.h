@@ -23,11 +23,12 @@ public:
     Ref<RectTransform> playerIcon;
     Ref<RectTransform> content;
     Ref<GameObject> bgObj;
-    float xDiff = 0.0f;  // map units per world unit along world z
-    float yDiff = 0.0f;  // map units per world unit along world x
+    float xDiff = 0.0f;                          // map units per world unit along world z
+    float yDiff = 0.0f;                          // map units per world unit along world x
     std::vector<Ref<GameObject>> allCyclesObjs;  // parallel to the courier's speed-up bicycles
     Ref<GameObject> block1_1Vip, block2Vip, block3Vip, block4Vip, block5Vip, block6Vip;
-    Ref<GameObject> block1_1ParyObj, block2ParyObj, block3ParyObj, block4ParyObj, block5ParyObj, block6ParyObj;
+    Ref<GameObject> block1_1ParyObj, block2ParyObj, block3ParyObj, block4ParyObj, block5ParyObj,
+        block6ParyObj;
 
     // Refreshes every icon; called when the map opens.
     void Init();

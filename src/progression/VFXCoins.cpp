@@ -73,8 +73,8 @@ void VFXCoins::Launch(GameObject& icon, const Ref<Transform>& target, int step, 
     tweens.Kill(&node);
     icon.SetActive(true);
     node.SetLocalPosition(glm::vec3(0.0f));
-    const float x = scene().random().Range(-kSpread, kSpread);
-    const int y = scene().random().Range(-static_cast<int>(kSpread), static_cast<int>(kSpread));
+    const float x = scatter_.Range(-kSpread, kSpread);
+    const int y = scatter_.Range(-static_cast<int>(kSpread), static_cast<int>(kSpread));
     Ref<VFXCoins> self(*this);
     Ref<GameObject> iconRef(icon);
     tweens.LocalMove(node, glm::vec3(x, static_cast<float>(y), 0.0f), kSpreadSeconds)

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
@@ -36,6 +37,9 @@ private:
     void Launch(GameObject& icon, const Ref<Transform>& target, int step, int VFXCoins::*running,
                 const Ref<Text>& gameplay, const Ref<Text>& hub);
 
+    // The icons' scatter draws from its own stream, so a payment's flight never shifts the
+    // game's draws (who comes next, what they want).
+    Random scatter_;
     int currentCoins = 0;
     int targetcoins = 0;
     int currentTip = 0;
