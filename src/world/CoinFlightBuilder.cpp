@@ -15,7 +15,8 @@ constexpr int kCashIcons = 4;
 constexpr int kTipIcons = 2;
 constexpr glm::vec2 kIconSize{64.0f, 64.0f};
 
-Ref<GameObject> Icon(Scene& scene, GameObject& parent, const std::string& name, UiIcon icon, glm::vec4 color) {
+Ref<GameObject> Icon(Scene& scene, GameObject& parent, const std::string& name, UiIcon icon,
+                     glm::vec4 color) {
     GameObject& o = scene.CreateObject(name, &parent.transform());
     auto& rect = o.AddComponent<RectTransform>();
     rect.sizeDelta = kIconSize;
@@ -33,9 +34,11 @@ void BuildCoinFlight(Scene& scene, GameObject& canvas, const UIManager& ui) {
     root.AddComponent<RectTransform>();
     auto& coins = root.AddComponent<VFXCoins>();
     for (int i = 0; i < kCashIcons; ++i)
-        coins.allObjCashs.push_back(Icon(scene, root, "CashIcon" + std::to_string(i), UiIcon::Cash, UiStyle::kCash));
+        coins.allObjCashs.push_back(
+            Icon(scene, root, "CashIcon" + std::to_string(i), UiIcon::Cash, UiStyle::kCash));
     for (int i = 0; i < kTipIcons; ++i)
-        coins.allObjTips.push_back(Icon(scene, root, "TipIcon" + std::to_string(i), UiIcon::Tip, UiStyle::kTip));
+        coins.allObjTips.push_back(
+            Icon(scene, root, "TipIcon" + std::to_string(i), UiIcon::Tip, UiStyle::kTip));
     if (ui.totalCashText) coins.targetCashPoint = Ref<Transform>(ui.totalCashText->gameObject().transform());
     if (ui.totalTipText) coins.targetTipPoint = Ref<Transform>(ui.totalTipText->gameObject().transform());
 }

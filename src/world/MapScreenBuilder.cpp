@@ -20,8 +20,8 @@ constexpr float kMapScale = 4.0f;
 constexpr glm::vec2 kContentSize{1600.0f, 728.0f};  // its bottom edge hangs 728 below the top
 constexpr glm::vec2 kTileSize{300.0f, 300.0f};
 
-RectTransform& Node(Scene& scene, GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 size,
-                    glm::vec2 at) {
+RectTransform& Node(Scene& scene, GameObject& parent, const std::string& name, glm::vec2 anchor,
+                    glm::vec2 size, glm::vec2 at) {
     GameObject& o = scene.CreateObject(name, &parent.transform());
     auto& rect = o.AddComponent<RectTransform>();
     rect.anchorMin = rect.anchorMax = rect.pivot = anchor;
@@ -49,10 +49,12 @@ void BuildMapScreen(Scene& scene, GameObject& canvas, UIManager& ui) {
     constexpr glm::vec2 kTopLeft{0.0f, 1.0f}, kTopRight{1.0f, 1.0f}, kCenter{0.5f, 0.5f};
     GameObject& screen = Node(scene, canvas, "MapScreen", kCenter, {0.0f, 0.0f}, {}).gameObject();
     screen.GetComponent<RectTransform>()->Stretch(0.0f);
-    Image& bg = Picture(scene, screen, "MapBackground", kCenter, {}, {}, glm::vec4(glm::vec3(UiStyle::kPanel), 1.0f));
+    Image& bg =
+        Picture(scene, screen, "MapBackground", kCenter, {}, {}, glm::vec4(glm::vec3(UiStyle::kPanel), 1.0f));
     bg.gameObject().GetComponent<RectTransform>()->Stretch(UiStyle::kMargin);
     bg.gameObject().AddComponent<RectMask>();
-    RectTransform& contentRect = Node(scene, bg.gameObject(), "MapContent", kTopLeft, kContentSize, {0.0f, -728.0f});
+    RectTransform& contentRect =
+        Node(scene, bg.gameObject(), "MapContent", kTopLeft, kContentSize, {0.0f, -728.0f});
     contentRect.pivot = {0.0f, 0.0f};
     GameObject& content = contentRect.gameObject();
 
@@ -70,26 +72,27 @@ void BuildMapScreen(Scene& scene, GameObject& canvas, UIManager& ui) {
     const std::array<Ref<Image> MapHandler::*, 5> images{&MapHandler::unlock2Img, &MapHandler::unlock3Img,
                                                          &MapHandler::unlock4Img, &MapHandler::unlock5Img,
                                                          &MapHandler::unlock6Img};
-    const std::array<Ref<GameObject> MapHandler::*, 5> foods{&MapHandler::Block2Foods, &MapHandler::Block3Foods,
-                                                             &MapHandler::Block4Foods, &MapHandler::Block5Foods,
-                                                             &MapHandler::Block6Foods};
+    const std::array<Ref<GameObject> MapHandler::*, 5> foods{
+        &MapHandler::Block2Foods, &MapHandler::Block3Foods, &MapHandler::Block4Foods,
+        &MapHandler::Block5Foods, &MapHandler::Block6Foods};
     Picture(scene, content, "District1", kTopLeft, kTileSize, {40.0f, -40.0f}, UiStyle::kPanelLight);
-    GameObject& shop =
-        Picture(scene, content, "District1_1Shop", kTopLeft, {80.0f, 80.0f}, {420.0f, -150.0f}, UiStyle::kTip,
-                UiIcon::IceCream)
-            .gameObject();
+    GameObject& shop = Picture(scene, content, "District1_1Shop", kTopLeft, {80.0f, 80.0f}, {420.0f, -150.0f},
+                               UiStyle::kTip, UiIcon::IceCream)
+                           .gameObject();
     map.block1_1IceCreamShopObj = Ref<GameObject>(shop);
     for (size_t i = 0; i < locks.size(); ++i) {
         const std::string n = std::to_string(i + 2);
-        const glm::vec2 at{40.0f + 380.0f * static_cast<float>(i % 2), -380.0f - 340.0f * static_cast<float>(i / 2)};
+        const glm::vec2 at{40.0f + 380.0f * static_cast<float>(i % 2),
+                           -380.0f - 340.0f * static_cast<float>(i / 2)};
         Image& tile = Picture(scene, content, "District" + n, kTopLeft, kTileSize, at, UiStyle::kPanelLight);
         tile.SetEnabled(false);
         map.*images[i] = Ref<Image>(tile);
         GameObject& lock =
-            Picture(scene, content, "Lock" + n, kTopLeft, kTileSize, at, UiStyle::kPanel, UiIcon::Lock).gameObject();
+            Picture(scene, content, "Lock" + n, kTopLeft, kTileSize, at, UiStyle::kPanel, UiIcon::Lock)
+                .gameObject();
         map.*locks[i] = Ref<GameObject>(lock);
-        GameObject& food = Picture(scene, content, "Foods" + n, kTopLeft, {80.0f, 80.0f}, at + glm::vec2(110.0f, -110.0f),
-                                   UiStyle::kTip, UiIcon::Box)
+        GameObject& food = Picture(scene, content, "Foods" + n, kTopLeft, {80.0f, 80.0f},
+                                   at + glm::vec2(110.0f, -110.0f), UiStyle::kTip, UiIcon::Box)
                                .gameObject();
         food.SetActive(false);
         map.*foods[i] = Ref<GameObject>(food);
@@ -104,23 +107,25 @@ void BuildMapScreen(Scene& scene, GameObject& canvas, UIManager& ui) {
     }};
     for (size_t i = 0; i < specials.size(); ++i) {
         const std::string n = std::to_string(i + 1);
-        const glm::vec2 at{40.0f + 380.0f * static_cast<float>(i % 2), -40.0f - 340.0f * static_cast<float>(i / 2)};
+        const glm::vec2 at{40.0f + 380.0f * static_cast<float>(i % 2),
+                           -40.0f - 340.0f * static_cast<float>(i / 2)};
         GameObject& vip =
-            Picture(scene, content, "Vip" + n, kTopLeft, {70.0f, 70.0f}, at, UiStyle::kCash, UiIcon::Star).gameObject();
+            Picture(scene, content, "Vip" + n, kTopLeft, {70.0f, 70.0f}, at, UiStyle::kCash, UiIcon::Star)
+                .gameObject();
         vip.SetActive(false);
         map.*specials[i].first = Ref<GameObject>(vip);
-        GameObject& party =
-            Picture(scene, content, "Party" + n, kTopLeft, {70.0f, 70.0f}, {}, UiStyle::kWarning, UiIcon::Staff)
-                .gameObject();
+        GameObject& party = Picture(scene, content, "Party" + n, kTopLeft, {70.0f, 70.0f}, {},
+                                    UiStyle::kWarning, UiIcon::Staff)
+                                .gameObject();
         party.SetActive(false);
         map.*specials[i].second = Ref<GameObject>(party);
     }
-    map.playerIcon = Ref<RectTransform>(
-        *Picture(scene, content, "PlayerIcon", kTopLeft, {80.0f, 80.0f}, {}, UiStyle::kButtonFace, UiIcon::Circle)
-             .gameObject()
-             .GetComponent<RectTransform>());
-    MapButton(scene, screen, "MapCloseButtonClick", kTopRight, {-UiStyle::kMargin * 2.0f, -UiStyle::kMargin * 2.0f},
-              UiIcon::Close, UiStyle::kWarning)
+    map.playerIcon = Ref<RectTransform>(*Picture(scene, content, "PlayerIcon", kTopLeft, {80.0f, 80.0f}, {},
+                                                 UiStyle::kButtonFace, UiIcon::Circle)
+                                             .gameObject()
+                                             .GetComponent<RectTransform>());
+    MapButton(scene, screen, "MapCloseButtonClick", kTopRight,
+              {-UiStyle::kMargin * 2.0f, -UiStyle::kMargin * 2.0f}, UiIcon::Close, UiStyle::kWarning)
         .onClick = [&ui] { ui.MapCloseButtonClick(); };
     screen.SetActive(false);
     ui.mapScreen = Ref<GameObject>(screen);
