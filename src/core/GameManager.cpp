@@ -8,6 +8,7 @@
 #include "delivery/FactoryHandler.h"
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
+#include "progression/MapHandler.h"
 
 void GameManager::Awake() {
     (void)RegisterSingleton(Instance, *this);
@@ -65,16 +66,21 @@ void GameManager::UnlockDistrict(const Ref<GameObject>& root, const Ref<GameObje
 
 void GameManager::UnlockCitys2() {
     UnlockDistrict(city2Obj, unlockCity2Obj, city1Colliders, unlockCity3Obj);
+    if (MapHandler* map = MapHandler::inst.get()) map->ShowDistrict(2);
 }
 void GameManager::UnlockCitys3() {
     UnlockDistrict(city3Obj, unlockCity3Obj, city2Colliders, unlockCity4Obj);
+    if (MapHandler* map = MapHandler::inst.get()) map->ShowDistrict(3);
 }
 void GameManager::UnlockCitys4() {
     UnlockDistrict(city4Obj, unlockCity4Obj, city3Colliders, unlockCity5Obj);
+    if (MapHandler* map = MapHandler::inst.get()) map->ShowDistrict(4);
 }
 void GameManager::UnlockCitys5() {
     UnlockDistrict(city5Obj, unlockCity5Obj, city4Colliders, unlockCity6Obj);
+    if (MapHandler* map = MapHandler::inst.get()) map->ShowDistrict(5);
 }
 void GameManager::UnlockCitys6() {
     UnlockDistrict(city6Obj, unlockCity6Obj, city5Colliders, {});
+    if (MapHandler* map = MapHandler::inst.get()) map->ShowDistrict(6);
 }

@@ -14,6 +14,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/ui/RectTransform.h"
+#include "progression/UnlockCityScript.h"
 #include "staff/StaffHandler.h"
 
 // How a spawn attempt goes: the cap, then a host block drawn among the open ones (the host may
@@ -46,6 +47,16 @@ constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
 [[nodiscard]] int UnlockedDistricts() {
     const DataHandler* data = DataHandler::Instance.get();
     return data ? data->UnlockCityCount.get() : 0;
+}
+// A player who spent the tutorial's cash before buying district 1.1 must still be able to earn
+// its price, so the first district keeps serving until the pad is affordable.
+[[nodiscard]] bool FirstPadAffordable() {
+    const DataHandler* data = DataHandler::Instance.get();
+    const GameManager* world = GameManager::Instance.get();
+    const GameObject* pad = world ? world->unlockCity1Obj_1.get() : nullptr;
+    const UnlockCityScript* price = pad ? pad->GetComponent<UnlockCityScript>() : nullptr;
+    if (!data || !price) return true;
+    return data->Cash >= price->unlockAmount;
 }
 
 [[nodiscard]] FoodType WantedFood(const TemplateRef& figure) noexcept {
@@ -220,8 +231,10 @@ void BlockHandler::PlaceOrdinary(const TemplateRef& figure, BlockHandler& host, 
 void BlockHandler::PlaceInFirstDistrict(const TemplateRef& figure, BlockHandler& host, int spot) {
     const int counter = TutorialCounter();
     const int unlocked = UnlockedDistricts();
-    if (unlocked < 0 && counter > kTutorialSteps) return;  // after the tutorial, until a district is bought
-    if (unlocked >= 0 && arrowForRestaurant && !arrowForRestaurant->activeSelf()) {
+    // After the tutorial the player is sent to the first pad, until a district is bought.
+    if (unlocked < 0 && counter > kTutorialSteps && FirstPadAffordable()) return;
+    const bool serving = unlocked >= 0 || counter > kTutorialSteps;
+    if (serving && arrowForRestaurant && !arrowForRestaurant->activeSelf()) {
         arrowForRestaurant->SetActive(true);
     }
     const auto before = allCreatedCustomers.size();

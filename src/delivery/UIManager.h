@@ -73,6 +73,16 @@ public:
     void UpdateCoinText();
     void ShowAwesomeText();
     void CheckForUpdateAvailableOnDeliveryHub();
+    // After a purchase: both badges go down when the next carrying level is gone or too dear.
+    void HideUpdateBadgesIfNothingAffordable();
+    // Developer buttons, reached from the developer overlay only.
+    void CheatCoinAdd();
+    void CheatTipsAdd();
+
+    // The map screen (progression/UIManagerMap.cpp).
+    Ref<GameObject> mapScreen;
+    void MapButtonClick();
+    void MapCloseButtonClick();
 
     // Delivery hub: its screen, tabs and six upgrade rows (progression/UIManagerHub.cpp).
     HubScreen hub;

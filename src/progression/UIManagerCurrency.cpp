@@ -6,10 +6,14 @@
 #include "delivery/UIManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "presentation/SoundManager.h"
+#include "presentation/VibrationManager.h"
 
 namespace {
 constexpr const char* kAwesomeTextPath = "UI Resources/AwesomeTexts";
 constexpr float kAwesomeTextSeconds = 2.0f;
+constexpr float kStartDelaySeconds = 0.2f;  // the rest of the game has started by then
+constexpr int kCheatAmount = 250;
 
 void Write(const Ref<Text>& label, int value) {
     if (label) label->text = std::to_string(value);
@@ -19,6 +23,34 @@ void SetShown(const Ref<GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 }  // namespace
+
+// Shows what the save says: the offer panel of a bought district, the settings toggles, the
+// hints already dismissed, the hub panel once its intro has fired, the totals and the map
+// button. The counters hold integers from here on, before any payment can start a coin flight.
+Routine UIManager::FillFromSavedState() {
+    co_await WaitSeconds(kStartDelaySeconds);
+    const DataHandler* data = DataHandler::Instance.get();
+    if (!data) co_return;
+    const int bought = data->UnlockCityCount;
+    SetShown(gameplayAdScreen, bought > 0);
+    const auto toggle = [this](const Ref<Image>& image, int value) {
+        if (image) image->sprite = value != 0 ? onSprite : offSprite;
+    };
+    toggle(soundImage, data->Sound);
+    toggle(vibrationImage, data->Vibration);
+    toggle(notificationImage, data->Notification);
+    SetShown(dragToMoveObj, data->DragToMoveInt == 0);
+    SetShown(gameplayShopScreen, data->IntroUpgrade == 1);
+    UpdateCoinText();
+    FillHubRows();
+    if (mapButtonHomeScreen && bought >= 0) {
+        mapButtonHomeScreen->SetActive(true);
+        Transform& button = mapButtonHomeScreen->transform();
+        if (data->MapIntroInt != 0 && button.childCount() > 0)
+            button.GetChild(0)->gameObject().SetActive(false);
+    }
+    CheckForUpdateAvailableOnDeliveryHub();
+}
 
 void UIManager::UpdateCoinText() {
     const DataHandler* data = DataHandler::Instance.get();
@@ -49,14 +81,37 @@ void UIManager::CheckForUpdateAvailableOnDeliveryHub() {
     DataHandler* data = DataHandler::Instance.get();
     if (!data || data->IntroUpgrade != 0) return;
     const int level = data->PlayerCapacityUpgradeInt;
-    if (level < 0 || level >= static_cast<int>(data->carryingCapacityListPlayer.size())) {
-        Log::Info("Delivery hub intro: no carrying-capacity upgrade left to offer");
-        return;
-    }
+    // With every carrying level bought there is nothing to introduce.
+    if (level < 0 || level >= static_cast<int>(data->carryingCapacityListPlayer.size())) return;
     const bool affordable = data->Cash >= data->carryingCapacityListPlayer[static_cast<size_t>(level)].prise;
     SetShown(updateAvailableDeliveryHub, affordable);
     SetShown(updateAvailableDeliveryHubButtonCapacity, affordable);
     if (!affordable) return;
     data->IntroUpgrade = 1;
     SetShown(gameplayShopScreen, true);
+}
+
+void UIManager::HideUpdateBadgesIfNothingAffordable() {
+    const DataHandler* data = DataHandler::Instance.get();
+    if (!data) return;
+    const int level = data->PlayerCapacityUpgradeInt;
+    const bool left = level >= 0 && level < static_cast<int>(data->carryingCapacityListPlayer.size());
+    if (left && data->Cash >= data->carryingCapacityListPlayer[static_cast<size_t>(level)].prise) return;
+    SetShown(updateAvailableDeliveryHub, false);
+    SetShown(updateAvailableDeliveryHubButtonCapacity, false);
+}
+
+void UIManager::CheatCoinAdd() {
+    if (SoundManager* sound = SoundManager::inst.get()) sound->ButtonPressSound();
+    if (DataHandler* data = DataHandler::Instance.get()) data->Cash += kCheatAmount;
+    UpdateCoinText();
+    CheckForUpdateAvailableOnDeliveryHub();
+    if (VibrationManager* vibration = VibrationManager::instance.get()) vibration->OnButton();
+}
+
+void UIManager::CheatTipsAdd() {
+    if (SoundManager* sound = SoundManager::inst.get()) sound->ButtonPressSound();
+    if (DataHandler* data = DataHandler::Instance.get()) data->Tip += kCheatAmount;
+    UpdateCoinText();
+    if (VibrationManager* vibration = VibrationManager::instance.get()) vibration->OnButton();
 }

@@ -25,10 +25,11 @@
 #include "presentation/SoundManager.h"
 #include "presentation/UiStyle.h"
 #include "presentation/VibrationManager.h"
-#include "progression/VFXCoins.h"
 #include "rewards/OfferBanner.h"
 #include "rewards/OfflineIncomeHandler.h"
+#include "world/CoinFlightBuilder.h"
 #include "world/HubScreenBuilder.h"
+#include "world/MapScreenBuilder.h"
 #include "world/SoundBank.h"
 
 namespace {
@@ -221,9 +222,9 @@ void BuildBanners(Scene& scene, GameObject& canvas, UIManager& ui) {
     offers.gameObject().AddComponent<Animator>().SetController(ButtonGroupController());
     offers.gameObject().SetActive(false);
     ui.gameplayAdScreen = Ref<GameObject>(offers.gameObject());
-    Button& map = ButtonFor(scene, canvas, "MapButtonClick",
-                            {{1.0f, 0.0f}, {130.0f, 130.0f}, {-UiStyle::kMargin, 420.0f}}, "", {},
-                            UiStyle::kPanel, UiIcon::Map);
+    Button& map = ButtonFor(
+        scene, canvas, "MapButtonClick", {{1.0f, 0.0f}, {130.0f, 130.0f}, {-UiStyle::kMargin, 420.0f}}, "",
+        [&ui] { ui.MapButtonClick(); }, UiStyle::kPanel, UiIcon::Map);
     Panel(scene, map.gameObject(), "Hint", {kTop, {60.0f, 60.0f}, {0.0f, 50.0f}}, UiStyle::kBadge,
           UiIcon::Star);
     map.gameObject().SetActive(false);
@@ -326,8 +327,9 @@ void BuildScreens(Scene& scene, PlayerHandler& player, const std::vector<float>&
     BuildSettings(scene, canvas, ui);
     BuildHubScreen(scene, canvas, ui);
     BuildToast(scene, canvas);
+    BuildMapScreen(scene, canvas, ui);
     BuildSound(scene, player, SoundBank::Make());
-    scene.CreateObject("VFXCoins").AddComponent<VFXCoins>();
+    BuildCoinFlight(scene, canvas, ui);
     scene.CreateObject("OfflineIncomeHandler").AddComponent<OfflineIncomeHandler>().tipsValue =
         offlineTipRates;
 }

@@ -314,6 +314,7 @@ TEST(BlockHandler, AFifthTutorialServeInABoughtDistrictEndsTheFirstDistrictsTuto
 TEST(BlockHandler, InTheCityTheFirstDistrictWaitsAfterTheTutorialUntilADistrictIsBought) {
     CityTest::CityScene city;
     city.prefs->SetInt("ShowCustomerTutorial", 5);
+    city.prefs->SetInt("Cash", 1000);  // the tutorial's pay covers the first pad
     const CityLoadResult loaded = city.Load(CityTest::FixtureFiles());
     ASSERT_TRUE(loaded.ok) << loaded.error;
     GameManager& gm = *GameManager::Instance;

@@ -33,8 +33,6 @@ TEST(Customer, AServedCustomerPaysQuantityTimesPriceAndTipCheersAndLeavesTwoSeco
         EXPECT_TRUE(customer.isFoodDelivered);
         EXPECT_EQ(d.data.Cash.get(), 100 + c.cash);
         EXPECT_EQ(d.data.Tip.get(), 1 + c.tips);
-        EXPECT_EQ(d.cashLabel->text, std::to_string(100 + c.cash));
-        EXPECT_EQ(d.tipLabel->text, std::to_string(1 + c.tips));
         EXPECT_EQ(customer.cashText->text, c.label);
         EXPECT_TRUE(customer.cashText->gameObject().activeSelf());
         EXPECT_TRUE(customer.cashParticle->activeSelf());
@@ -48,6 +46,8 @@ TEST(Customer, AServedCustomerPaysQuantityTimesPriceAndTipCheersAndLeavesTwoSeco
         EXPECT_EQ(emote->position(), customer.emoteTransform->position());
 
         d.Run(1.9f);
+        EXPECT_EQ(d.cashLabel->text, std::to_string(100 + c.cash)) << "the coin flight has ended";
+        EXPECT_EQ(d.tipLabel->text, std::to_string(1 + c.tips));
         ASSERT_TRUE(figure);
         EXPECT_EQ(d.block.allCreatedCustomers.size(), 1u);
         d.Run(0.2f);
@@ -192,6 +192,7 @@ TEST(Customer, APaymentThatBringsCashToTwentyFivePointsAtTheFirstPad) {
         d.MakeCustomer(FoodType::HotDog, 2).PickFood();
         const std::string what = "cash " + std::to_string(c.cashBefore + 20);
         EXPECT_EQ(d.data.Cash.get(), c.cashBefore + 20) << what;
+        d.Run(1.0f);  // the intro waits for the coin flight's end
         EXPECT_EQ(d.data.IntroUnLockBlock.get(), c.intro ? 1 : 0) << what;
         EXPECT_EQ(marker.activeSelf(), c.intro) << what;
     }

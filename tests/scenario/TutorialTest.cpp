@@ -35,15 +35,25 @@ glm::vec3 PickupOf(Playthrough& game, FoodType food) {
     return game.position();
 }
 
-// A fresh save plays the five guided customers, fetching each one's food; their pay buys the
-// first pad, and from then on the blocks spawn on their own.
-TEST(Tutorial, FiveGuidedCustomersPayForTheFirstDistrict) {
-    Playthrough game;
+// Fetches the customer's food when the courier lacks it, then walks to the customer.
+void Serve(Playthrough& game, const Customer& customer) {
+    const FoodType food = customer._foodTypeRequired;
+    const glm::vec3 spot = customer.transform().position();
+    if (!Carries(game, food)) {
+        ASSERT_TRUE(game.WalkTo(PickupOf(game, food)));
+        game.Wait(2.2f);
+        ASSERT_TRUE(Carries(game, food)) << FoodTypeName(food);
+    }
+    ASSERT_TRUE(game.WalkTo(spot));
+    game.Wait(0.3f);
+}
+
+// Loads a fresh save and plays the five guided customers.
+void PlayTutorial(Playthrough& game) {
     std::string error;
     ASSERT_TRUE(game.Load(&error)) << error;
     ASSERT_TRUE(game.WalkTo(game.Restaurant("HotDogShop1").pickup));
     game.Wait(2.2f);
-
     for (int served = 0; served < 5; ++served) {
         Customer* next = TutorialCustomer(game);
         for (int tries = 0; !next && tries < 10; ++tries) {
@@ -51,17 +61,25 @@ TEST(Tutorial, FiveGuidedCustomersPayForTheFirstDistrict) {
             next = TutorialCustomer(game);
         }
         ASSERT_NE(next, nullptr) << "tutorial customer " << served + 1 << " never came";
-        const FoodType food = next->_foodTypeRequired;
-        const glm::vec3 spot = next->transform().position();
-        if (!Carries(game, food)) {
-            ASSERT_TRUE(game.WalkTo(PickupOf(game, food)));
-            game.Wait(2.2f);
-            ASSERT_TRUE(Carries(game, food)) << FoodTypeName(food);
-        }
-        ASSERT_TRUE(game.WalkTo(spot));
-        game.Wait(0.3f);
+        Serve(game, *next);
+        if (::testing::Test::HasFatalFailure()) return;
         EXPECT_EQ(game.data().ShowCustomerTutorial, served + 1);
     }
+}
+
+DistrictInfo FirstPad(Playthrough& game) {
+    for (const DistrictInfo& d : CityInfo::Districts(game.city.scene)) {
+        if (d.name == "1.1") return d;
+    }
+    return {};
+}
+
+// A fresh save plays the five guided customers, fetching each one's food; their pay buys the
+// first pad, and from then on the blocks spawn on their own.
+TEST(Tutorial, FiveGuidedCustomersPayForTheFirstDistrict) {
+    Playthrough game;
+    PlayTutorial(game);
+    if (HasFatalFailure()) return;
     EXPECT_EQ(game.data().ShowCustomerTutorial, 5);
     const int cash = game.data().Cash;
     EXPECT_GT(cash, 0);
@@ -69,10 +87,7 @@ TEST(Tutorial, FiveGuidedCustomersPayForTheFirstDistrict) {
     // Until a district is bought the first district places nobody; the tutorial pays for the pad.
     game.Wait(3.0f);
     EXPECT_EQ(OrdinaryCustomers(game), 0);
-    DistrictInfo pad;
-    for (const DistrictInfo& d : CityInfo::Districts(game.city.scene)) {
-        if (d.name == "1.1") pad = d;
-    }
+    const DistrictInfo pad = FirstPad(game);
     ASSERT_TRUE(pad.padPosition);
     ASSERT_GE(cash, pad.padPrice) << "the five tutorial customers pay at least the first pad";
     EXPECT_EQ(game.data().IntroUnLockBlock, 1);
@@ -85,6 +100,32 @@ TEST(Tutorial, FiveGuidedCustomersPayForTheFirstDistrict) {
         << "bought: the pad arrow goes";
     game.Wait(5.0f);
     EXPECT_GT(OrdinaryCustomers(game), 0) << "then the blocks place customers by themselves";
+}
+
+// Cash spent in the hub before the first pad (a purchase lowers Cash) must not leave the player
+// unable to earn: the first district keeps placing customers until the pad is affordable again.
+TEST(Tutorial, CashSpentBeforeTheFirstPadCanBeEarnedBack) {
+    Playthrough game;
+    PlayTutorial(game);
+    if (HasFatalFailure()) return;
+    const DistrictInfo pad = FirstPad(game);
+    ASSERT_GT(pad.padPrice, 0);
+    game.data().Cash = pad.padPrice / 2;
+    for (int visits = 0; game.data().Cash < pad.padPrice && visits < 40; ++visits) {
+        Customer* next = nullptr;
+        for (int tries = 0; !next && tries < 20; ++tries) {
+            for (Customer* c : game.Customers()) {
+                if (!c->isFoodDelivered) next = c;
+            }
+            if (!next) game.Wait(0.5f);
+        }
+        ASSERT_NE(next, nullptr) << "nobody comes to the first district with " << game.data().Cash.get()
+                                 << " cash of " << pad.padPrice;
+        Serve(game, *next);
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_GE(game.data().Cash, pad.padPrice) << "the player earns the first pad's price back";
+    EXPECT_EQ(game.data().UnlockCityCount, -1);
 }
 
 }  // namespace

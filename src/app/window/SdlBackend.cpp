@@ -10,6 +10,7 @@
 #include "app/window/SdlAudioOutput.h"
 #include "app/window/SdlHaptics.h"
 #include "app/window/SdlWindow.h"
+#include "delivery/UIManager.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -123,6 +124,11 @@ bool SdlBackend::BetweenFrames(Scene& scene) {
 void SdlBackend::ActOn(const WindowEvents& events) {
     if (events.toggleFullscreen) window_->ToggleFullscreen();
     if (events.toggleOverlay) overlay_.Toggle();
+    // The money buttons are for developers: only the overlay reaches them, never a player's screen.
+    if (UIManager* ui = UIManager::Instance.get(); ui && overlay_.shown()) {
+        for (int i = 0; i < events.cheatCash; ++i) ui->CheatCoinAdd();
+        for (int i = 0; i < events.cheatTips; ++i) ui->CheatTipsAdd();
+    }
     if (events.resized || events.toggleFullscreen) FitScreen();
 }
 

@@ -14,6 +14,8 @@ void WindowEvents::Merge(const WindowEvents& later) noexcept {
     // Two presses in one frame cancel out, as they would a frame apart.
     toggleFullscreen = toggleFullscreen != later.toggleFullscreen;
     toggleOverlay = toggleOverlay != later.toggleOverlay;
+    cheatCash += later.cheatCash;
+    cheatTips += later.cheatTips;
 }
 
 SdlInput::SdlInput(SdlWindow& window, SdlGamepad& pad, PointerRouter& router, float deadZone) noexcept
@@ -41,6 +43,8 @@ void SdlInput::Handle(const SDL_Event& event, WindowEvents& events) {
             if (event.key.keysym.scancode == SDL_SCANCODE_F11)
                 events.toggleFullscreen = !events.toggleFullscreen;
             if (event.key.keysym.scancode == SDL_SCANCODE_F3) events.toggleOverlay = !events.toggleOverlay;
+            if (event.key.keysym.scancode == SDL_SCANCODE_F5) ++events.cheatCash;
+            if (event.key.keysym.scancode == SDL_SCANCODE_F6) ++events.cheatTips;
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

@@ -15,6 +15,8 @@ struct WindowEvents {
     bool exposed = false;  // needs drawing again (matters while no frames run)
     bool toggleFullscreen = false;
     bool toggleOverlay = false;
+    int cheatCash = 0;  // F5 / F6 presses: the developer money buttons, while the overlay shows
+    int cheatTips = 0;
 
     void Merge(const WindowEvents& later) noexcept;
 };
