@@ -144,6 +144,7 @@ void UIManager::PressVehicle(int slot) {
             data->SavePlayerData();
             money -= vehicle->unlockCost;
             ShowVehicleRow(slot);
+            HideUpdateBadgesIfNothingAffordable();
             if (player && !player->isSpeedUp) player->SelectBody();
             MarkSuperseded(slot);
         }
@@ -162,6 +163,7 @@ void UIManager::PressVehicle(int slot) {
             }
             money -= next.cost;
             ShowVehicleRow(slot);
+            HideUpdateBadgesIfNothingAffordable();
         }
     }
     const std::string amount = std::to_string(money.get());

@@ -188,6 +188,7 @@ void UIManager::BuyUpgrade(int index) {
             SetShown(updateAvailableDeliveryHub, false);
             SetShown(updateAvailableDeliveryHubButtonCapacity, false);
         }
+        HideUpdateBadgesIfNothingAffordable();
         if (static_cast<Row>(index) == Row::Employee) {
             if (StaffHandler* staff = StaffHandler::inst.get()) {
                 staff->StaffEmployeeInst();

@@ -90,6 +90,11 @@ void VFXCoins::Launch(GameObject& icon, const Ref<Transform>& target, int step, 
                     VFXCoins* coins = self.get();
                     if (!coins) return;
                     coins->*running += step;
+                    // The last icons land after their flight has written the stored total; once
+                    // no flight is under way a landing must not take the counter back below it.
+                    const DataHandler* data = DataHandler::Instance.get();
+                    if (coins->flightsInProgress_ == 0 && data)
+                        coins->*running = running == &VFXCoins::currentCoins ? data->Cash : data->Tip;
                     Write(gameplay, coins->*running);
                     Write(hub, coins->*running);
                 });
@@ -99,6 +104,7 @@ void VFXCoins::Launch(GameObject& icon, const Ref<Transform>& target, int step, 
 // Each flight keeps its own steps: icons launched by it add them even after a later flight has
 // reset the shared running values.
 Routine VFXCoins::Flight() {
+    ++flightsInProgress_;
     const int dummyCoin = (targetcoins - currentCoins) / 4;
     const Ref<UIManager> ui = UIManager::Instance;
     for (size_t i = 0; i < allObjCashs.size(); ++i) {
@@ -120,6 +126,7 @@ Routine VFXCoins::Flight() {
         }
     }
     co_await WaitSeconds(kSettleSeconds);
+    --flightsInProgress_;
     DataHandler* data = DataHandler::Instance.get();
     if (!data) co_return;
     if (UIManager* manager = ui.get()) {

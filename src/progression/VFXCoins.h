@@ -40,6 +40,7 @@ private:
     // The icons' scatter draws from its own stream, so a payment's flight never shifts the
     // game's draws (who comes next, what they want).
     Random scatter_;
+    int flightsInProgress_ = 0;  // flights that have not yet written the stored totals
     int currentCoins = 0;
     int targetcoins = 0;
     int currentTip = 0;

@@ -99,7 +99,17 @@ Ref<Text> Price(Scene& scene, GameObject& button, UiIcon money, float y) {
 
 struct UpgradeLabels {
     Ref<Text> level, value, price;
+    Ref<GameObject> button;
 };
+
+// A red dot on the top corner of `parent`, hidden until the game says something is affordable.
+Ref<GameObject> Badge(Scene& scene, GameObject& parent) {
+    Image& dot = Picture(scene, parent, "UpdateAvailable", kTopRight, {44.0f, 44.0f}, {10.0f, 10.0f},
+                         UiStyle::kBadge, UiIcon::Circle);
+    dot.raycastTarget = false;
+    dot.gameObject().SetActive(false);
+    return Ref<GameObject>(dot.gameObject());
+}
 
 UpgradeLabels UpgradeRow(Scene& scene, GameObject& list, const std::string& title, UiIcon icon, UiIcon money,
                          const std::string& handler, std::function<void()> onClick) {
@@ -115,6 +125,7 @@ UpgradeLabels UpgradeRow(Scene& scene, GameObject& list, const std::string& titl
     Button& buy = Press(scene, r, handler, kRight, {320.0f, 120.0f}, {-24.0f, 0.0f}, UiStyle::kButtonBuy,
                         std::move(onClick));
     labels.price = Price(scene, buy.gameObject(), money, 0.0f);
+    labels.button = Ref<GameObject>(buy.gameObject());
     return labels;
 }
 
@@ -170,6 +181,7 @@ void BuildPlayerTab(Scene& scene, GameObject& list, UIManager& ui) {
         UpgradeRow(scene, list, "Carrying capacity", UiIcon::Box, UiIcon::Cash,
                    "CarryingCapacityUpgradeButton", [&ui] { ui.CarryingCapacityUpgradeButton(); });
     h.carryingLevelText = c.level, h.carryingCapacityText = c.value, h.carryingPriseText = c.price;
+    if (c.button) ui.updateAvailableDeliveryHubButtonCapacity = Badge(scene, *c.button);
     UpgradeLabels s = UpgradeRow(scene, list, "Food stale time", UiIcon::Star, UiIcon::Cash,
                                  "StaleCapacityUpgradeButton", [&ui] { ui.StaleCapacityUpgradeButton(); });
     h.staleLevelText = s.level, h.staleCapacityText = s.value, h.stalePriseText = s.price;
@@ -224,9 +236,10 @@ void BuildVehicleTab(Scene& scene, GameObject& list, UIManager& ui) {
 }  // namespace
 
 void BuildHubScreen(Scene& scene, GameObject& canvas, UIManager& ui) {
-    Press(
+    Button& open = Press(
         scene, canvas, "UpgradeButtonClick", kBottomRight, {130.0f, 130.0f}, {-UiStyle::kMargin, 570.0f},
         UiStyle::kPanel, [&ui] { ui.UpgradeButtonClick(); }, UiIcon::Hub);
+    ui.updateAvailableDeliveryHub = Badge(scene, open.gameObject());
 
     // The hub covers the game screen, so a press on it never reaches the street below.
     GameObject& hub = Picture(scene, canvas, "DilevryHubScreen", {0.5f, 0.5f}, {4000.0f, 4000.0f}, {},

@@ -33,13 +33,14 @@ struct FlightCase {
 };
 
 const FlightCase kFlights[] = {
-    // Four cash landings of 2 at 0.45..0.75; the stored total at 0.7; the last icon lands after it.
+    // Four cash landings of 2 at 0.45..0.75; the stored total at 0.7; the last icon lands after
+    // it and leaves the total standing.
     {"10 cash",
      0,
      {{0.0f, 10, 0}},
-     {{0.40f, 0, 0}, {0.50f, 2, 0}, {0.60f, 4, 0}, {0.675f, 6, 0}, {0.725f, 10, 0}, {0.80f, 8, 0}}},
+     {{0.40f, 0, 0}, {0.50f, 2, 0}, {0.60f, 4, 0}, {0.675f, 6, 0}, {0.725f, 10, 0}, {0.80f, 10, 0}}},
     // Cash icons fly with a step of 0; two tip landings of 3 at 0.85 and 0.95, the total at 0.9.
-    {"7 tips", 0, {{0.0f, 0, 7}}, {{0.80f, 0, 0}, {0.875f, 0, 3}, {0.925f, 0, 7}, {1.00f, 0, 6}}},
+    {"7 tips", 0, {{0.0f, 0, 7}}, {{0.80f, 0, 0}, {0.875f, 0, 3}, {0.925f, 0, 7}, {1.00f, 0, 7}}},
     // Shown 8 above the total: the step is -2 and the counter ticks down.
     {"negative step",
      8,

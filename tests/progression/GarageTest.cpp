@@ -166,3 +166,28 @@ TEST_F(Garage, UnlockDuringASpeedUpWaitsForItsEndToChangeTheBody) {
 }
 
 }  // namespace
+
+namespace {
+
+// A purchase that leaves nothing affordable takes both update badges down, a vehicle unlock too;
+// one that leaves the next carrying level affordable keeps them.
+TEST_F(Garage, APurchaseThatLeavesNothingAffordableHidesBothBadges) {
+    const int nextCarrying = data().carryingCapacityListPlayer.at(0).prise;
+    data().IntroUpgrade = 1;  // the hub intro is over: only the purchase itself can hide them
+    for (const int spare : {0, nextCarrying}) {
+        data().SetVehicleLevel(3, -1);
+        data().pd.CurrentVehicle = 0;
+        ASSERT_TRUE(ui().updateAvailableDeliveryHub && ui().updateAvailableDeliveryHubButtonCapacity);
+        ui().updateAvailableDeliveryHub->SetActive(true);
+        ui().updateAvailableDeliveryHubButtonCapacity->SetActive(true);
+        data().Cash = vehicle(3).unlockCost + spare;
+        Press("ScooterUpgradeButton");
+        ASSERT_EQ(data().pd.CurrentVehicle, 3);
+        const bool affordable = spare > 0;
+        EXPECT_EQ(ui().updateAvailableDeliveryHub->activeSelf(), affordable) << "spare " << spare;
+        EXPECT_EQ(ui().updateAvailableDeliveryHubButtonCapacity->activeSelf(), affordable)
+            << "spare " << spare;
+    }
+}
+
+}  // namespace
