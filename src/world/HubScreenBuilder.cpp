@@ -13,8 +13,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "presentation/UiStyle.h"
+#include "world/ScreenParts.h"
 
 namespace {
+
+using ScreenParts::Caption;
+using ScreenParts::Picture;
+using ScreenParts::Widget;
 
 constexpr glm::vec2 kTopLeft{0.0f, 1.0f}, kTop{0.5f, 1.0f}, kTopRight{1.0f, 1.0f}, kLeft{0.0f, 0.5f},
     kRight{1.0f, 0.5f}, kBottomRight{1.0f, 0.0f};
@@ -26,35 +31,6 @@ constexpr float kRowWidth = 940.0f;
 constexpr float kRowHeight = 170.0f;
 // The panel colour made opaque: the street must not show through the rows.
 constexpr glm::vec4 kCard{UiStyle::kPanel.x, UiStyle::kPanel.y, UiStyle::kPanel.z, 1.0f};
-
-RectTransform& Widget(Scene& scene, GameObject& parent, const std::string& name, glm::vec2 anchor,
-                      glm::vec2 size, glm::vec2 position) {
-    GameObject& o = scene.CreateObject(name, &parent.transform());
-    auto& rect = o.AddComponent<RectTransform>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = anchor;
-    rect.sizeDelta = size;
-    rect.anchoredPosition = position;
-    return rect;
-}
-
-Image& Picture(Scene& scene, GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 size,
-               glm::vec2 position, glm::vec4 color, UiIcon icon = UiIcon::Panel) {
-    auto& image = Widget(scene, parent, name, anchor, size, position).gameObject().AddComponent<Image>();
-    image.color = color;
-    image.sprite.iconId = IconId(icon);
-    return image;
-}
-
-Text& Caption(Scene& scene, GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 size,
-              glm::vec2 position, const std::string& text, float fontSize, UiAlign align = UiAlign::Left,
-              glm::vec4 color = UiStyle::kTextDark) {
-    auto& label = Widget(scene, parent, name, anchor, size, position).gameObject().AddComponent<Text>();
-    label.text = text;
-    label.fontSize = fontSize;
-    label.alignment = align;
-    label.color = color;
-    return label;
-}
 
 // A button named after its handler, so a script presses it by that name as the mouse does.
 Button& Press(Scene& scene, GameObject& parent, const std::string& handler, glm::vec2 anchor, glm::vec2 size,

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "presentation/UiStyle.h"
 #include "progression/MapHandler.h"
+#include "world/ScreenParts.h"
 
 namespace {
 // The drawn map: world units to map units, and its districts' tiles as the city lays them out
@@ -20,23 +21,7 @@ constexpr float kMapScale = 4.0f;
 constexpr glm::vec2 kContentSize{1600.0f, 728.0f};  // its bottom edge hangs 728 below the top
 constexpr glm::vec2 kTileSize{300.0f, 300.0f};
 
-RectTransform& Node(Scene& scene, GameObject& parent, const std::string& name, glm::vec2 anchor,
-                    glm::vec2 size, glm::vec2 at) {
-    GameObject& o = scene.CreateObject(name, &parent.transform());
-    auto& rect = o.AddComponent<RectTransform>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = anchor;
-    rect.sizeDelta = size;
-    rect.anchoredPosition = at;
-    return rect;
-}
-
-Image& Picture(Scene& scene, GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 size,
-               glm::vec2 at, glm::vec4 color, UiIcon icon = UiIcon::None) {
-    auto& image = Node(scene, parent, name, anchor, size, at).gameObject().AddComponent<Image>();
-    image.color = color;
-    image.sprite.iconId = IconId(icon);
-    return image;
-}
+using ScreenParts::Picture;
 
 Button& MapButton(Scene& scene, GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 at,
                   UiIcon icon, glm::vec4 face) {
@@ -47,14 +32,15 @@ Button& MapButton(Scene& scene, GameObject& parent, const std::string& name, glm
 
 void BuildMapScreen(Scene& scene, GameObject& canvas, UIManager& ui) {
     constexpr glm::vec2 kTopLeft{0.0f, 1.0f}, kTopRight{1.0f, 1.0f}, kCenter{0.5f, 0.5f};
-    GameObject& screen = Node(scene, canvas, "MapScreen", kCenter, {0.0f, 0.0f}, {}).gameObject();
+    GameObject& screen =
+        ScreenParts::Widget(scene, canvas, "MapScreen", kCenter, {0.0f, 0.0f}, {}).gameObject();
     screen.GetComponent<RectTransform>()->Stretch(0.0f);
-    Image& bg =
-        Picture(scene, screen, "MapBackground", kCenter, {}, {}, glm::vec4(glm::vec3(UiStyle::kPanel), 1.0f));
+    Image& bg = Picture(scene, screen, "MapBackground", kCenter, {}, {},
+                        glm::vec4(glm::vec3(UiStyle::kPanel), 1.0f), UiIcon::None);
     bg.gameObject().GetComponent<RectTransform>()->Stretch(UiStyle::kMargin);
     bg.gameObject().AddComponent<RectMask>();
     RectTransform& contentRect =
-        Node(scene, bg.gameObject(), "MapContent", kTopLeft, kContentSize, {0.0f, -728.0f});
+        ScreenParts::Widget(scene, bg.gameObject(), "MapContent", kTopLeft, kContentSize, {0.0f, -728.0f});
     contentRect.pivot = {0.0f, 0.0f};
     GameObject& content = contentRect.gameObject();
 
@@ -75,7 +61,8 @@ void BuildMapScreen(Scene& scene, GameObject& canvas, UIManager& ui) {
     const std::array<Ref<GameObject> MapHandler::*, 5> foods{
         &MapHandler::Block2Foods, &MapHandler::Block3Foods, &MapHandler::Block4Foods,
         &MapHandler::Block5Foods, &MapHandler::Block6Foods};
-    Picture(scene, content, "District1", kTopLeft, kTileSize, {40.0f, -40.0f}, UiStyle::kPanelLight);
+    Picture(scene, content, "District1", kTopLeft, kTileSize, {40.0f, -40.0f}, UiStyle::kPanelLight,
+            UiIcon::None);
     GameObject& shop = Picture(scene, content, "District1_1Shop", kTopLeft, {80.0f, 80.0f}, {420.0f, -150.0f},
                                UiStyle::kTip, UiIcon::IceCream)
                            .gameObject();
@@ -84,7 +71,8 @@ void BuildMapScreen(Scene& scene, GameObject& canvas, UIManager& ui) {
         const std::string n = std::to_string(i + 2);
         const glm::vec2 at{40.0f + 380.0f * static_cast<float>(i % 2),
                            -380.0f - 340.0f * static_cast<float>(i / 2)};
-        Image& tile = Picture(scene, content, "District" + n, kTopLeft, kTileSize, at, UiStyle::kPanelLight);
+        Image& tile = Picture(scene, content, "District" + n, kTopLeft, kTileSize, at, UiStyle::kPanelLight,
+                              UiIcon::None);
         tile.SetEnabled(false);
         map.*images[i] = Ref<Image>(tile);
         GameObject& lock =
