@@ -53,6 +53,14 @@ public:
     void CancelPendingHides(const GameObject& go);
     // Ends a camera focus that no open banner explains any more (a banner went away by any road).
     void ReleaseFocusWithoutBanner();
+    // Grants, called by the ad service's frame step once a rewarded ad has paid out
+    // (rewards/UIManagerOffers.cpp; the offline one in rewards/UIManagerOffline.cpp).
+    void Coin2XSuccessMethod();
+    void SuperDeliveryAdSuccessMethod();
+    void PartyOrderAdShowSuccess();
+    void VIPInvestorAdShowSuccess();
+    void AutoRefillRewardSuccess();
+    void Offline2XRewardSuccess();
 
     // Carried orders: one entry per load, oldest first (delivery/UIManagerOrders.cpp).
     std::vector<Ref<FoodItem>> allCreatedFoods;

@@ -7,3 +7,5 @@
 void AdManager::Awake() {
     if (!RegisterSingleton(instance, *this)) scene().Destroy(gameObject());
 }
+
+void AdManager::ShowRewardBasedVideo() {}

@@ -13,6 +13,9 @@ public:
          rewardedVipsInvestor = false, rewardedSpeedUp = false, rewardedOffline2X = false,
          rewardedAutorefill = false, rewardedCoin = false;
 
+    // Shows a rewarded ad when one is loaded; otherwise does nothing and the caller's flag stays.
+    void ShowRewardBasedVideo();
+
 protected:
     void Awake() override;
 };

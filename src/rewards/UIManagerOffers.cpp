@@ -117,3 +117,9 @@ void UIManager::ReleaseFocusWithoutBanner() {
     }
     camera->StopTiltCamera();
 }
+
+void UIManager::Coin2XSuccessMethod() {}
+void UIManager::SuperDeliveryAdSuccessMethod() {}
+void UIManager::PartyOrderAdShowSuccess() {}
+void UIManager::VIPInvestorAdShowSuccess() {}
+void UIManager::AutoRefillRewardSuccess() {}

@@ -1,0 +1,5 @@
+#include "rewards/ShopOffers.h"
+
+void ShopOffers::ShowAdsForCoin() {}
+
+void ShopOffers::RewardSuccessForAdCoins() {}
