@@ -144,7 +144,14 @@ nlohmann::json Ui(const Scene&) {
             {"dilevryHubScreen", &ui->hub.dilevryHubScreen},
             {"playerScorllView", &ui->hub.playerScorllView},
             {"staffScorllView", &ui->hub.staffScorllView},
-            {"vehiclesScorllView", &ui->hub.vehiclesScorllView}};
+            {"vehiclesScorllView", &ui->hub.vehiclesScorllView},
+            {"coin2XCoinPanel", &ui->offers.coin2XCoinPanel},
+            {"coin2xTimerObj", &ui->offers.coin2xTimerObj},
+            {"superDeliveryPanel", &ui->offers.superDeliveryPanel},
+            {"btnAutoRefillAd", &ui->offers.btnAutoRefillAd},
+            {"autoRefillPanel", &ui->offers.autoRefillPanel},
+            {"gameplayShopScreen", &ui->gameplayShopScreen},
+            {"shopScreen", &ui->offers.shopScreen}};
         for (const auto& [name, panel] : panels) {
             if (*panel) active[name] = (*panel)->activeInHierarchy();
         }

@@ -1,5 +1,6 @@
 #include "delivery/PlayerHandler.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -83,8 +84,18 @@ void PlayerHandler::SpeedUpAdShowSuccess() {
     }
     anim = speedUpPlayerAnim;
     dummySpeedUpTime = 0.0f;
-    moveSpeed = kSpeedUpSpeed;
+    moveSpeed = SpeedUpSpeed();
     isSpeedUp = true;
+}
+
+// The bicycle is a boost, so it never rides slower than the vehicle left for it. The saved vehicle
+// is the one left, also when a second grant comes during a ride.
+float PlayerHandler::SpeedUpSpeed() const {
+    const int n = vehicleNumber();
+    const float left = n >= 0 && n < static_cast<int>(kVehicleSpeeds.size())
+                           ? kVehicleSpeeds[static_cast<size_t>(n)]
+                           : kVehicleSpeeds[0];
+    return std::max(kSpeedUpSpeed, kSpeedUpFactor * left);
 }
 
 void PlayerHandler::EndSpeedUp() {

@@ -37,7 +37,8 @@ public:
 
     // Distance per physics step at full deflection, by vehicle number; then the speed-up bicycle.
     static constexpr std::array<float, 7> kVehicleSpeeds{0.15f, 0.17f, 0.19f, 0.21f, 0.23f, 0.25f, 0.27f};
-    static constexpr float kSpeedUpSpeed = 0.19f;
+    static constexpr float kSpeedUpSpeed = 0.19f;   // the bicycle's own speed, the least a ride gets
+    static constexpr float kSpeedUpFactor = 1.25f;  // times the speed of the vehicle left for the ride
 
     std::vector<Ref<GameObject>> activePlayerList;  // the seven bodies, by vehicle number
     std::vector<Ref<Animator>> activePlayerAni;     // walking animators; entries 0..4 are used
@@ -110,6 +111,7 @@ protected:
 
 private:
     void EndSpeedUp();
+    [[nodiscard]] float SpeedUpSpeed() const;
     void PointerStep(const PointerInput& pointer, float step);
     void MoveStep(const FloatingJoystick* joystick);
     void SetWheels(bool spinning);

@@ -16,6 +16,7 @@
 #include "engine/ui/UiTypes.h"
 #include "progression/GarageScreen.h"
 #include "progression/HubScreen.h"
+#include "rewards/OffersScreen.h"
 
 class AdManager;
 class Customer;
@@ -39,7 +40,8 @@ public:
     void PartyOrderOpenBanner();
     void VipOpenBanner();
     void SpeedUpCycleOpenBanner();
-    // Watch buttons: the camera comes back and the banner closes; the offer's flag stays set.
+    // Watch buttons: the camera comes back and an ad is asked for; the banner stays until the
+    // grant or its close button takes it away.
     void PartyOrderShowAds();
     void VipShowAds();
     void SpeedUpCycleShowAds();
@@ -61,6 +63,27 @@ public:
     void VIPInvestorAdShowSuccess();
     void AutoRefillRewardSuccess();
     void Offline2XRewardSuccess();
+
+    // Offer buttons, their panels and timers, and the shop (rewards/UIManagerOffers.cpp).
+    OffersScreen offers;
+    void Show2XCoinsBtn();
+    // Slides the super-delivery button in once two orders are carried and its interval is over.
+    void ShowSuperDeliveryBtn();
+    void GamePlay2XCoinsClick();
+    void WatchAdFor2XCoins();
+    void Coin2xBackButton();
+    void GamePlaySuperDeliveryBtnClick();
+    void WatchAdForSuperDelivery();
+    void SuperDeliveryBackButton();
+    void AutoRefillAdHomeClick();
+    void AutoRefillAdBtnClick();
+    void AutoRefillBackClick();
+    // The party order paid without an ad; a developer key, never a player's screen.
+    void PartyOrderAdSuccessMethod();
+    void ShopButtonClick();
+    void ShopButtonBackClick();
+    // The shop's counters, written with the other counters.
+    void WriteShopCounters(int cash, int tip);
 
     // Carried orders: one entry per load, oldest first (delivery/UIManagerOrders.cpp).
     std::vector<Ref<FoodItem>> allCreatedFoods;
@@ -134,6 +157,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;  // the offer timers
 
 private:
     void ButtonFeedback();
@@ -144,7 +168,7 @@ private:
     void MarkSuperseded(int slot);
     Routine FillFromSavedState();
     void OpenBanner(const Ref<GameObject>& banner, bool AdManager::*flag);
-    void WatchBanner(const Ref<GameObject>& banner);
+    void WatchBanner();
     void DismissBanner(const Ref<GameObject>& banner, bool AdManager::*flag);
     void CloseBanner(const Ref<GameObject>& banner);
     struct PendingHide {

@@ -28,6 +28,7 @@ FoodItem* UIManager::CreateFood(FoodType ftype) {
     PlayerHandler* player = PlayerHandler::Instance.get();
     item->foodCount = player ? player->currentFoodCapacity : 0;
     allCreatedFoods.emplace_back(*item);
+    ShowSuperDeliveryBtn();
     if (player) player->OrderCollectSound();
     if (VibrationManager* vibration = VibrationManager::instance.get()) vibration->OnTrueandFalse();
     return item;

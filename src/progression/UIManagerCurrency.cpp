@@ -61,6 +61,7 @@ void UIManager::UpdateCoinText() {
     Write(totalCashTextUpgradeScreen, cash);
     Write(totalTipText, tip);
     Write(totalTipTextUpgradeScreen, tip);
+    WriteShopCounters(cash, tip);
 }
 
 void UIManager::ShowAwesomeText() {

@@ -1,5 +1,32 @@
 #include "rewards/ShopOffers.h"
 
-void ShopOffers::ShowAdsForCoin() {}
+#include <limits>
+#include <string>
 
-void ShopOffers::RewardSuccessForAdCoins() {}
+#include "core/DataHandler.h"
+#include "engine/core/Log.h"
+#include "presentation/SoundManager.h"
+#include "presentation/VibrationManager.h"
+#include "progression/VFXCoins.h"
+#include "rewards/AdManager.h"
+
+void ShopOffers::ShowAdsForCoin() {
+    if (SoundManager* sound = SoundManager::inst.get()) sound->ButtonPressSound();
+    if (VibrationManager* vibration = VibrationManager::instance.get()) vibration->OnButton();
+    if (AdManager* ads = AdManager::instance.get()) {
+        ads->rewardedCoin = true;
+        ads->ShowRewardBasedVideo();
+    }
+}
+
+void ShopOffers::RewardSuccessForAdCoins() {
+    DataHandler* data = DataHandler::Instance.get();
+    if (!data) {
+        Log::Error("No saved state: the shop's " + std::to_string(kAdCoins) + " cash are lost");
+        return;
+    }
+    const int cash = data->Cash;
+    data->Cash =
+        cash > std::numeric_limits<int>::max() - kAdCoins ? std::numeric_limits<int>::max() : cash + kAdCoins;
+    if (VFXCoins* coins = VFXCoins::Instance.get()) coins->AddCash(kAdCoins, 0);
+}

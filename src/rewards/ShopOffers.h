@@ -4,6 +4,8 @@
 
 class ShopOffers : public Component {
 public:
+    static constexpr int kAdCoins = 500;  // cash paid for one watched ad
+
     void ShowAdsForCoin();
     // The grant needs nothing of this component, so the ad service may credit it without one.
     static void RewardSuccessForAdCoins();

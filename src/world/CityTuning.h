@@ -12,6 +12,15 @@ struct FoodPayout {
     int tip = 0;
 };
 
+// The rewarded offers' times, in seconds: how long a boost and the refill pause last, and when
+// each offer first appears after the start.
+struct OfferTuning {
+    float totalTimeFor2XCoin = 0.0f;
+    float totalTimeForAutoRefill = 0.0f;
+    float timeIntervalOf2XCoin = 0.0f;
+    float timeIntervalOfSuperDelivery = 0.0f;
+};
+
 struct CityTuning {
     std::array<FoodPayout, kFoodTypeCount> payouts{};  // by FoodType value; [0] unused
     float partyCustomerTime = 0.0f;                    // seconds
@@ -21,4 +30,5 @@ struct CityTuning {
     // rate before any purchase, is the saved rate's default.
     std::vector<float> tipsValue;
     UpgradeTables tables;  // handed to DataHandler as they are
+    OfferTuning offers;
 };

@@ -57,6 +57,11 @@ std::vector<VehicleUpgradeClass> ReadVehicles(const CityJson& list) {
     return vehicles;
 }
 
+OfferTuning ReadOffers(const CityJson& entry) {
+    return {entry["totalTimeFor2XCoin"].Float(0.0f), entry["totalTimeForAutoRefill"].Float(0.0f),
+            entry["timeIntervalOf2XCoin"].Float(0.0f), entry["timeIntervalOfSuperDelivery"].Float(0.0f)};
+}
+
 }  // namespace
 
 CityTuning ReadCityTuning(const CityJson& root) {
@@ -73,5 +78,6 @@ CityTuning ReadCityTuning(const CityJson& root) {
     t.tables.staleTimeListStaff = ReadTable(root["staleTimeListStaff"]);
     t.tables.countDownListStaff = ReadTable(root["countDownListStaff"]);
     t.tables.vehicleClass = ReadVehicles(root["vehicleClass"]);
+    t.offers = ReadOffers(root["offers"]);
     return t;
 }

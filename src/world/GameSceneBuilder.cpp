@@ -3,6 +3,7 @@
 #include "core/DataHandler.h"
 #include "core/GameManager.h"
 #include "delivery/PlayerHandler.h"
+#include "delivery/UIManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/graphics/MeshRenderer.h"
@@ -14,6 +15,7 @@
 #include "world/CityDataLoader.h"
 #include "world/CityNavMesh.h"
 #include "world/CourierBuilder.h"
+#include "world/OfferScreenBuilder.h"
 #include "world/ScreenBuilder.h"
 
 namespace {
@@ -78,6 +80,7 @@ CityLoadResult BuildGameScene(Scene& scene, const CityFiles& files) {
     staff.staffContainer = scene.CreateObject("Staff").transform();
     scene.CreateObject("AdManager").AddComponent<AdManager>();
     scene.EndLoad();
+    if (UIManager* ui = UIManager::Instance.get()) SetOfferTimes(*ui, data->tuning.offers);
     return {true, {}};
 }
 

@@ -30,6 +30,7 @@
 #include "world/CoinFlightBuilder.h"
 #include "world/HubScreenBuilder.h"
 #include "world/MapScreenBuilder.h"
+#include "world/OfferScreenBuilder.h"
 #include "world/SoundBank.h"
 
 namespace {
@@ -324,6 +325,7 @@ void BuildScreens(Scene& scene, PlayerHandler& player, const std::vector<float>&
     BuildOrders(scene, canvas, ui);
     BuildHint(scene, canvas, ui);
     BuildBanners(scene, canvas, ui);
+    BuildOfferScreens(scene, canvas, ui);
     BuildSettings(scene, canvas, ui);
     BuildHubScreen(scene, canvas, ui);
     BuildToast(scene, canvas);

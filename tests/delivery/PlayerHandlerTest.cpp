@@ -74,7 +74,7 @@ TEST(PlayerHandler, SpeedUpRideEndsWithTheSavedVehicleAndASecondGrantRestartsIt)
     EXPECT_FALSE(streetBike.activeSelf());
     EXPECT_FALSE(game.player().activePlayerList[6]->activeSelf());
     game.Stick(0, 1, 10);
-    EXPECT_NEAR(game.position().x, 1.9f, 1e-4f) << "0.19 a step, slower than the van";
+    EXPECT_NEAR(game.position().x, 10 * 1.25f * 0.27f, 1e-4f) << "a quarter faster than the van";
 
     game.Release();
     game.loop.RunFor(0.3f, 0.02f);

@@ -89,10 +89,19 @@ TEST_F(Banners, AFocusFramesTheCustomerAsTheCourierIsFramedAndBothButtonsBringTh
             EXPECT_EQ(sounds(), before + 1) << what << ": the button sound";
             EXPECT_EQ(ads().*o.flag, button == o.watch) << what << ": only closing clears the flag";
             ExpectFollowing(what);
-            EXPECT_TRUE(banner(o).activeSelf()) << what << ": still playing its close";
+            if (button == o.watch) {
+                // No ad is ready here: the banner waits for its grant or its close button.
+                Run(0.5f);
+                EXPECT_TRUE(banner(o).activeSelf()) << what;
+                EXPECT_EQ(banner(o).GetComponent<Animator>()->currentState(), "Open") << what;
+                ASSERT_TRUE(Press(o.close)) << what << ": the way out stays";
+                Run(kFrame);
+            } else {
+                EXPECT_TRUE(banner(o).activeSelf()) << what << ": still playing its close";
+            }
             EXPECT_EQ(banner(o).GetComponent<Animator>()->currentState(), "Closed") << what;
             Run(0.25f);
-            EXPECT_FALSE(banner(o).activeSelf()) << what << ": gone 0.25 s after the press";
+            EXPECT_FALSE(banner(o).activeSelf()) << what << ": gone 0.25 s after the close";
         }
     }
 }

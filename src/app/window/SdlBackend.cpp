@@ -128,6 +128,7 @@ void SdlBackend::ActOn(const WindowEvents& events) {
     if (UIManager* ui = UIManager::Instance.get(); ui && overlay_.shown()) {
         for (int i = 0; i < events.cheatCash; ++i) ui->CheatCoinAdd();
         for (int i = 0; i < events.cheatTips; ++i) ui->CheatTipsAdd();
+        for (int i = 0; i < events.cheatPartyOrder; ++i) ui->PartyOrderAdSuccessMethod();
     }
     if (events.resized || events.toggleFullscreen) FitScreen();
 }

@@ -16,6 +16,7 @@ void WindowEvents::Merge(const WindowEvents& later) noexcept {
     toggleOverlay = toggleOverlay != later.toggleOverlay;
     cheatCash += later.cheatCash;
     cheatTips += later.cheatTips;
+    cheatPartyOrder += later.cheatPartyOrder;
 }
 
 SdlInput::SdlInput(SdlWindow& window, SdlGamepad& pad, PointerRouter& router, float deadZone) noexcept
@@ -45,6 +46,7 @@ void SdlInput::Handle(const SDL_Event& event, WindowEvents& events) {
             if (event.key.keysym.scancode == SDL_SCANCODE_F3) events.toggleOverlay = !events.toggleOverlay;
             if (event.key.keysym.scancode == SDL_SCANCODE_F5) ++events.cheatCash;
             if (event.key.keysym.scancode == SDL_SCANCODE_F6) ++events.cheatTips;
+            if (event.key.keysym.scancode == SDL_SCANCODE_F7) ++events.cheatPartyOrder;
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

@@ -17,6 +17,7 @@ struct WindowEvents {
     bool toggleOverlay = false;
     int cheatCash = 0;  // F5 / F6 presses: the developer money buttons, while the overlay shows
     int cheatTips = 0;
+    int cheatPartyOrder = 0;  // F7 presses: the party order paid without an ad, while the overlay shows
 
     void Merge(const WindowEvents& later) noexcept;
 };
