@@ -161,7 +161,7 @@ void BuildShop(Scene& scene, GameObject& canvas, UIManager& ui) {
         Picture(scene, canvas, "ShopScreen", kCenter, {4000.0f, 4000.0f}, {}, UiStyle::kDim, UiIcon::None)
             .gameObject();
     auto& offers = shop.AddComponent<ShopOffers>();
-    GameObject& card = Picture(scene, shop, "ShopCard", kCenter, {900.0f, 760.0f}, {}, kOpaque).gameObject();
+    GameObject& card = Picture(scene, shop, "ShopCard", kCenter, {900.0f, 700.0f}, {}, kOpaque).gameObject();
     Caption(scene, card, "Title", kTopLeft, {600.0f, 90.0f}, {30.0f, -24.0f}, "Shop", UiStyle::kFontTitle,
             UiAlign::Left, UiStyle::kText);
     Press(
@@ -173,16 +173,16 @@ void BuildShop(Scene& scene, GameObject& canvas, UIManager& ui) {
         ShopCounter(scene, card, "ShopTip", 170.0f, UiIcon::Tip, UiStyle::kTip);
 
     GameObject& row =
-        Picture(scene, card, "CoinsOffer", kTop, {820.0f, 300.0f}, {0.0f, -290.0f}, UiStyle::kPanelLight)
+        Picture(scene, card, "CoinsOffer", kTop, {820.0f, 360.0f}, {0.0f, -280.0f}, UiStyle::kPanelLight)
             .gameObject();
-    Picture(scene, row, "Icon", kLeft, {150.0f, 150.0f}, {30.0f, 30.0f}, UiStyle::kCash, UiIcon::Cash);
-    Caption(scene, row, "Amount", kTopLeft, {560.0f, 90.0f}, {210.0f, -40.0f},
+    Picture(scene, row, "Icon", kLeft, {150.0f, 150.0f}, {30.0f, 0.0f}, UiStyle::kCash, UiIcon::Cash);
+    Caption(scene, row, "Amount", kTopLeft, {560.0f, 90.0f}, {210.0f, -30.0f},
             std::to_string(ShopOffers::kAdCoins) + " cash", UiStyle::kFontHeading, UiAlign::Left,
             UiStyle::kTextDark);
-    Caption(scene, row, "Line", kTopLeft, {560.0f, 60.0f}, {210.0f, -130.0f}, "for one video",
+    Caption(scene, row, "Line", kTopLeft, {560.0f, 60.0f}, {210.0f, -110.0f}, "for one video",
             UiStyle::kFontBody, UiAlign::Left, UiStyle::kTextDark);
     Ref<ShopOffers> coins(offers);
-    WatchButton(scene, row, "ShowAdsForCoin", {180.0f, 24.0f}, [coins] {
+    WatchButton(scene, row, "ShowAdsForCoin", {180.0f, 30.0f}, [coins] {
         if (coins) coins->ShowAdsForCoin();
     });
     shop.SetActive(false);
