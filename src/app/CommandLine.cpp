@@ -11,6 +11,8 @@
 #include <utility>
 
 #include "app/NumberText.h"
+#include "engine/core/Log.h"
+#include "platform/FileReplace.h"
 
 namespace {
 
@@ -33,7 +35,7 @@ struct RawOptions {
 };
 
 std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    return Log::Quote(text);
 }
 
 CLI::Validator SeedCheck() {
@@ -56,12 +58,16 @@ CLI::Validator SecondsCheck() {
             "", "seconds"};
 }
 
-// Opening is the only sure test of readability (permissions, ACLs, a folder in the way).
+// Opening is the only sure test of readability (permissions, ACLs, a folder in the way). Only a
+// regular file is opened: a FIFO would block the start until someone writes to it.
 CLI::Validator ReadableFileCheck() {
     return {[](std::string& text) -> std::string {
                 std::error_code ec;
                 if (std::filesystem::is_directory(text, ec)) {
                     return "cannot read " + Quoted(text) + ": it is a folder";
+                }
+                if (std::filesystem::exists(text, ec) && !std::filesystem::is_regular_file(text, ec)) {
+                    return "cannot read " + Quoted(text) + ": it is not a regular file";
                 }
                 const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(text.c_str(), "rb"),
                                                                            &std::fclose);
@@ -95,6 +101,52 @@ CLI::Validator WindowCheck() {
                                  std::to_string(WindowSize::kMin) + " to " + std::to_string(WindowSize::kMax);
             },
             "", "window size"};
+}
+
+// A file the game writes at the end of a run is checked at the start, so a run is not played
+// only to find its output cannot be written: a folder, a FIFO, a link or a device is refused.
+CLI::Validator OutputFileCheck() {
+    return {[](std::string& text) -> std::string {
+                if (text.empty()) return "must not be empty";
+                const std::string why = FileReplace::Refusal(text);
+                return why.empty() ? "" : "cannot write " + Quoted(text) + ": " + why;
+            },
+            "", "output file"};
+}
+
+// The log is appended to as the game runs, so it must also have a folder to go in; one that is
+// missing is refused rather than made, as a mistyped path would be.
+CLI::Validator LogFileCheck() {
+    return {[](std::string& text) -> std::string {
+                if (text.empty()) return "must not be empty";
+                if (const std::string why = FileReplace::Refusal(text); !why.empty()) {
+                    return "cannot write " + Quoted(text) + ": " + why;
+                }
+                std::filesystem::path folder = std::filesystem::path(text).parent_path();
+                if (folder.empty()) folder = ".";
+                std::error_code ec;
+                if (!std::filesystem::is_directory(folder, ec)) {
+                    return "cannot write " + Quoted(text) + ": the folder " + Quoted(folder.string()) +
+                           " does not exist";
+                }
+                return "";
+            },
+            "", "log file"};
+}
+
+// True when `file` is one of the files the save keeps in `dataDir`: the store, its journal
+// files, its damaged copies and the events log. Writing any output there would destroy progress.
+bool InSaveSet(const std::filesystem::path& file, const std::filesystem::path& dataDir) {
+    const std::string name = file.filename().string();
+    const bool saveName = name.starts_with("prefs.sqlite3") || name.starts_with("events.jsonl");
+    if (!saveName) return false;
+    std::error_code ec;
+    std::filesystem::path folder = file.parent_path();
+    if (folder.empty()) folder = ".";
+    const std::filesystem::path a = std::filesystem::weakly_canonical(folder, ec);
+    if (ec) return false;
+    const std::filesystem::path b = std::filesystem::weakly_canonical(dataDir, ec);
+    return !ec && a == b;
 }
 
 CLI::Validator NonEmptyCheck() {
@@ -132,15 +184,15 @@ void Declare(CLI::App& app, RawOptions& raw) {
         ->check(ReadableFileCheck());
     app.add_option("--dump-state", raw.dumpState, "Write the game's state as JSON to FILE at exit")
         ->type_name("FILE")
-        ->check(NonEmptyCheck());
+        ->check(OutputFileCheck());
     app.add_option("--log", raw.logFile, "Also write the log to FILE")
         ->type_name("FILE")
-        ->check(NonEmptyCheck());
+        ->check(LogFileCheck());
     app.add_flag("--autoplay", raw.autoplay, "Let the autoplay courier play (not available yet)");
     app.add_option("--screenshot", raw.screenshot,
                    "Save a PNG of the window to FILE after the first frames, again at exit (windowed)")
         ->type_name("FILE")
-        ->check(NonEmptyCheck());
+        ->check(OutputFileCheck());
     app.add_option("--window", raw.window,
                    "Window size, e.g. 720x1280 or 1280x720 (default: portrait, fitting the display)")
         ->type_name("WxH")
@@ -247,6 +299,14 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv) {
         options.ads = AdsModeNamed(raw.ads);
     }
     options.reportDir = PathIfGiven(raw.reportDir);
+    for (const auto& [name, file] :
+         {std::pair{"--log", options.logFile}, std::pair{"--dump-state", options.dumpState},
+          std::pair{"--screenshot", options.screenshot}}) {
+        if (file && InSaveSet(*file, options.dataDir)) {
+            return Refuse(std::string(name) + ": " + Quoted(file->string()) +
+                          " is a file of the save in the data folder; choose another path");
+        }
+    }
 
     CommandLineResult result;
     result.options = std::move(options);
