@@ -17,6 +17,7 @@
 namespace {
 
 constexpr std::string_view kProgram = "courier-city";
+constexpr double kMostSeconds = 86400.0;
 
 constexpr std::array<std::pair<std::string_view, AdsMode>, 5> kAdsModes{{
     {"normal", AdsMode::Normal},
@@ -53,7 +54,10 @@ CLI::Validator SecondsCheck() {
                 if (!value) {
                     return Quoted(text) + " is not a number";
                 }
-                return *value > 0.0 ? "" : "must be more than 0, got " + text;
+                if (*value <= 0.0) return "must be more than 0, got " + text;
+                // The same bound as a script's waits: a longer run would go on for weeks headless.
+                return *value <= kMostSeconds ? ""
+                                              : "must be at most 86400 (a day of game time), got " + text;
             },
             "", "seconds"};
 }
@@ -176,7 +180,7 @@ void Declare(CLI::App& app, RawOptions& raw) {
     app.add_option("--seed", raw.seed, "Random seed, 0..4294967295 (default: from the clock, logged)")
         ->type_name("N")
         ->check(SeedCheck());
-    app.add_option("--seconds", raw.seconds, "Stop after S seconds of game time (S > 0)")
+    app.add_option("--seconds", raw.seconds, "Stop after S seconds of game time (0 < S <= 86400)")
         ->type_name("S")
         ->check(SecondsCheck());
     app.add_option("--script", raw.script, "Automation script to run, one command a line")
