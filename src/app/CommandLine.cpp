@@ -138,19 +138,30 @@ CLI::Validator LogFileCheck() {
             "", "log file"};
 }
 
+bool IsSaveName(const std::string& name) {
+    return name.starts_with("prefs.sqlite3") || name.starts_with("events.jsonl");
+}
+
 // True when `file` is one of the files the save keeps in `dataDir`: the store, its journal
-// files, its damaged copies and the events log. Writing any output there would destroy progress.
+// files, its damaged copies and the events log, by name or as another link to one of them.
+// Writing any output there would destroy progress.
 bool InSaveSet(const std::filesystem::path& file, const std::filesystem::path& dataDir) {
-    const std::string name = file.filename().string();
-    const bool saveName = name.starts_with("prefs.sqlite3") || name.starts_with("events.jsonl");
-    if (!saveName) return false;
     std::error_code ec;
-    std::filesystem::path folder = file.parent_path();
-    if (folder.empty()) folder = ".";
-    const std::filesystem::path a = std::filesystem::weakly_canonical(folder, ec);
-    if (ec) return false;
-    const std::filesystem::path b = std::filesystem::weakly_canonical(dataDir, ec);
-    return !ec && a == b;
+    if (IsSaveName(file.filename().string())) {
+        std::filesystem::path folder = file.parent_path();
+        if (folder.empty()) folder = ".";
+        const std::filesystem::path a = std::filesystem::weakly_canonical(folder, ec);
+        const std::filesystem::path b =
+            ec ? std::filesystem::path() : std::filesystem::weakly_canonical(dataDir, ec);
+        if (!ec && a == b) return true;
+    }
+    if (!std::filesystem::is_regular_file(file, ec)) return false;
+    for (std::filesystem::directory_iterator it(dataDir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (IsSaveName(it->path().filename().string()) && std::filesystem::equivalent(file, it->path(), ec)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 CLI::Validator NonEmptyCheck() {

@@ -103,8 +103,10 @@ TEST(OutsideInputRun, TheLogNeedsAnExistingFolderAndMayNotNameTheSave) {
         {{"--log", dir.path().string() + "/data/prefs.sqlite3"}, "is a file of the save"},
         {{"--dump-state", "data/prefs.sqlite3"}, "--dump-state: 'data/prefs.sqlite3' is a file of the save"},
         {{"--log", "fifo.log"}, "--log: cannot write 'fifo.log': it is a FIFO"},
+        {{"--log", "same-save.log"}, "--log: 'same-save.log' is a file of the save"},
     };
     ASSERT_EQ(::mkfifo((dir.path() / "fifo.log").c_str(), 0600), 0);
+    fs::create_hard_link(dir.path() / "data/prefs.sqlite3", dir.path() / "same-save.log");
     for (const Case& c : cases) {
         std::vector<std::string> args{"--headless", "--data-dir", "data", "--seconds", "0.5"};
         args.insert(args.end(), c.args.begin(), c.args.end());
