@@ -221,7 +221,7 @@ std::string WriteWhole(const std::filesystem::path& path, const std::string& tex
 }
 
 bool Fail(const std::filesystem::path& file, const std::string& why, std::string* error) {
-    const std::string message = "cannot write the state dump '" + file.string() + "': " + why;
+    const std::string message = "cannot write the state dump " + Log::Quote(file.string()) + ": " + why;
     Log::Error(message);
     if (error != nullptr) {
         *error = message;
