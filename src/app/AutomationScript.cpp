@@ -4,6 +4,8 @@
 #include <string>
 
 #include "app/NumberText.h"
+#include "engine/core/Log.h"
+#include "platform/FileReplace.h"
 
 namespace {
 
@@ -24,12 +26,25 @@ std::vector<std::string_view> Words(std::string_view text) {
 }
 
 std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    return Log::Quote(text);
+}
+
+// A word that read as a number holds no control characters, but may still be a line long.
+std::string Shown(std::string_view number) {
+    return number.size() <= Log::kQuotedLimit ? std::string(number) : Log::Quote(number);
 }
 
 // Checks one argument by the name the usage gives it; returns the reason it is bad, or empty.
 std::string ReadArgument(std::string_view param, std::string_view word, ScriptCommand& command) {
-    if (param == "NAME" || param == "FILE") {
+    if (param == "NAME") {
+        command.text = word;
+        return {};
+    }
+    if (param == "FILE") {
+        // Refused here, before the run, rather than found out when the line is reached.
+        if (const std::string why = FileReplace::Refusal(std::string(word)); !why.empty()) {
+            return "cannot write " + Quoted(word) + ": " + why;
+        }
         command.text = word;
         return {};
     }
@@ -38,10 +53,14 @@ std::string ReadArgument(std::string_view param, std::string_view word, ScriptCo
         return std::string(param) + " must be a number, got " + Quoted(word);
     }
     if ((param == "S" || param == "TIMEOUT") && *value < 0.0) {
-        return std::string(param) + " must be 0 or more, got " + std::string(word);
+        return std::string(param) + " must be 0 or more, got " + Shown(word);
+    }
+    // A longer wait would keep a headless run busy for weeks; nothing a script tests needs it.
+    if ((param == "S" || param == "TIMEOUT") && *value > AutomationScript::kMaxSeconds) {
+        return std::string(param) + " must be at most 86400 (a day of game time), got " + Shown(word);
     }
     if ((param == "H" || param == "V") && (*value < -1.0 || *value > 1.0)) {
-        return std::string(param) + " must be from -1 to 1, got " + std::string(word);
+        return std::string(param) + " must be from -1 to 1, got " + Shown(word);
     }
     command.numbers.push_back(*value);
     return {};

@@ -10,7 +10,8 @@
 
 class AutomationScript {
 public:
-    static constexpr int kBadScript = 3;  // exit status for an unknown command or a bad argument
+    static constexpr int kBadScript = 3;            // exit status for an unknown command or a bad argument
+    static constexpr double kMaxSeconds = 86400.0;  // the longest S or TIMEOUT: a day of game time
 
     // One command a line, '#' starts a comment, blank lines are skipped. On the first bad line
     // returns empty and sets *error (may be null) to "<name> line <n>: <why>".

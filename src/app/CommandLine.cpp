@@ -11,10 +11,13 @@
 #include <utility>
 
 #include "app/NumberText.h"
+#include "engine/core/Log.h"
+#include "platform/FileReplace.h"
 
 namespace {
 
 constexpr std::string_view kProgram = "courier-city";
+constexpr double kMostSeconds = 86400.0;
 
 constexpr std::array<std::pair<std::string_view, AdsMode>, 5> kAdsModes{{
     {"normal", AdsMode::Normal},
@@ -33,7 +36,7 @@ struct RawOptions {
 };
 
 std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    return Log::Quote(text);
 }
 
 CLI::Validator SeedCheck() {
@@ -51,17 +54,24 @@ CLI::Validator SecondsCheck() {
                 if (!value) {
                     return Quoted(text) + " is not a number";
                 }
-                return *value > 0.0 ? "" : "must be more than 0, got " + text;
+                if (*value <= 0.0) return "must be more than 0, got " + text;
+                // The same bound as a script's waits: a longer run would go on for weeks headless.
+                return *value <= kMostSeconds ? ""
+                                              : "must be at most 86400 (a day of game time), got " + text;
             },
             "", "seconds"};
 }
 
-// Opening is the only sure test of readability (permissions, ACLs, a folder in the way).
+// Opening is the only sure test of readability (permissions, ACLs, a folder in the way). Only a
+// regular file is opened: a FIFO would block the start until someone writes to it.
 CLI::Validator ReadableFileCheck() {
     return {[](std::string& text) -> std::string {
                 std::error_code ec;
                 if (std::filesystem::is_directory(text, ec)) {
                     return "cannot read " + Quoted(text) + ": it is a folder";
+                }
+                if (std::filesystem::exists(text, ec) && !std::filesystem::is_regular_file(text, ec)) {
+                    return "cannot read " + Quoted(text) + ": it is not a regular file";
                 }
                 const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(text.c_str(), "rb"),
                                                                            &std::fclose);
@@ -97,6 +107,63 @@ CLI::Validator WindowCheck() {
             "", "window size"};
 }
 
+// A file the game writes at the end of a run is checked at the start, so a run is not played
+// only to find its output cannot be written: a folder, a FIFO, a link or a device is refused.
+CLI::Validator OutputFileCheck() {
+    return {[](std::string& text) -> std::string {
+                if (text.empty()) return "must not be empty";
+                const std::string why = FileReplace::Refusal(text);
+                return why.empty() ? "" : "cannot write " + Quoted(text) + ": " + why;
+            },
+            "", "output file"};
+}
+
+// The log is appended to as the game runs, so it must also have a folder to go in; one that is
+// missing is refused rather than made, as a mistyped path would be.
+CLI::Validator LogFileCheck() {
+    return {[](std::string& text) -> std::string {
+                if (text.empty()) return "must not be empty";
+                if (const std::string why = FileReplace::Refusal(text); !why.empty()) {
+                    return "cannot write " + Quoted(text) + ": " + why;
+                }
+                std::filesystem::path folder = std::filesystem::path(text).parent_path();
+                if (folder.empty()) folder = ".";
+                std::error_code ec;
+                if (!std::filesystem::is_directory(folder, ec)) {
+                    return "cannot write " + Quoted(text) + ": the folder " + Quoted(folder.string()) +
+                           " does not exist";
+                }
+                return "";
+            },
+            "", "log file"};
+}
+
+bool IsSaveName(const std::string& name) {
+    return name.starts_with("prefs.sqlite3") || name.starts_with("events.jsonl");
+}
+
+// True when `file` is one of the files the save keeps in `dataDir`: the store, its journal
+// files, its damaged copies and the events log, by name or as another link to one of them.
+// Writing any output there would destroy progress.
+bool InSaveSet(const std::filesystem::path& file, const std::filesystem::path& dataDir) {
+    std::error_code ec;
+    if (IsSaveName(file.filename().string())) {
+        std::filesystem::path folder = file.parent_path();
+        if (folder.empty()) folder = ".";
+        const std::filesystem::path a = std::filesystem::weakly_canonical(folder, ec);
+        const std::filesystem::path b =
+            ec ? std::filesystem::path() : std::filesystem::weakly_canonical(dataDir, ec);
+        if (!ec && a == b) return true;
+    }
+    if (!std::filesystem::is_regular_file(file, ec)) return false;
+    for (std::filesystem::directory_iterator it(dataDir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (IsSaveName(it->path().filename().string()) && std::filesystem::equivalent(file, it->path(), ec)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 CLI::Validator NonEmptyCheck() {
     return {[](std::string& text) -> std::string { return text.empty() ? "must not be empty" : ""; }, "",
             "path"};
@@ -124,7 +191,7 @@ void Declare(CLI::App& app, RawOptions& raw) {
     app.add_option("--seed", raw.seed, "Random seed, 0..4294967295 (default: from the clock, logged)")
         ->type_name("N")
         ->check(SeedCheck());
-    app.add_option("--seconds", raw.seconds, "Stop after S seconds of game time (S > 0)")
+    app.add_option("--seconds", raw.seconds, "Stop after S seconds of game time (0 < S <= 86400)")
         ->type_name("S")
         ->check(SecondsCheck());
     app.add_option("--script", raw.script, "Automation script to run, one command a line")
@@ -132,15 +199,15 @@ void Declare(CLI::App& app, RawOptions& raw) {
         ->check(ReadableFileCheck());
     app.add_option("--dump-state", raw.dumpState, "Write the game's state as JSON to FILE at exit")
         ->type_name("FILE")
-        ->check(NonEmptyCheck());
+        ->check(OutputFileCheck());
     app.add_option("--log", raw.logFile, "Also write the log to FILE")
         ->type_name("FILE")
-        ->check(NonEmptyCheck());
+        ->check(LogFileCheck());
     app.add_flag("--autoplay", raw.autoplay, "Let the autoplay courier play (not available yet)");
     app.add_option("--screenshot", raw.screenshot,
                    "Save a PNG of the window to FILE after the first frames, again at exit (windowed)")
         ->type_name("FILE")
-        ->check(NonEmptyCheck());
+        ->check(OutputFileCheck());
     app.add_option("--window", raw.window,
                    "Window size, e.g. 720x1280 or 1280x720 (default: portrait, fitting the display)")
         ->type_name("WxH")
@@ -247,6 +314,14 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv) {
         options.ads = AdsModeNamed(raw.ads);
     }
     options.reportDir = PathIfGiven(raw.reportDir);
+    for (const auto& [name, file] :
+         {std::pair{"--log", options.logFile}, std::pair{"--dump-state", options.dumpState},
+          std::pair{"--screenshot", options.screenshot}}) {
+        if (file && InSaveSet(*file, options.dataDir)) {
+            return Refuse(std::string(name) + ": " + Quoted(file->string()) +
+                          " is a file of the save in the data folder; choose another path");
+        }
+    }
 
     CommandLineResult result;
     result.options = std::move(options);

@@ -51,7 +51,7 @@ Step Hold(const Call& call, std::string* why) {
 Step Press(const Call& call, std::string* why) {
     UiEventSystem* events = call.scene.Service<UiEventSystem>();
     if (events && events->ClickByName(call.command.text)) return Step::Done;
-    *why = "no active button named '" + call.command.text + "'";
+    *why = "no active button named " + Log::Quote(call.command.text);
     return Step::Failed;
 }
 
@@ -115,7 +115,7 @@ Step GotoObject(const Call& call, std::string* why) {
         return Step::Done;
     }
     if (!target) {
-        *why = "no active object named '" + call.command.text + "'";
+        *why = "no active object named " + Log::Quote(call.command.text);
         return Step::Failed;
     }
     return WalkTo(call, target->transform().position(), why);

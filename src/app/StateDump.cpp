@@ -228,7 +228,7 @@ std::string WriteWhole(const std::filesystem::path& path, const std::string& tex
 }
 
 bool Fail(const std::filesystem::path& file, const std::string& why, std::string* error) {
-    const std::string message = "cannot write the state dump '" + file.string() + "': " + why;
+    const std::string message = "cannot write the state dump " + Log::Quote(file.string()) + ": " + why;
     Log::Error(message);
     if (error != nullptr) {
         *error = message;
@@ -247,7 +247,10 @@ nlohmann::ordered_json StateDump::Build(const Scene& scene) {
 }
 
 bool StateDump::Write(const Scene& scene, const std::filesystem::path& file, std::string* error) {
-    const std::string text = Build(scene).dump(2) + "\n";
+    // Saved strings come from a file anyone can edit; a byte that is not UTF-8 becomes U+FFFD
+    // rather than costing the whole dump.
+    const std::string text =
+        Build(scene).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     const std::string why = FileReplace::Replace(
         file, [&text](const std::filesystem::path& temp) { return WriteWhole(temp, text); });
     return why.empty() ? true : Fail(file, why, error);

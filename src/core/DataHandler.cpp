@@ -31,7 +31,7 @@ void DataHandler::GetPlayerData() {
             read = true;
         } else {
             // Read as a fresh record; the stored text stays as it is until the next save.
-            Log::Warning("PlayerDataString ignored (" + why + "): " + stored);
+            Log::Warning("PlayerDataString ignored (" + Log::Quote(why) + "): " + Log::Quote(stored));
         }
     }
     if (!read) RebuildFromVehicles();

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "engine/core/Log.h"
 #include "world/CityDataError.h"
 #include "world/CityJson.h"
 #include "world/CityLayoutLoader.h"
@@ -22,8 +23,9 @@ nlohmann::json ReadJsonFile(const std::filesystem::path& path) {
     const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     try {
         return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw CityDataError(name + ": not valid JSON: " + e.what());
+    } catch (const nlohmann::json::exception& e) {
+        // A number too large for a double (1e999) is an out_of_range error, not a parse error.
+        throw CityDataError(name + ": not valid JSON: " + Log::Quote(e.what()));
     }
 }
 

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <sstream>
 
+#include "engine/core/Log.h"
 #include "world/CityDataError.h"
 
 CityJson::CityJson(const nlohmann::json& value, std::string file, std::string path)
@@ -14,7 +16,12 @@ CityJson CityJson::Child(const nlohmann::json& value, std::string_view step, boo
     if (isIndex) {
         path += "[" + std::string(step) + "]";
     } else {
-        path += (path.empty() ? "" : ".") + std::string(step);
+        // Keys are the file's own text; one that is not a plain name is shown quoted and escaped.
+        const bool plain =
+            !step.empty() && step.size() <= 64 &&
+            step.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-") ==
+                std::string_view::npos;
+        path += (path.empty() ? "" : ".") + (plain ? std::string(step) : Log::Quote(step));
     }
     return CityJson(value, file_, std::move(path));
 }
@@ -26,7 +33,10 @@ void CityJson::Fail(std::string_view problem) const {
 }
 
 void CityJson::Expect(bool ok, std::string_view what) const {
-    if (!ok) Fail("expected " + std::string(what) + ", found " + value_->dump());
+    // The value may be a whole list of the file; a piece of it tells where to look.
+    if (!ok)
+        Fail("expected " + std::string(what) + ", found " +
+             Log::Quote(value_->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
 }
 
 bool CityJson::Has(std::string_view key) const {
@@ -68,22 +78,36 @@ std::vector<std::pair<std::string, CityJson>> CityJson::Members() const {
     return members;
 }
 
-int CityJson::Int(int minimum) const {
+namespace {
+
+// Short and exact enough for a message: 0.01, 86400, 1e+300.
+std::string Shown(double value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+}  // namespace
+
+int CityJson::Int(int minimum, int maximum) const {
     Expect(value_->is_number_integer(), "a whole number");
-    constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<int>::max());
-    if (value_->is_number_unsigned() && value_->get<std::uint64_t>() > kMax) Fail("too large");
+    const std::string range =
+        "must be at least " + std::to_string(minimum) + " and at most " + std::to_string(maximum);
+    if (value_->is_number_unsigned() &&
+        value_->get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+        Fail(range + ", found " + std::to_string(value_->get<std::uint64_t>()));
+    }
     const auto v = value_->get<std::int64_t>();
-    if (v > static_cast<std::int64_t>(kMax)) Fail("too large");
-    if (v < minimum) Fail("must be at least " + std::to_string(minimum));
+    if (v < minimum || v > maximum) Fail(range + ", found " + std::to_string(v));
     return static_cast<int>(v);
 }
 
-float CityJson::Float(float minimum) const {
+float CityJson::Float(float minimum, float maximum) const {
     Expect(value_->is_number(), "a number");
     const auto v = value_->get<double>();
-    if (!std::isfinite(v) || v < static_cast<double>(minimum) ||
-        std::abs(v) > static_cast<double>(std::numeric_limits<float>::max())) {
-        Fail("must be a number of at least " + std::to_string(minimum));
+    if (!std::isfinite(v) || v < static_cast<double>(minimum) || v > static_cast<double>(maximum)) {
+        Fail("must be a number of at least " + Shown(minimum) + " and at most " + Shown(maximum) +
+             ", found " + Shown(v));
     }
     return static_cast<float>(v);
 }
@@ -104,7 +128,7 @@ std::vector<float> CityJson::Numbers(std::size_t minCount, std::size_t maxCount)
                                                         std::to_string(maxCount) + " numbers";
     Expect(value_->is_array() && value_->size() >= minCount && value_->size() <= maxCount, what);
     std::vector<float> numbers;
-    for (const CityJson& item : Items()) numbers.push_back(item.Float());
+    for (const CityJson& item : Items()) numbers.push_back(item.Float(-kCoordinateLimit, kCoordinateLimit));
     return numbers;
 }
 
@@ -122,7 +146,7 @@ glm::vec4 CityJson::Color() const {
     const std::string text = String();
     const bool hex = text.size() == 7 && text[0] == '#' &&
                      text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
-    if (!hex) Fail("expected a colour \"#rrggbb\", found \"" + text + "\"");
+    if (!hex) Fail("expected a colour \"#rrggbb\", found " + Log::Quote(text));
     const auto channel = [&text](std::size_t at) {
         return static_cast<float>(std::stoi(text.substr(at, 2), nullptr, 16)) / 255.0f;
     };
@@ -132,18 +156,18 @@ glm::vec4 CityJson::Color() const {
 FoodType CityJson::Food() const {
     const std::string name = String();
     const std::optional<FoodType> food = ParseFoodType(name);
-    if (!food || *food == FoodType::None) Fail("unknown food '" + name + "'");
+    if (!food || *food == FoodType::None) Fail("unknown food " + Log::Quote(name));
     return *food;
 }
 
-int CityJson::IntOr(std::string_view key, int fallback, int minimum) const {
+int CityJson::IntOr(std::string_view key, int fallback, int minimum, int maximum) const {
     const std::optional<CityJson> found = Find(key);
-    return found ? found->Int(minimum) : fallback;
+    return found ? found->Int(minimum, maximum) : fallback;
 }
 
-float CityJson::FloatOr(std::string_view key, float fallback) const {
+float CityJson::FloatOr(std::string_view key, float fallback, float minimum, float maximum) const {
     const std::optional<CityJson> found = Find(key);
-    return found ? found->Float() : fallback;
+    return found ? found->Float(minimum, maximum) : fallback;
 }
 
 bool CityJson::BoolOr(std::string_view key, bool fallback) const {

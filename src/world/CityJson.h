@@ -27,19 +27,27 @@ public:
     // The members of an object, in file order.
     [[nodiscard]] std::vector<std::pair<std::string, CityJson>> Members() const;
 
-    [[nodiscard]] int Int(int minimum = std::numeric_limits<int>::min()) const;
-    [[nodiscard]] float Float(float minimum = std::numeric_limits<float>::lowest()) const;
+    // Every number read has a range, so a value no city needs (a billion stack slots, a time
+    // of 1e300 s) is refused with the file, the entry and the range instead of being built.
+    // The defaults only bound what a reader leaves open; readers give the entry's own range.
+    static constexpr int kIntLimit = 1'000'000'000;
+    static constexpr float kFloatLimit = 1'000'000.0f;
+    static constexpr float kCoordinateLimit = 1000.0f;  // metres from the origin, each axis
+
+    [[nodiscard]] int Int(int minimum = -kIntLimit, int maximum = kIntLimit) const;
+    [[nodiscard]] float Float(float minimum = -kFloatLimit, float maximum = kFloatLimit) const;
     [[nodiscard]] bool Bool() const;
     [[nodiscard]] std::string String() const;
-    [[nodiscard]] glm::vec3 Vec3() const;   // [x, y, z]
-    [[nodiscard]] glm::vec3 Point() const;  // [x, z] on the ground, or [x, y, z]
+    [[nodiscard]] glm::vec3 Vec3() const;   // [x, y, z], each within kCoordinateLimit
+    [[nodiscard]] glm::vec3 Point() const;  // [x, z] on the ground, or [x, y, z], the same
     [[nodiscard]] glm::vec4 Color() const;  // "#rrggbb"
     [[nodiscard]] FoodType Food() const;    // a food's exact name, not "None"
 
     // Optional members with a default.
-    [[nodiscard]] int IntOr(std::string_view key, int fallback,
-                            int minimum = std::numeric_limits<int>::min()) const;
-    [[nodiscard]] float FloatOr(std::string_view key, float fallback) const;
+    [[nodiscard]] int IntOr(std::string_view key, int fallback, int minimum = -kIntLimit,
+                            int maximum = kIntLimit) const;
+    [[nodiscard]] float FloatOr(std::string_view key, float fallback, float minimum = -kFloatLimit,
+                                float maximum = kFloatLimit) const;
     [[nodiscard]] bool BoolOr(std::string_view key, bool fallback) const;
 
     [[noreturn]] void Fail(std::string_view problem) const;

@@ -8,6 +8,13 @@
 
 namespace {
 
+// Far above anything a city needs, low enough that nothing built from them costs much: each
+// carried slot, portion and customer is an object of the scene.
+constexpr int kMostStackSlots = 64;
+constexpr int kMostPortions = 99;
+constexpr float kLargestSize = 10.0f;    // a slot's height or a body's radius, in metres
+constexpr float kFastestSpeed = 100.0f;  // metres a second
+
 // One colour per food, all different, so a box's label tells its food.
 void ReadFoodColors(const CityJson& colors, CityLayout& layout) {
     layout.foodColors[0] = glm::vec4(0.5f, 0.5f, 0.5f, 1.0f);
@@ -29,7 +36,7 @@ std::vector<CustomerKind> ReadCustomerTemplates(const CityJson& list) {
     for (const CityJson& entry : list.Items(1)) {
         const FoodType food = entry["food"].Food();
         for (const CityJson& quantity : entry["quantities"].Items(1)) {
-            kinds.push_back({food, quantity.Int(1)});
+            kinds.push_back({food, quantity.Int(1, kMostPortions)});
         }
     }
     return kinds;
@@ -55,20 +62,22 @@ RestaurantShape ReadRestaurantShape(const CityJson& entry) {
 CourierLayout ReadCourier(const CityJson& entry) {
     CourierLayout courier;
     const CityJson slots = entry["stackSlots"];
-    courier.stackSlots = slots.Int();
+    courier.stackSlots = slots.Int(0, kMostStackSlots);
     if (courier.stackSlots < static_cast<int>(CityDistricts::kMinStackSlots)) {
         slots.Fail("needs at least " + std::to_string(CityDistricts::kMinStackSlots) + " stack slots, has " +
                    std::to_string(courier.stackSlots));
     }
-    courier.slotHeight = entry["slotHeight"].Float(0.01f);
+    courier.slotHeight = entry["slotHeight"].Float(0.01f, kLargestSize);
     const CityJson sway = entry["swayFactors"];
-    for (const CityJson& factor : sway.Items()) courier.swayFactors.push_back(factor.Int());
+    for (const CityJson& factor : sway.Items()) {
+        courier.swayFactors.push_back(factor.Int(-kMostStackSlots, kMostStackSlots));
+    }
     if (courier.swayFactors.size() != static_cast<std::size_t>(courier.stackSlots)) {
         sway.Fail("needs one factor for each of the " + std::to_string(courier.stackSlots) +
                   " stack slots, has " + std::to_string(courier.swayFactors.size()));
     }
     courier.wheelSpeed = entry["wheelSpeed"].Vec3();
-    courier.bodyRadius = entry["bodyRadius"].Float(0.05f);
+    courier.bodyRadius = entry["bodyRadius"].Float(0.05f, kLargestSize);
     courier.cameraOffset = entry["cameraOffset"].Vec3();
     if (const std::optional<CityJson> offset = entry.Find("focusOffset")) {
         courier.focusOffset = offset->Vec3();
@@ -76,7 +85,7 @@ CourierLayout ReadCourier(const CityJson& entry) {
     courier.cameraAim = entry["cameraAim"].Vec3();
     const auto degrees = [&entry](const char* key, float& value) {
         const CityJson found = entry[key];
-        value = found.Float(1.0f);
+        value = found.Float(1.0f, CityJson::kFloatLimit);
         if (value > 179.0f) found.Fail("must be 179 degrees or less");
     };
     degrees("cameraFieldOfView", courier.cameraFieldOfView);
@@ -120,7 +129,8 @@ CityLayout ReadCityLayout(const CityJson& root) {
     layout.restaurantShape = ReadRestaurantShape(root["restaurantShape"]);
     layout.carWheelSpeed = root["carWheelSpeed"].Vec3();
     const CityJson agent = root["staffAgent"];
-    layout.staffAgent = {agent["speed"].Float(0.01f), agent["radius"].Float(0.01f)};
+    layout.staffAgent = {agent["speed"].Float(0.01f, kFastestSpeed),
+                         agent["radius"].Float(0.01f, kLargestSize)};
     layout.courier = ReadCourier(root["courier"]);
     layout.districts = ReadDistricts(root["districts"], layout);
     return layout;

@@ -1,5 +1,12 @@
 #include "world/CityLayoutReaders.h"
 
+namespace {
+
+constexpr float kLargestBoxSide = 500.0f;  // metres
+constexpr float kFastestPath = 100.0f;     // metres a second
+
+}  // namespace
+
 namespace CityLayoutReaders {
 
 CityBox Box(const CityJson& entry, float flatHeight) {
@@ -11,7 +18,11 @@ CityBox Box(const CityJson& entry, float flatHeight) {
     if (box.size.x <= 0.0f || box.size.y <= 0.0f || box.size.z <= 0.0f) {
         size.Fail("every side must be above 0");
     }
-    box.yawDegrees = entry.FloatOr("yaw", 0.0f);
+    // The navigation mesh is built over the ground's area, so its time and memory grow with it.
+    if (box.size.x > kLargestBoxSide || box.size.y > kLargestBoxSide || box.size.z > kLargestBoxSide) {
+        size.Fail("every side must be at most 500");
+    }
+    box.yawDegrees = entry.FloatOr("yaw", 0.0f, -360.0f, 360.0f);
     if (const std::optional<CityJson> color = entry.Find("color")) box.color = color->Color();
     return box;
 }
@@ -49,10 +60,10 @@ std::vector<glm::vec3> Points(const CityJson& owner, std::string_view key) {
 
 CityPath Path(const CityJson& entry) {
     CityPath path;
-    path.speed = entry["speed"].Float(0.0f);
+    path.speed = entry["speed"].Float(0.0f, kFastestPath);
     for (const CityJson& point : entry["waypoints"].Items(1)) path.waypoints.push_back(point.Point());
     path.destroyOnLast = entry.BoolOr("destroyOnLast", false);
-    path.startIndex = entry.IntOr("start", 0, 0);
+    path.startIndex = entry.IntOr("start", 0, 0, CityJson::kIntLimit);
     if (path.startIndex >= static_cast<int>(path.waypoints.size())) {
         entry["start"].Fail("past the last waypoint");
     }

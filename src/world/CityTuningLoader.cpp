@@ -1,33 +1,44 @@
 #include "world/CityTuningLoader.h"
 
 #include "core/SavedState.h"
+#include "engine/core/Log.h"
 #include "world/CityDistricts.h"
 
 namespace {
 
+// Bounds far above any balance, so that a value past them is a mistake. A capacity becomes that
+// many carried boxes and seconds of waiting, and a saved level is checked against these tables.
+constexpr int kMostMoney = CityJson::kIntLimit;
+constexpr int kMostCapacity = 1000;
+constexpr float kLongestTime = 86400.0f;  // a day, in seconds
+
 void ReadPayouts(const CityJson& foods, CityTuning& tuning) {
     for (const auto& [name, entry] : foods.Members()) {
-        if (!ParseFoodType(name) || name == "None") entry.Fail("unknown food '" + name + "'");
+        if (!ParseFoodType(name) || name == "None") entry.Fail("unknown food " + Log::Quote(name));
     }
     for (int f = 1; f < kFoodTypeCount; ++f) {
         const CityJson entry = foods[FoodTypeName(static_cast<FoodType>(f))];
-        tuning.payouts[static_cast<std::size_t>(f)] = {entry["cash"].Int(0), entry["tip"].Int(0)};
+        tuning.payouts[static_cast<std::size_t>(f)] = {entry["cash"].Int(0, kMostMoney),
+                                                       entry["tip"].Int(0, kMostMoney)};
     }
 }
 
 std::vector<CapacityUpgradeClass> ReadTable(const CityJson& list) {
     std::vector<CapacityUpgradeClass> rows;
-    for (const CityJson& row : list.Items(1)) rows.push_back({row["capacity"].Int(0), row["prise"].Int(0)});
+    for (const CityJson& row : list.Items(1)) {
+        rows.push_back({row["capacity"].Int(0, kMostCapacity), row["prise"].Int(0, kMostMoney)});
+    }
     return rows;
 }
 
 VehicleUpgradeClass ReadVehicle(const CityJson& entry) {
     VehicleUpgradeClass vehicle;
     vehicle.vehicleName = entry["vehicleName"].String();
-    vehicle.unlockCost = entry["unlockCost"].Int(0);
-    vehicle.defaultCapacityFoodItem = entry["defaultCapacityFoodItem"].Int(1);
+    vehicle.unlockCost = entry["unlockCost"].Int(0, kMostMoney);
+    vehicle.defaultCapacityFoodItem = entry["defaultCapacityFoodItem"].Int(1, kMostCapacity);
     for (const CityJson& row : entry["upgrades"].Items()) {
-        vehicle.upgrades.push_back({row["capacityOfFoodItem"].Int(0), row["cost"].Int(0)});
+        vehicle.upgrades.push_back(
+            {row["capacityOfFoodItem"].Int(0, kMostCapacity), row["cost"].Int(0, kMostMoney)});
     }
     return vehicle;
 }
@@ -41,7 +52,7 @@ std::vector<float> ReadTipsValue(const CityJson& list) {
                   std::to_string(entries.size()));
     }
     std::vector<float> rates{SavedState::FloatDefault("IncomeTipPerMinute")};
-    for (const CityJson& entry : entries) rates.push_back(entry.Float(0.0f));
+    for (const CityJson& entry : entries) rates.push_back(entry.Float(0.0f, CityJson::kFloatLimit));
     return rates;
 }
 
@@ -67,9 +78,9 @@ OfferTuning ReadOffers(const CityJson& entry) {
 CityTuning ReadCityTuning(const CityJson& root) {
     CityTuning t;
     ReadPayouts(root["foods"], t);
-    t.partyCustomerTime = root["partyCustomerTime"].Float(0.0f);
-    t.vipInvestorTime = root["vipInvestorTime"].Float(0.0f);
-    t.maxSpeedUpTime = root["maxSpeedUpTime"].Float(0.0f);
+    t.partyCustomerTime = root["partyCustomerTime"].Float(0.0f, kLongestTime);
+    t.vipInvestorTime = root["vipInvestorTime"].Float(0.0f, kLongestTime);
+    t.maxSpeedUpTime = root["maxSpeedUpTime"].Float(0.0f, kLongestTime);
     t.tipsValue = ReadTipsValue(root["tipsValue"]);
     t.tables.carryingCapacityListPlayer = ReadTable(root["carryingCapacityListPlayer"]);
     t.tables.staleTimeListPlayer = ReadTable(root["staleTimeListPlayer"]);

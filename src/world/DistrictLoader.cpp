@@ -7,6 +7,11 @@
 
 namespace {
 
+// Bounds far above any city, so that a value past them is a mistake and not a big city.
+constexpr float kLongestTime = 86400.0f;  // a day, in seconds
+constexpr int kMostPieces = 1000;         // foods a restaurant makes, shop numbers
+constexpr int kMostCustomers = 100;       // customers waiting in one district at once
+
 bool Contains(const std::vector<FoodType>& foods, FoodType food) {
     return std::find(foods.begin(), foods.end(), food) != foods.end();
 }
@@ -36,14 +41,14 @@ CityRestaurant ReadRestaurant(const CityJson& entry, bool isFirstDistrict,
         food.Fail("no customer of this block wants '" + FoodTypeName(r.food) + "'");
     }
     r.at = entry["at"].Point();
-    r.yawDegrees = entry.FloatOr("yaw", 0.0f);
-    r.timeToCreateFood = entry["timeToCreateFood"].Float(0.01f);
+    r.yawDegrees = entry.FloatOr("yaw", 0.0f, -360.0f, 360.0f);
+    r.timeToCreateFood = entry["timeToCreateFood"].Float(0.01f, kLongestTime);
     r.bicycleVisible = entry.BoolOr("bicycleVisible", false);
-    r.maxFoodCreate = entry.IntOr("maxFoodCreate", 0, 0);
+    r.maxFoodCreate = entry.IntOr("maxFoodCreate", 0, 0, kMostPieces);
     // The first district's restaurants run the introduction, which needs a shop number and a panel.
     if (isFirstDistrict || entry.Has("shopId")) {
         const CityJson id = entry["shopId"];
-        r.shopId = id.Int(0);
+        r.shopId = id.Int(0, kMostPieces);
         if (!context.shopIds.insert(*r.shopId).second) id.Fail("shop number already used");
     }
     if (isFirstDistrict || entry.Has("introPanel")) r.introPanel = entry["introPanel"].String();
@@ -63,7 +68,7 @@ std::vector<CityRestaurant> ReadRestaurants(const CityJson& list, bool isFirstDi
 CityPad ReadPad(const CityJson& entry) {
     CityPad pad;
     pad.at = entry["at"].Point();
-    pad.price = entry["price"].Int(0);
+    pad.price = entry["price"].Int(0, CityJson::kIntLimit);
     if (const std::optional<CityJson> gate = entry.Find("gate")) pad.gate = CityLayoutReaders::Box(*gate);
     return pad;
 }
@@ -98,7 +103,7 @@ CityDistrict ReadDistrict(const CityJson& entry, std::size_t index, DistrictRead
     }
     d.origin = entry["origin"].Point();
     // The tutorial places its next customer while the served one is still counted.
-    d.maxCustomerCount = entry["maxCustomerCount"].Int(isFirst ? 2 : 1);
+    d.maxCustomerCount = entry["maxCustomerCount"].Int(isFirst ? 2 : 1, kMostCustomers);
     d.customerFoods = ReadCustomerFoods(entry["customers"], context);
     d.restaurants = ReadRestaurants(entry["restaurants"], isFirst, d.customerFoods, context);
     d.customerSpots = Spots(entry["customerSpots"], 1);

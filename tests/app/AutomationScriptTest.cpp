@@ -76,6 +76,16 @@ TEST(AutomationScript, NamesTheFileAndLineOfTheFirstBadLine) {
         {"screenshot a b", "'screenshot' takes FILE, got 2 arguments"},
         {"quit now", "'quit' takes no arguments"},
         {"pause 1", "'pause' takes no arguments"},
+        // Durations past a day of game time would keep a run going for good.
+        {"wait 1e300", "'wait': S must be at most 86400 (a day of game time), got 1e300"},
+        {"wait 86400.5", "'wait': S must be at most 86400"},
+        {"stick 0 1 1e300", "'stick': S must be at most 86400"},
+        {"hold 1e300", "'hold': S must be at most 86400"},
+        {"goto 0 0 1e300", "'goto': TIMEOUT must be at most 86400"},
+        {"goto-object Shop 1e6", "'goto-object': TIMEOUT must be at most 86400"},
+        // Outside text comes back quoted and escaped, never raw into the terminal.
+        {"\x1b[2Jwipe", "unknown command '\\x1b[2Jwipe'"},
+        {"goto \x1b]0;x\x07 1", "'goto': X must be a number, got '\\x1b]0;x\\x07'"},
     };
     for (const BadLine& c : cases) {
         // Good lines, a comment and a blank line before the bad one, which must be line 4.
@@ -85,6 +95,23 @@ TEST(AutomationScript, NamesTheFileAndLineOfTheFirstBadLine) {
         EXPECT_EQ(error.rfind("run.txt line 4: ", 0), 0u) << c.line << " -> " << error;
         EXPECT_NE(error.find(c.message), std::string::npos) << c.line << " -> " << error;
     }
+}
+
+TEST(AutomationScript, AHugeBadLineGivesAShortMessage) {
+    const std::string text = "wait 1\njump" + std::string(8 * 1024 * 1024, 'x') + "\n";
+    std::string error;
+    EXPECT_FALSE(AutomationScript::Parse(text, "big.txt", &error).has_value());
+    EXPECT_EQ(error.rfind("big.txt line 2: unknown command 'jumpxx", 0), 0u) << error.substr(0, 80);
+    EXPECT_LT(error.size(), 300u);
+    EXPECT_NE(error.find("(8388612 bytes)"), std::string::npos) << error;
+}
+
+TEST(AutomationScript, ADayOfGameTimeIsTheLongestDuration) {
+    std::string error;
+    const auto script =
+        AutomationScript::Parse("wait 86400\nhold 86400\ngoto 1 2 86400\n", "day.txt", &error);
+    ASSERT_TRUE(script.has_value()) << error;
+    EXPECT_EQ(script->commands().size(), 3u);
 }
 
 TEST(AutomationScript, KeepsLineNumbersAcrossCommentsBlankLinesAndCrLf) {

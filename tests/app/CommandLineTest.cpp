@@ -29,6 +29,7 @@ TEST(CommandLine, BadArgumentsExitTwoWithAMessageAndTouchNothing) {
         {{"--seconds", "0"}, "--seconds: must be more than 0"},
         {{"--seconds", "two"}, "--seconds: 'two' is not a number"},
         {{"--seconds", "inf"}, "--seconds: 'inf' is not a number"},
+        {{"--seconds", "1e300"}, "--seconds: must be at most 86400 (a day of game time), got 1e300"},
         {{"--seconds"}, "--seconds"},
         {{"--script", "missing.txt"}, "--script: cannot read 'missing.txt'"},
         {{"--script", "."}, "--script: cannot read '.': it is a folder"},

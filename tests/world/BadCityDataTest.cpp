@@ -131,7 +131,41 @@ INSTANTIATE_TEST_SUITE_P(
                 "expected an object"},
         BadCase{"FirstRestaurantWithoutShopId",
                 [](json& lay, json&) { lay["districts"][0]["restaurants"][1].erase("shopId"); }, false,
-                "districts[0].restaurants[1]", "missing field 'shopId'"}),
+                "districts[0].restaurants[1]", "missing field 'shopId'"},
+        // Values no city needs, each of which once cost gigabytes or minutes to build.
+        BadCase{"BillionStackSlots", [](json& lay, json&) { lay["courier"]["stackSlots"] = 1000000000; },
+                false, "courier.stackSlots", "must be at least 0 and at most 64, found 1000000000"},
+        BadCase{"GroundOfThreeKilometres",
+                [](json& lay, json&) { lay["ground"]["size"] = {2999, 0.1, 2999}; }, false, "ground.size[0]",
+                "at most 1000, found 2999"},
+        BadCase{"GroundLargerThanANavMeshNeeds",
+                [](json& lay, json&) { lay["ground"]["size"] = {600, 0.1, 600}; }, false, "ground.size",
+                "every side must be at most 500"},
+        BadCase{"StartFarOutside", [](json& lay, json&) { lay["start"] = {1e6, 0}; }, false, "start[0]",
+                "must be a number of at least -1000 and at most 1000, found 1e+06"},
+        BadCase{"PartyTimeBeyondADay", [](json&, json& tun) { tun["partyCustomerTime"] = 1e300; }, true,
+                "partyCustomerTime", "at least 0 and at most 86400, found 1e+300"},
+        BadCase{"CapacityRowOfAHundredThousand",
+                [](json&, json& tun) { tun["carryingCapacityListPlayer"][0]["capacity"] = 100000; }, true,
+                "carryingCapacityListPlayer[0].capacity", "at most 1000, found 100000"},
+        BadCase{"VehicleCapacityPastTheLimit",
+                [](json&, json& tun) { tun["vehicleClass"][2]["upgrades"][0]["capacityOfFoodItem"] = 5000; },
+                true, "vehicleClass[2].upgrades[0].capacityOfFoodItem", "at most 1000"},
+        BadCase{"PriceBeyondAWholeNumber",
+                [](json&, json& tun) { tun["foods"]["Pizza"]["cash"] = 18446744073709551615u; }, true,
+                "foods.Pizza.cash", "at most 1000000000, found 18446744073709551615"},
+        BadCase{"MillionPortions",
+                [](json& lay, json&) { lay["customerTemplates"][0]["quantities"][0] = 1000000; }, false,
+                "customerTemplates[0].quantities[0]", "at least 1 and at most 99"},
+        BadCase{"CrowdOfCustomers",
+                [](json& lay, json&) { lay["districts"][3]["maxCustomerCount"] = 100000; }, false,
+                "districts[3].maxCustomerCount", "at most 100"},
+        BadCase{"FoodTakingForever",
+                [](json& lay, json&) { lay["districts"][1]["restaurants"][0]["timeToCreateFood"] = 1e9; },
+                false, "districts[1].restaurants[0].timeToCreateFood", "at most 86400"},
+        BadCase{"KeyWithEscapeCodes",
+                [](json&, json& tun) { tun["foods"]["\x1b[2J"] = {{"cash", 1}, {"tip", 1}}; }, true,
+                "foods.'\\x1b[2J'", "unknown food '\\x1b[2J'"}),
     [](const ::testing::TestParamInfo<BadCase>& param) { return param.param.name; });
 
 TEST(BadCityFiles, MissingFileIsNamed) {
@@ -141,6 +175,26 @@ TEST(BadCityFiles, MissingFileIsNamed) {
     const CityLoadResult loaded = city.Load(files);
     EXPECT_FALSE(loaded.ok);
     EXPECT_NE(loaded.error.find("no-such-tuning.json: cannot read"), std::string::npos) << loaded.error;
+}
+
+// A number past what a double holds fails inside the JSON reader itself; the message must still
+// name the file, not escape as an unexpected failure.
+TEST(BadCityFiles, ANumberTooLargeForTheReaderIsNamed) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "courier-bad-city-overflow";
+    std::filesystem::create_directories(dir);
+    CityFiles files = FixtureFiles();
+    json tuning = Read(files.tuning);
+    tuning["partyCustomerTime"] = 12345;
+    std::string text = tuning.dump(2);
+    text.replace(text.find("12345"), 5, "1e999");
+    files.tuning = dir / "overflow-tuning.json";
+    std::ofstream(files.tuning) << text;
+    CityScene city;
+    const CityLoadResult loaded = city.Load(files);
+    std::filesystem::remove_all(dir);
+    EXPECT_FALSE(loaded.ok);
+    EXPECT_NE(loaded.error.find("overflow-tuning.json: not valid JSON"), std::string::npos) << loaded.error;
+    EXPECT_NE(loaded.error.find("1e999"), std::string::npos) << loaded.error;
 }
 
 TEST(BadCityFiles, UnreadableJsonIsNamed) {

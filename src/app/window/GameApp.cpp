@@ -63,7 +63,7 @@ std::optional<AutomationScript> LoadScript(const GameOptions& options, int* stat
     std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     if (!file.is_open() || file.bad()) {
         *status = CommandLine::kBadArguments;
-        *error = "cannot read the script '" + name + "': " + std::generic_category().message(errno);
+        *error = "cannot read the script " + Log::Quote(name) + ": " + std::generic_category().message(errno);
         return std::nullopt;
     }
     *status = AutomationScript::kBadScript;
@@ -153,7 +153,7 @@ std::unique_ptr<SdlBackend> OpenWindow(const GameOptions& options, std::ostream&
 
 int RunWith(const GameOptions& options, std::ostream& out, std::ostream& err) {
     if (options.logFile && !Log::ToFile(options.logFile->string())) {
-        err << "--log: cannot open '" << options.logFile->string() << "' for writing\n";
+        err << "--log: cannot open " << Log::Quote(options.logFile->string()) << " for writing\n";
         return CommandLine::kBadArguments;
     }
     const std::uint32_t seed = options.seed.value_or(ClockSeed());
@@ -183,7 +183,7 @@ int RunWith(const GameOptions& options, std::ostream& out, std::ostream& err) {
 
     const std::unique_ptr<Preferences> prefs = Preferences::Open(options.dataDir, &problem);
     if (!prefs) {
-        err << "cannot use data folder '" << options.dataDir.string() << "': " << problem << "\n";
+        err << "cannot use data folder " << Log::Quote(options.dataDir.string()) << ": " << problem << "\n";
         return kCannotWrite;
     }
     return Play(options, seed, *prefs, backend, window.get(), executor, out, err);

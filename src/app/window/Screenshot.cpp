@@ -1,12 +1,13 @@
 #include "app/window/Screenshot.h"
 
+#include "engine/core/Log.h"
 #include "platform/FileReplace.h"
 #include "render/PngWriter.h"
 
 namespace {
 
 bool Fail(const std::filesystem::path& file, const std::string& why, std::string* error) {
-    if (error) *error = "cannot write the screenshot '" + file.string() + "': " + why;
+    if (error) *error = "cannot write the screenshot " + Log::Quote(file.string()) + ": " + why;
     return false;
 }
 
