@@ -15,6 +15,7 @@
 #include "world/CityNavMesh.h"
 #include "world/CourierBuilder.h"
 #include "world/ScreenBuilder.h"
+#include "world/ServicesBuilder.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ CityLoadResult BuildGameScene(Scene& scene, const CityFiles& files) {
     staff.staffObj = catalog.staffEmployee;
     staff.staffContainer = scene.CreateObject("Staff").transform();
     scene.CreateObject("AdManager").AddComponent<AdManager>();
+    BuildServices(scene);
     scene.EndLoad();
     return {true, {}};
 }
