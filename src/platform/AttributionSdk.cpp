@@ -9,11 +9,14 @@ AttributionSdk& AttributionSdk::ForApiKey(const std::string& apiKey) {
     return *this;
 }
 
-void AttributionSdk::SetAppStoreType(const std::string& storeType) { storeType_ = storeType; }
+void AttributionSdk::SetAppStoreType(const std::string& storeType) {
+    storeType_ = storeType;
+}
 
 void AttributionSdk::Connect() {
     ++connects_;
-    if (log_) log_->Append("attribution", "connect", {{"storeType", storeType_}, {"hasApiKey", !apiKey_.empty()}});
+    if (log_)
+        log_->Append("attribution", "connect", {{"storeType", storeType_}, {"hasApiKey", !apiKey_.empty()}});
 }
 
 void AttributionSdk::SendEvent(const std::string& name, const std::map<std::string, std::string>& values) {

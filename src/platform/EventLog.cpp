@@ -22,7 +22,8 @@ nlohmann::json EventLog::Concealed(const nlohmann::json& value) const {
     if (value.is_string()) {
         std::string text = value.get<std::string>();
         for (const auto& [secret, name] : secrets_) {
-            for (size_t at = text.find(secret); at != std::string::npos; at = text.find(secret, at + name.size())) {
+            for (size_t at = text.find(secret); at != std::string::npos;
+                 at = text.find(secret, at + name.size())) {
                 text.replace(at, secret.size(), name);
             }
         }

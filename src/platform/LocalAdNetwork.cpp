@@ -15,7 +15,9 @@ void LocalAdNetwork::Awake() {
     if (bannerStrip) bannerStrip->gameObject().SetActive(false);
 }
 
-void LocalAdNetwork::SetSdkKey(const std::string& key) { sdkKey_ = key; }
+void LocalAdNetwork::SetSdkKey(const std::string& key) {
+    sdkKey_ = key;
+}
 
 void LocalAdNetwork::SubscribeInitialized(std::function<void()> onInitialized) {
     onInitialized_ = std::move(onInitialized);
@@ -47,10 +49,13 @@ void LocalAdNetwork::ShowBanner(const std::string& unit) {
     }
 }
 
-void LocalAdNetwork::SubscribeRewarded(RewardedAdEvents events) { events_ = std::move(events); }
+void LocalAdNetwork::SubscribeRewarded(RewardedAdEvents events) {
+    events_ = std::move(events);
+}
 
 bool LocalAdNetwork::Loading(const std::string& unit) const {
-    return std::any_of(loads_.begin(), loads_.end(), [&unit](const PendingLoad& l) { return l.unit == unit; });
+    return std::any_of(loads_.begin(), loads_.end(),
+                       [&unit](const PendingLoad& l) { return l.unit == unit; });
 }
 
 void LocalAdNetwork::LoadRewardedAd(const std::string& unit) {

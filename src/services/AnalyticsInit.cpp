@@ -8,10 +8,18 @@ void AnalyticsInit::Start() {
     if (!Device::IsIOS()) InitializeOnce();
 }
 
-void AnalyticsInit::TrackingNotDetermined() { InitializeOnce(); }
-void AnalyticsInit::TrackingRestricted() { InitializeOnce(); }
-void AnalyticsInit::TrackingDenied() { InitializeOnce(); }
-void AnalyticsInit::TrackingAuthorized() { InitializeOnce(); }
+void AnalyticsInit::TrackingNotDetermined() {
+    InitializeOnce();
+}
+void AnalyticsInit::TrackingRestricted() {
+    InitializeOnce();
+}
+void AnalyticsInit::TrackingDenied() {
+    InitializeOnce();
+}
+void AnalyticsInit::TrackingAuthorized() {
+    InitializeOnce();
+}
 
 void AnalyticsInit::InitializeOnce() {
     if (started_) return;

@@ -4,7 +4,9 @@
 #include "platform/AttributionSdk.h"
 #include "platform/BuildSettings.h"
 
-void AttributionInit::Start() { Connect(); }
+void AttributionInit::Start() {
+    Connect();
+}
 
 void AttributionInit::OnApplicationPause(bool paused) {
     if (!paused) Connect();
