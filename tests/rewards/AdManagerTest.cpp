@@ -197,7 +197,8 @@ TEST_F(Ads, AtMostOneLoadIsOutstanding) {
     network->events.displayFailed("rewarded", AdErrorCode::AlreadyShowing);
     network->events.hidden("rewarded");
     Run(0.5f);
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "Rewarded ad failed to display with error code: AlreadyShowing"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Info, "Rewarded ad failed to display with error code: AlreadyShowing"));
     EXPECT_EQ(network->loadsAt.size(), asked + 1) << "display failed, then hidden: one load";
 
     // A closing while a failed load waits for its retry does not jump the wait either.
