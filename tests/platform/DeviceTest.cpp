@@ -1,9 +1,8 @@
 // Opening addresses: only https, and the opener started gets none of the game's open files.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>

@@ -1,8 +1,7 @@
 // The outside services' record: one JSON line per event, readable by its owner only, and no
 // key or identifier of the build settings written as itself.
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -28,8 +27,9 @@ TEST(EventLog, AppendsOwnerOnlyLinesWithTheSettingsSecretsConcealed) {
     double now = 6.0004;
     EventLog log(file, [&now] { return now; });
     log.ConcealSettings(settings);
-    ASSERT_TRUE(log.Append("attribution", "af_revenue",
-                           {{"ad_unit", "0123456789abcdef"}, {"ad_type", "BannerAd"}, {"placement", "Bottom"}}));
+    ASSERT_TRUE(
+        log.Append("attribution", "af_revenue",
+                   {{"ad_unit", "0123456789abcdef"}, {"ad_type", "BannerAd"}, {"placement", "Bottom"}}));
     now = 7.0;
     ASSERT_TRUE(log.Append("social", "note", {{"text", "key sdk-key-sdk-key twice sdk-key-sdk-key"}}));
 
@@ -51,8 +51,9 @@ TEST(EventLog, AppendsOwnerOnlyLinesWithTheSettingsSecretsConcealed) {
     EXPECT_EQ(first["sdk"], "attribution");
     EXPECT_EQ(first["event"], "af_revenue");
     EXPECT_DOUBLE_EQ(first["time"].get<double>(), 6.0);
-    EXPECT_EQ(first["params"], (nlohmann::json{{"ad_unit", "<bannerAdUnit>"}, {"ad_type", "BannerAd"},
-                                               {"placement", "Bottom"}}));
+    EXPECT_EQ(
+        first["params"],
+        (nlohmann::json{{"ad_unit", "<bannerAdUnit>"}, {"ad_type", "BannerAd"}, {"placement", "Bottom"}}));
     ASSERT_TRUE(std::getline(lines, line));
     EXPECT_EQ(nlohmann::json::parse(line)["params"]["text"], "key <adSdkKey> twice <adSdkKey>");
     EXPECT_FALSE(std::getline(lines, line));

@@ -132,7 +132,8 @@ TEST(LocalAdNetwork, EachModeLoadsShowsAndPaysAsItSays) {
         n.ads->ShowRewardedAd("unit");
         n.Run(2 * kFrame);
         EXPECT_EQ(n.heard, c.afterShow) << what;
-        EXPECT_EQ(n.card->activeSelf(), c.mode == AdsMode::Normal) << what << ": only a played ad shows its card";
+        EXPECT_EQ(n.card->activeSelf(), c.mode == AdsMode::Normal)
+            << what << ": only a played ad shows its card";
     }
 }
 
