@@ -28,10 +28,14 @@ GameObject& Card(Scene& scene, GameObject& canvas, LocalAdNetwork& network) {
     GameObject& c = card.gameObject();
     Caption(scene, c, "AdvertTitle", kTop, {800.0f, 110.0f}, {0.0f, -60.0f}, "Advert", UiStyle::kFontTitle,
             UiAlign::Center, UiStyle::kText);
-    Picture(scene, c, "AdvertPicture", kCenter, {420.0f, 420.0f}, {0.0f, 120.0f}, UiStyle::kButtonAd,
-            UiIcon::Panel);
+    Image& picture = Picture(scene, c, "AdvertPicture", kCenter, {420.0f, 420.0f}, {0.0f, 160.0f},
+                             UiStyle::kButtonAd, UiIcon::Panel);
+    Picture(scene, picture.gameObject(), "AdvertIcon", kCenter, {260.0f, 260.0f}, {0.0f, 0.0f},
+            glm::vec4(1.0f), UiIcon::VideoAd);
     Caption(scene, c, "AdvertBody", kCenter, {800.0f, 120.0f}, {0.0f, -190.0f},
             "Watch to the end for your reward", UiStyle::kFontBody, UiAlign::Center, UiStyle::kTextMuted);
+    Caption(scene, c, "AdvertRewardIn", kCenter, {600.0f, 80.0f}, {0.0f, -290.0f}, "Reward in",
+            UiStyle::kFontSmall, UiAlign::Center, UiStyle::kTextMuted);
     Text& countdown = Caption(scene, c, "AdvertCountdown", kCenter, {300.0f, 160.0f}, {0.0f, -380.0f}, "5",
                               UiStyle::kFontTitle * 1.5f, UiAlign::Center, UiStyle::kTip);
     network.countdownLabel = Ref<Text>(countdown);
@@ -50,7 +54,9 @@ Image& Banner(Scene& scene, GameObject& canvas) {
     Image& strip = Picture(scene, canvas, "AdBanner", kBottom, {1080.0f, kBannerHeight}, {0.0f, 0.0f},
                            glm::vec4(1.0f), UiIcon::None);
     strip.raycastTarget = false;
-    Caption(scene, strip.gameObject(), "AdBannerText", kCenter, {1000.0f, kBannerHeight}, {0.0f, 0.0f},
+    Picture(scene, strip.gameObject(), "AdBannerIcon", {0.0f, 0.5f}, {80.0f, 80.0f}, {30.0f, 0.0f},
+            UiStyle::kButtonAd, UiIcon::VideoAd);
+    Caption(scene, strip.gameObject(), "AdBannerText", kCenter, {860.0f, kBannerHeight}, {40.0f, 0.0f},
             "Advert: Courier City, deliver with a smile", UiStyle::kFontSmall, UiAlign::Center,
             UiStyle::kTextDark);
     return strip;

@@ -1,8 +1,7 @@
 // Runs of the game binary with its outside services: the events log in the data folder and the
 // settings' account buttons.
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -18,14 +17,16 @@ namespace {
 std::vector<nlohmann::json> Lines(const std::string& text) {
     std::vector<nlohmann::json> out;
     std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line, nullptr, false));
+    for (std::string line; std::getline(in, line);)
+        out.push_back(nlohmann::json::parse(line, nullptr, false));
     return out;
 }
 
 TEST(OutsideServicesRun, TheBannerImpressionIsLoggedFiveSecondsAfterStartUpWithNoKeyAnywhere) {
     TempFolder dir;
     const GameResult run = GameProcess::Run(
-        {"--headless", "--data-dir", "data", "--seed", "3", "--seconds", "7", "--log", "game.log"}, dir.path());
+        {"--headless", "--data-dir", "data", "--seed", "3", "--seconds", "7", "--log", "game.log"},
+        dir.path());
     ASSERT_EQ(run.status, 0) << run.err;
 
     struct stat info {};
@@ -52,8 +53,8 @@ TEST(OutsideServicesRun, TheBannerImpressionIsLoggedFiveSecondsAfterStartUpWithN
         nlohmann::json::parse(TempFolder::ReadFile(COURIER_ASSETS_DIR "/build-settings.json"));
     const std::string log = dir.Read("game.log");
     EXPECT_NE(log.find("Ads are Initialized.."), std::string::npos) << log;
-    for (const char* key : {"adSdkKey", "bannerAdUnit", "rewardedAdUnit", "attributionApiKey", "analyticsGameKey",
-                            "analyticsSecretKey", "socialAppId"}) {
+    for (const char* key : {"adSdkKey", "bannerAdUnit", "rewardedAdUnit", "attributionApiKey",
+                            "analyticsGameKey", "analyticsSecretKey", "socialAppId"}) {
         const std::string secret = settings.at(key).get<std::string>();
         ASSERT_FALSE(secret.empty()) << key;
         EXPECT_EQ(events.find(secret), std::string::npos) << key << " in events.jsonl";
@@ -64,9 +65,10 @@ TEST(OutsideServicesRun, TheBannerImpressionIsLoggedFiveSecondsAfterStartUpWithN
 
 TEST(OutsideServicesRun, TheSettingsAccountButtonsToastWhatTheSocialServiceDid) {
     TempFolder dir;
-    dir.Write("s.txt",
-              "wait 1\npress SettingButton\npress SettingGameCenterButton\nwait 3\n"
-              "press SettingSocialLoginButton\nwait 3\npress SettingAppleLoginButton\nwait 1\ndump end.json\n");
+    dir.Write(
+        "s.txt",
+        "wait 1\npress SettingButton\npress SettingGameCenterButton\nwait 3\n"
+        "press SettingSocialLoginButton\nwait 3\npress SettingAppleLoginButton\nwait 1\ndump end.json\n");
     const GameResult run = GameProcess::Run(
         {"--headless", "--data-dir", "data", "--seed", "3", "--script", "s.txt"}, dir.path());
     ASSERT_EQ(run.status, 0) << run.err;
