@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/vec4.hpp>
+#include <vector>
 
 #include "delivery/PlayerHandler.h"
 #include "delivery/UIManager.h"
@@ -31,7 +32,8 @@ void AdManager::Start() {
         Log::Warning("AdManager: no ad network in this scene; rewarded ads stay unavailable");
         return;
     }
-    if (const BuildSettings* settings = scene().Service<BuildSettings>()) {
+    const BuildSettings* settings = scene().Service<BuildSettings>();
+    if (settings) {
         bannerUnit_ = settings->bannerAdUnit;
         rewardedUnit_ = settings->rewardedAdUnit;
     }
@@ -39,7 +41,6 @@ void AdManager::Start() {
     network->SubscribeInitialized([self] {
         if (self) self->OnSdkInitialized();
     });
-    const BuildSettings* settings = scene().Service<BuildSettings>();
     network->SetSdkKey(settings ? settings->adSdkKey : std::string());
     network->InitializeSdk();
 }

@@ -29,8 +29,6 @@ public:
     void ShowRewardBasedVideo();
 
     [[nodiscard]] bool giveRewardPending() const noexcept { return giveReward; }
-    [[nodiscard]] float nextRetryDelay() const noexcept { return retryDelay_; }
-    [[nodiscard]] bool loadOutstanding() const noexcept { return loading_ || IsInvoking("LoadRewarded"); }
 
 protected:
     void Awake() override;
