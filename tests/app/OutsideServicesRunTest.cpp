@@ -24,10 +24,13 @@ std::vector<nlohmann::json> Lines(const std::string& text) {
 
 TEST(OutsideServicesRun, TheBannerImpressionIsLoggedFiveSecondsAfterStartUpWithNoKeyAnywhere) {
     TempFolder dir;
-    const GameResult run = GameProcess::Run(
-        {"--headless", "--data-dir", "data", "--seed", "3", "--seconds", "7", "--log", "game.log"},
-        dir.path());
+    const GameResult run = GameProcess::Run({"--headless", "--data-dir", "data", "--seed", "3", "--seconds",
+                                             "7", "--log", "game.log", "--dump-state", "end.json"},
+                                            dir.path());
     ASSERT_EQ(run.status, 0) << run.err;
+    const nlohmann::json dump = nlohmann::json::parse(dir.Read("end.json"), nullptr, false);
+    EXPECT_EQ(dump["ui"]["active"]["bannerStrip"], true);
+    EXPECT_EQ(dump["ui"]["active"]["advertCard"], false);
 
     struct stat info {};
     ASSERT_EQ(::stat((dir.path() / "data/events.jsonl").c_str(), &info), 0);
