@@ -212,7 +212,7 @@ void Declare(CLI::App& app, RawOptions& raw) {
                    "Window size, e.g. 720x1280 or 1280x720 (default: portrait, fitting the display)")
         ->type_name("WxH")
         ->check(WindowCheck());
-    app.add_option("--ads", raw.ads, "Local ad network: normal|instant|never|fail|skip (not available yet)")
+    app.add_option("--ads", raw.ads, "Local ad network: normal|instant|never|fail|skip (default: normal)")
         ->type_name("MODE")
         ->check(AdsCheck());
     app.add_option("--report", raw.reportDir,
@@ -249,7 +249,7 @@ std::optional<std::filesystem::path> PathIfGiven(const std::string& text) {
 
 // The first option given whose feature has not landed yet, or empty.
 std::string_view NotAvailableYet(const CLI::App& app) {
-    for (std::string_view name : {"--autoplay", "--ads", "--report"}) {
+    for (std::string_view name : {"--autoplay", "--report"}) {
         if (app.count(std::string(name)) > 0) {
             return name;
         }

@@ -4,8 +4,7 @@
 #include <filesystem>
 #include <optional>
 
-// How the local ad network behaves (--ads).
-enum class AdsMode { Normal, Instant, Never, Fail, Skip };
+#include "platform/AdsMode.h"
 
 // The window's size in window units (--window WxH).
 struct WindowSize {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "core/SavedState.h"
 #include "delivery/BlockHandler.h"
@@ -20,6 +21,7 @@
 #include "engine/haptics/RecordingHapticsOutput.h"
 #include "engine/prefs/Preferences.h"
 #include "platform/FileReplace.h"
+#include "platform/LocalAdNetwork.h"
 #include "presentation/CameraFollower.h"
 #include "presentation/NotificationHandler.h"
 #include "staff/StaffEmploye.h"
@@ -130,7 +132,7 @@ nlohmann::json Staff(const Scene& scene) {
 }
 
 // The screens and panels of UIManager, by field name.
-nlohmann::json Ui(const Scene&) {
+nlohmann::json Ui(const Scene& scene) {
     nlohmann::json active = nlohmann::json::object();
     if (const UIManager* ui = UIManager::Instance.get()) {
         const std::pair<const char*, const Ref<GameObject>*> panels[] = {
@@ -155,6 +157,10 @@ nlohmann::json Ui(const Scene&) {
         for (const auto& [name, panel] : panels) {
             if (*panel) active[name] = (*panel)->activeInHierarchy();
         }
+    }
+    if (const std::vector<LocalAdNetwork*> ads = scene.FindObjectsOfType<LocalAdNetwork>(); !ads.empty()) {
+        active["advertCard"] = ads.front()->showingAdvert();
+        active["bannerStrip"] = ads.front()->bannerShown();
     }
     nlohmann::json toasts = nlohmann::json::array();
     if (const NotificationHandler* notes = NotificationHandler::Instance.get()) {

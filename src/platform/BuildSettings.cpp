@@ -33,9 +33,22 @@ std::optional<BuildSettings> BuildSettings::Load(const std::filesystem::path& fi
                     Read(j, "bannerAdUnit", s.bannerAdUnit, name, error) &&
                     Read(j, "rewardedAdUnit", s.rewardedAdUnit, name, error) &&
                     Read(j, "attributionApiKey", s.attributionApiKey, name, error) &&
+                    Read(j, "analyticsGameKey", s.analyticsGameKey, name, error) &&
+                    Read(j, "analyticsSecretKey", s.analyticsSecretKey, name, error) &&
+                    Read(j, "socialAppId", s.socialAppId, name, error) &&
                     Read(j, "storeType", s.storeType, name, error) &&
                     Read(j, "storeUrl", s.storeUrl, name, error) &&
                     Read(j, "privacyPolicyUrl", s.privacyPolicyUrl, name, error);
     if (!ok) return std::nullopt;
     return s;
+}
+
+std::vector<std::pair<std::string, std::string>> BuildSettings::Secrets() const {
+    return {{adSdkKey, "adSdkKey"},
+            {bannerAdUnit, "bannerAdUnit"},
+            {rewardedAdUnit, "rewardedAdUnit"},
+            {attributionApiKey, "attributionApiKey"},
+            {analyticsGameKey, "analyticsGameKey"},
+            {analyticsSecretKey, "analyticsSecretKey"},
+            {socialAppId, "socialAppId"}};
 }

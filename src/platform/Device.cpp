@@ -25,6 +25,11 @@ bool Device::OpenAddress(const std::string& address) {
         Log::Warning("Not opening '" + address + "': not a web address");
         return false;
     }
+    // A plain-text address can be read and changed on the way; the build's pages are https.
+    if (!address.starts_with("https://")) {
+        Log::Warning("Not opening '" + address + "': only https addresses are opened");
+        return false;
+    }
     opened_.push_back(address);
     if (!canOpen_) {
         Log::Info("Open address: " + address);
@@ -34,8 +39,13 @@ bool Device::OpenAddress(const std::string& address) {
     std::string program = opener_;
     std::string argument = address;
     char* argv[] = {program.data(), argument.data(), nullptr};
+    // The opener gets the standard streams and nothing else of ours: no save, log or socket.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
     pid_t pid = 0;
-    const int rc = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
+    const int rc = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) {
         Log::Warning("Cannot open '" + address + "': " + std::strerror(rc));
         return false;

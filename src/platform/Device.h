@@ -17,8 +17,9 @@ public:
         : canOpen_(canOpenAddresses), opener_(std::move(opener)) {}
 
     [[nodiscard]] static constexpr bool IsIOS() noexcept { return false; }
-    // Opens an http(s) address with the desktop's opener, passed as one argument (no shell).
-    // False, with a warning, for anything that is not a plain web address or when it cannot start.
+    // Opens an https address with the desktop's opener, passed as one argument (no shell); the
+    // opener inherits no descriptor beyond the standard three. False, with a warning, for an
+    // http:// address, anything that is not a plain web address, or when it cannot start.
     bool OpenAddress(const std::string& address);
     [[nodiscard]] const std::vector<std::string>& opened() const noexcept { return opened_; }
 

@@ -1,17 +1,30 @@
 // The settings screen of UIManager: the sound, vibration and notification toggles, the
 // privacy-policy page and the account buttons.
+#include <string>
+#include <vector>
+
 #include "core/DataHandler.h"
 #include "delivery/UIManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "platform/BuildSettings.h"
 #include "platform/Device.h"
+#include "platform/SocialSdk.h"
+#include "presentation/NotificationHandler.h"
 #include "presentation/SoundManager.h"
 #include "presentation/VibrationManager.h"
 
 namespace {
 void ShowToggle(const Ref<Image>& image, const Sprite& sprite) {
     if (image) image->sprite = sprite;
+}
+
+// The account buttons do their work in the social service; the toast says what it did.
+void AskSocial(const Scene& scene, std::string (SocialSdk::*ask)()) {
+    const std::vector<SocialSdk*> social = scene.FindObjectsOfType<SocialSdk>();
+    if (social.empty()) return;
+    const std::string said = (social.front()->*ask)();
+    if (NotificationHandler* toast = NotificationHandler::Instance.get()) toast->ShowNotification(said);
 }
 }  // namespace
 
@@ -80,14 +93,17 @@ void UIManager::SettingPrivacyPolicy() {
 void UIManager::SettingGameCenterButton() {
     ButtonFeedback();
     Log::Info("SettingGameCenterButton pressed");
+    AskSocial(scene(), &SocialSdk::ShowLeaderboard);
 }
 
 void UIManager::SettingSocialLoginButton() {
     ButtonFeedback();
     Log::Info("SettingSocialLoginButton pressed");
+    AskSocial(scene(), &SocialSdk::LogInSocial);
 }
 
 void UIManager::SettingAppleLoginButton() {
     ButtonFeedback();
     Log::Info("SettingAppleLoginButton pressed");
+    AskSocial(scene(), &SocialSdk::LogInAccount);
 }

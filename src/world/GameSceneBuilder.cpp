@@ -17,6 +17,7 @@
 #include "world/CourierBuilder.h"
 #include "world/OfferScreenBuilder.h"
 #include "world/ScreenBuilder.h"
+#include "world/ServicesBuilder.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ CityLoadResult BuildGameScene(Scene& scene, const CityFiles& files) {
     staff.staffObj = catalog.staffEmployee;
     staff.staffContainer = scene.CreateObject("Staff").transform();
     scene.CreateObject("AdManager").AddComponent<AdManager>();
+    BuildServices(scene);
     scene.EndLoad();
     if (UIManager* ui = UIManager::Instance.get()) SetOfferTimes(*ui, data->tuning.offers);
     return {true, {}};

@@ -27,6 +27,7 @@
 #include "presentation/VibrationManager.h"
 #include "rewards/OfferBanner.h"
 #include "rewards/OfflineIncomeHandler.h"
+#include "world/AdvertCardBuilder.h"
 #include "world/CoinFlightBuilder.h"
 #include "world/HubScreenBuilder.h"
 #include "world/MapScreenBuilder.h"
@@ -334,4 +335,5 @@ void BuildScreens(Scene& scene, PlayerHandler& player, const std::vector<float>&
     BuildCoinFlight(scene, canvas, ui);
     scene.CreateObject("OfflineIncomeHandler").AddComponent<OfflineIncomeHandler>().tipsValue =
         offlineTipRates;
+    BuildAdvertCard(scene, canvas);
 }

@@ -29,8 +29,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/Preferences.h"
+#include "platform/AnalyticsSdk.h"
+#include "platform/AttributionSdk.h"
 #include "platform/BuildSettings.h"
 #include "platform/Device.h"
+#include "platform/EventLog.h"
 #include "world/CityFiles.h"
 #include "world/GameSceneBuilder.h"
 
@@ -111,6 +114,15 @@ int Play(const GameOptions& options, std::uint32_t seed, Preferences& prefs, Bac
     scene.Provide<BuildSettings>(&*settings);
     Device device(window != nullptr);
     scene.Provide<Device>(&device);
+    AdsMode ads = options.ads.value_or(AdsMode::Normal);
+    scene.Provide<AdsMode>(&ads);
+    EventLog events(options.dataDir / "events.jsonl", [&scene] { return scene.preciseTime(); });
+    events.ConcealSettings(*settings);
+    scene.Provide<EventLog>(&events);
+    AttributionSdk attribution(&events);
+    scene.Provide<AttributionSdk>(&attribution);
+    AnalyticsSdk analytics(&events, settings->analyticsGameKey, settings->analyticsSecretKey);
+    scene.Provide<AnalyticsSdk>(&analytics);
     const CityLoadResult city = BuildGameScene(scene, CityFiles::InFolder(AssetsDir()));
     if (!city) {
         err << city.error << "\n";

@@ -1,0 +1,225 @@
+// The ad service against a scripted ad network: start-up and banner timing, the grant step, and
+// how it asks for rewarded ads after failures, closings and display errors.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "delivery/PlayerHandler.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/prefs/Preferences.h"
+#include "platform/AdNetwork.h"
+#include "platform/AttributionSdk.h"
+#include "platform/BuildSettings.h"
+#include "rewards/AdManager.h"
+#include "world/GameSceneBuilder.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// An ad network the test drives by hand: it records what it is asked and reports what the test
+// tells it to.
+class ScriptedAdNetwork : public AdNetwork {
+public:
+    std::string key;
+    bool initializeAsked = false, bannerShown = false, ready = false;
+    std::vector<double> loadsAt;  // game time of each load request
+    int shows = 0;
+    RewardedAdEvents events;
+    std::function<void()> onInitialized;
+
+    void SetSdkKey(const std::string& k) override { key = k; }
+    void SubscribeInitialized(std::function<void()> f) override { onInitialized = std::move(f); }
+    void InitializeSdk() override { initializeAsked = true; }
+    void CreateBanner(const std::string&, BannerPosition) override {}
+    void SetBannerBackgroundColor(const std::string&, glm::vec4) override {}
+    void ShowBanner(const std::string&) override { bannerShown = true; }
+    void SubscribeRewarded(RewardedAdEvents e) override { events = std::move(e); }
+    void LoadRewardedAd(const std::string&) override { loadsAt.push_back(scene().preciseTime()); }
+    [[nodiscard]] bool IsRewardedAdReady(const std::string&) const override { return ready; }
+    void ShowRewardedAd(const std::string&) override {
+        ++shows;
+        ready = false;
+    }
+};
+
+struct Ads : ::testing::Test {
+    std::unique_ptr<Preferences> prefs = Preferences::OpenInMemory();
+    BuildSettings settings{.adSdkKey = "key",
+                           .bannerAdUnit = "banner",
+                           .rewardedAdUnit = "rewarded",
+                           .attributionApiKey = "api",
+                           .analyticsGameKey = "",
+                           .analyticsSecretKey = "",
+                           .socialAppId = "",
+                           .storeType = "local",
+                           .storeUrl = "",
+                           .privacyPolicyUrl = ""};
+    AttributionSdk attribution;
+    Scene scene;
+    FrameLoop loop{scene};
+    ScriptedAdNetwork* network = nullptr;
+
+    void SetUp() override {
+        scene.Provide<Preferences>(prefs.get());
+        scene.Provide<BuildSettings>(&settings);
+        scene.Provide<AttributionSdk>(&attribution);
+        network = &scene.CreateObject("AdNetwork").AddComponent<ScriptedAdNetwork>();
+        BuildGameScene(scene);  // the courier and the ad service
+        Run(kFrame);
+    }
+    void Run(float seconds) { loop.RunFor(seconds, kFrame); }
+    AdManager& ads() { return *AdManager::instance; }
+    PlayerHandler& player() { return *PlayerHandler::Instance; }
+    void Initialized() {
+        network->onInitialized();
+        Run(kFrame);
+    }
+};
+
+TEST_F(Ads, StartsTheNetworkAndShowsTheBannerFiveSecondsAfterItIsUpNotAfterStart) {
+    EXPECT_TRUE(network->initializeAsked);
+    EXPECT_EQ(network->key, "key");
+    EXPECT_TRUE(network->loadsAt.empty()) << "no rewarded ad is asked for before start-up";
+    Run(3.0f);  // a network that takes 3 s to come up
+    LogCapture log;
+    Initialized();
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Ads are Initialized.."));
+    EXPECT_EQ(network->loadsAt.size(), 1u) << "the first rewarded ad is asked for at once";
+    Run(4.9f);
+    EXPECT_FALSE(network->bannerShown) << "8 s after start but under 5 s after start-up";
+    EXPECT_EQ(attribution.eventsSent(), 0);
+    Run(0.2f);
+    EXPECT_TRUE(network->bannerShown);
+    EXPECT_EQ(attribution.eventsSent(), 1) << "the banner's impression";
+}
+
+TEST_F(Ads, ARequestWithNoAdReadyKeepsItsFlagAndIsPaidWithTheNextReward) {
+    Initialized();
+    ads().rewardedSpeedUp = true;
+    ads().ShowRewardBasedVideo();
+    EXPECT_EQ(network->shows, 0);
+    EXPECT_EQ(network->loadsAt.size(), 1u) << "no extra load for a request that found nothing";
+    EXPECT_EQ(attribution.eventsSent(), 0) << "nothing shown, nothing reported";
+    Run(1.0f);
+    EXPECT_TRUE(ads().rewardedSpeedUp);
+    EXPECT_FALSE(player().isSpeedUp);
+
+    // The next ad is watched for another offer: both are paid in the same frame step.
+    network->ready = true;
+    ads().rewardedCoin = true;
+    ads().ShowRewardBasedVideo();
+    EXPECT_EQ(network->shows, 1);
+    EXPECT_EQ(attribution.eventsSent(), 1) << "the rewarded impression, sent when shown";
+    network->events.rewardReceived("rewarded");
+    EXPECT_TRUE(ads().rewardedSpeedUp) << "the report only notes the reward";
+    Run(kFrame);
+    EXPECT_TRUE(player().isSpeedUp);
+    EXPECT_FALSE(ads().rewardedSpeedUp);
+    EXPECT_FALSE(ads().rewardedCoin);
+    EXPECT_FALSE(ads().giveRewardPending());
+}
+
+TEST_F(Ads, EveryFlagSetWhenTheRewardComesIsGrantedAndClearedInOneFrameStep) {
+    Initialized();
+    bool AdManager::*const flags[] = {&AdManager::rewardedClaim2x,     &AdManager::rewardedSuperDelivery,
+                                      &AdManager::rewardedPartysOrder, &AdManager::rewardedVipsInvestor,
+                                      &AdManager::rewardedSpeedUp,     &AdManager::rewardedOffline2X,
+                                      &AdManager::rewardedAutorefill,  &AdManager::rewardedCoin};
+    for (auto flag : flags) ads().*flag = true;
+    network->events.rewardReceived("rewarded");
+    Run(kFrame);
+    for (auto flag : flags) EXPECT_FALSE(ads().*flag);
+    EXPECT_TRUE(player().isSpeedUp);
+}
+
+TEST_F(Ads, TwoRewardsBeforeOneFrameStepGrantOnce) {
+    Initialized();
+    ads().rewardedSpeedUp = true;
+    network->events.rewardReceived("rewarded");
+    network->events.rewardReceived("rewarded");
+    Run(kFrame);
+    EXPECT_TRUE(player().isSpeedUp);
+    // A flag set afterwards waits for a reward of its own.
+    ads().rewardedCoin = true;
+    Run(kFrame);
+    EXPECT_TRUE(ads().rewardedCoin);
+}
+
+TEST_F(Ads, AnAdClosedBeforeItsRewardGrantsNothingAndAsksForTheNext) {
+    Initialized();
+    network->events.loaded("rewarded");
+    network->ready = true;
+    ads().rewardedSpeedUp = true;
+    ads().ShowRewardBasedVideo();
+    LogCapture log;
+    network->events.hidden("rewarded");
+    Run(1.0f);
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Rewarded ad dismissed"));
+    EXPECT_TRUE(ads().rewardedSpeedUp) << "the flag waits for a paid ad";
+    EXPECT_FALSE(player().isSpeedUp);
+    EXPECT_EQ(network->loadsAt.size(), 2u) << "the closing asks for the next ad";
+}
+
+TEST_F(Ads, FailedLoadsAreRetriedAfterADoublingDelayThatASuccessResets) {
+    Initialized();
+    // Each failure is answered by one load after the delay: 1, 2, 4 ... 64, then 64 again.
+    const std::vector<double> waits{1, 2, 4, 8, 16, 32, 64, 64};
+    for (double wait : waits) {
+        const size_t asked = network->loadsAt.size();
+        const double failedAt = scene.preciseTime();
+        network->events.loadFailed("rewarded", AdErrorCode::NetworkError);
+        Run(static_cast<float>(wait) - 0.1f);
+        EXPECT_EQ(network->loadsAt.size(), asked) << "too early after a wait of " << wait;
+        Run(0.2f);
+        ASSERT_EQ(network->loadsAt.size(), asked + 1) << "wait " << wait;
+        EXPECT_NEAR(network->loadsAt.back() - failedAt, wait, 0.05);
+    }
+    network->events.loaded("rewarded");
+    network->events.hidden("rewarded");  // the ad is used; the next load comes at once
+    network->events.loadFailed("rewarded", AdErrorCode::NoFill);
+    const double failedAt = scene.preciseTime();
+    Run(1.1f);
+    EXPECT_NEAR(network->loadsAt.back() - failedAt, 1.0, 0.05) << "back to 1 s after a success";
+}
+
+TEST_F(Ads, AtMostOneLoadIsOutstanding) {
+    Initialized();
+    network->events.loaded("rewarded");
+    network->ready = true;
+    ads().ShowRewardBasedVideo();
+    const size_t asked = network->loadsAt.size();
+    LogCapture log;
+    network->events.displayFailed("rewarded", AdErrorCode::AlreadyShowing);
+    network->events.hidden("rewarded");
+    Run(0.5f);
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Info, "Rewarded ad failed to display with error code: AlreadyShowing"));
+    EXPECT_EQ(network->loadsAt.size(), asked + 1) << "display failed, then hidden: one load";
+
+    // A closing while a failed load waits for its retry does not jump the wait either.
+    network->events.loadFailed("rewarded", AdErrorCode::NetworkError);
+    network->events.hidden("rewarded");
+    Run(0.5f);
+    EXPECT_EQ(network->loadsAt.size(), asked + 1);
+    Run(0.6f);
+    EXPECT_EQ(network->loadsAt.size(), asked + 2);
+}
+
+TEST(AdService, ASecondServiceRemovesItsOwnObject) {
+    Scene scene;
+    FrameLoop loop{scene};
+    scene.CreateObject("First").AddComponent<AdManager>();
+    auto& second = scene.CreateObject("Second").AddComponent<AdManager>();
+    const Ref<GameObject> secondObject(second.gameObject());
+    loop.RunFrame(kFrame);
+    EXPECT_FALSE(secondObject);
+    ASSERT_TRUE(AdManager::instance);
+    EXPECT_EQ(AdManager::instance->gameObject().name, "First");
+}
+
+}  // namespace
