@@ -129,7 +129,9 @@ TEST_F(Offers, SuperDeliveryWaitsForASecondOrderAndStaysAway180SecondsOnceTaken)
     ASSERT_TRUE(Press("GamePlaySuperDeliveryBtnClick"));
     ASSERT_TRUE(Press("WatchAdForSuperDelivery"));
     EXPECT_TRUE(ads().rewardedSuperDelivery);
-    ui().SuperDeliveryAdSuccessMethod();
+    // The ad plays to its end and the ad service grants it in its frame step.
+    for (int frame = 0; frame < 600 && ads().rewardedSuperDelivery; ++frame) Run(1.0f / 60.0f);
+    ASSERT_FALSE(ads().rewardedSuperDelivery) << "granted within 10 s";
     EXPECT_FALSE(offers().superDeliveryPanel->activeSelf());
     Run(179.0f);
     EXPECT_NEAR(X(offers().superDeliveryAdBtn), kHiddenX, 1e-3f);
