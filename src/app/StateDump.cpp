@@ -22,6 +22,7 @@
 #include "platform/FileReplace.h"
 #include "presentation/CameraFollower.h"
 #include "presentation/NotificationHandler.h"
+#include "rewards/OfflineIncomeHandler.h"
 #include "staff/StaffEmploye.h"
 #include "world/CityInfo.h"
 
@@ -149,11 +150,23 @@ nlohmann::json Ui(const Scene&) {
             if (*panel) active[name] = (*panel)->activeInHierarchy();
         }
     }
+    if (const OfflineIncomeHandler* income = OfflineIncomeHandler::inst.get()) {
+        if (income->offlineIncomePanel)
+            active["offlineIncomePanel"] = income->offlineIncomePanel->activeInHierarchy();
+    }
     nlohmann::json toasts = nlohmann::json::array();
     if (const NotificationHandler* notes = NotificationHandler::Instance.get()) {
         for (const std::string& text : notes->shown()) toasts.push_back(text);
     }
     return nlohmann::json{{"active", active}, {"toasts", toasts}};
+}
+
+// What the panel offers for the time away; null while the scene has no offline-income handler.
+nlohmann::json Offline(const Scene&) {
+    const OfflineIncomeHandler* income = OfflineIncomeHandler::inst.get();
+    if (!income) return nullptr;
+    return nlohmann::json{
+        {"panel", income->PanelOpen()}, {"cash", income->rewardValue}, {"tip", income->rewardValueTip}};
 }
 
 // Null while the scene has no game camera.
@@ -194,6 +207,7 @@ constexpr std::array kKeys{
     DumpKey{"customers", &Customers},
     DumpKey{"staff", &Staff},
     DumpKey{"ui", &Ui},
+    DumpKey{"offline", &Offline},
     DumpKey{"camera", &CameraState},
     DumpKey{"feedback", &Feedback},
     DumpKey{"prefs", &Prefs},

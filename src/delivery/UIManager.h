@@ -61,6 +61,9 @@ public:
     void VIPInvestorAdShowSuccess();
     void AutoRefillRewardSuccess();
     void Offline2XRewardSuccess();
+    // The offline-income panel's buttons: take the amounts once, or watch an ad to take them twice.
+    void OfflineINcomeNoThanksClick();
+    void Offline2XRewardClick();
 
     // Carried orders: one entry per load, oldest first (delivery/UIManagerOrders.cpp).
     std::vector<Ref<FoodItem>> allCreatedFoods;

@@ -30,6 +30,7 @@
 #include "world/CoinFlightBuilder.h"
 #include "world/HubScreenBuilder.h"
 #include "world/MapScreenBuilder.h"
+#include "world/OfflineScreenBuilder.h"
 #include "world/SoundBank.h"
 
 namespace {
@@ -330,6 +331,5 @@ void BuildScreens(Scene& scene, PlayerHandler& player, const std::vector<float>&
     BuildMapScreen(scene, canvas, ui);
     BuildSound(scene, player, SoundBank::Make());
     BuildCoinFlight(scene, canvas, ui);
-    scene.CreateObject("OfflineIncomeHandler").AddComponent<OfflineIncomeHandler>().tipsValue =
-        offlineTipRates;
+    BuildOfflineScreen(scene, canvas, ui, offlineTipRates);
 }

@@ -11,6 +11,7 @@
 #include "TempFolder.h"
 #include "core/SavedState.h"
 #include "engine/prefs/Preferences.h"
+#include "platform/WallClock.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ TEST(GameRun, TimedRunDumpsTimeFramesAndEveryPreferenceDefault) {
     for (const SavedStateKey& k : SavedState::Keys()) {
         const std::string key(k.key);
         ASSERT_TRUE(prefs.contains(key)) << key;
+        // A running game counts its play time and keeps the moment it was left.
+        if (key == "playTime" || key == "GameQuitTime") continue;
         switch (k.type) {
             case PrefType::Int:
                 EXPECT_EQ(prefs[key], k.intDefault) << key;
@@ -45,6 +48,8 @@ TEST(GameRun, TimedRunDumpsTimeFramesAndEveryPreferenceDefault) {
         }
     }
     EXPECT_EQ(prefs.at("UnlockCityCount"), -1);
+    EXPECT_EQ(prefs.at("playTime"), 1) << "one count a second, from a second after the start";
+    EXPECT_TRUE(WallClock::Parse(prefs.at("GameQuitTime").get<std::string>())) << "stored at the quit";
     EXPECT_NEAR(prefs.at("IncomeTipPerMinute").get<double>(), 0.33, 1e-6);
     EXPECT_NE(run.out.find("2.00 s of game time, 120 frames, Cash 0, Tip 0"), std::string::npos) << run.out;
     EXPECT_NE(run.err.find("Seed: "), std::string::npos) << "a clock seed must be logged to replay the run";
