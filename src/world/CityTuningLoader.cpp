@@ -65,6 +65,8 @@ CityTuning ReadCityTuning(const CityJson& root) {
     t.partyCustomerTime = root["partyCustomerTime"].Float(0.0f);
     t.vipInvestorTime = root["vipInvestorTime"].Float(0.0f);
     t.maxSpeedUpTime = root["maxSpeedUpTime"].Float(0.0f);
+    t.ratingDelay = root["ratingDelay"].Float(0.0f);
+    t.splashFill = root["splashFill"].Float(0.0f);
     t.tipsValue = ReadTipsValue(root["tipsValue"]);
     t.tables.carryingCapacityListPlayer = ReadTable(root["carryingCapacityListPlayer"]);
     t.tables.staleTimeListPlayer = ReadTable(root["staleTimeListPlayer"]);

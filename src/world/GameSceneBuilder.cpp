@@ -15,6 +15,7 @@
 #include "world/CityNavMesh.h"
 #include "world/CourierBuilder.h"
 #include "world/ScreenBuilder.h"
+#include "world/SplashScreenBuilder.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ CityLoadResult BuildGameScene(Scene& scene, const CityFiles& files) {
         handler->materialFoods = gm.materialOfFoodBoxes;
         handler->foodBin = catalog.foodBin;
         BuildScreens(scene, *handler, data->tuning.tipsValue);
+        BuildSplashAndRating(scene, data->tuning);
         if (gm.unlockCity1Obj_1)
             handler->block1UnlockUpperArrow = Ref<GameObject>(PadMarker(scene, *gm.unlockCity1Obj_1));
     }

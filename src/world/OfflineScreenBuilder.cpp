@@ -35,7 +35,8 @@ Button& Press(Scene& scene, GameObject& parent, const std::string& handler, glm:
 }
 
 // One earned amount: the money's picture and its figure, on a light row of the card.
-Ref<Text> Amount(Scene& scene, GameObject& card, const std::string& name, float y, UiIcon icon, glm::vec4 color) {
+Ref<Text> Amount(Scene& scene, GameObject& card, const std::string& name, float y, UiIcon icon,
+                 glm::vec4 color) {
     Image& row = Picture(scene, card, name, kTop, {700.0f, 130.0f}, {0.0f, y}, UiStyle::kPanelLight);
     Picture(scene, row.gameObject(), "Icon", kLeft, {96.0f, 96.0f}, {30.0f, 0.0f}, color, icon);
     return Ref<Text>(Caption(scene, row.gameObject(), "Amount", kLeft, {520.0f, 100.0f}, {150.0f, 0.0f}, "0",
@@ -53,8 +54,8 @@ void BuildOfflineScreen(Scene& scene, GameObject& canvas, UIManager& ui, const s
     panel.AddComponent<RectTransform>().Stretch();
     panel.AddComponent<Image>().color = UiStyle::kDim;
     GameObject& card = Picture(scene, panel, "Card", kCenter, kCardSize, {}, kCard).gameObject();
-    Caption(scene, card, "Title", kTop, {840.0f, 110.0f}, {0.0f, -40.0f}, "Welcome back!", UiStyle::kFontTitle,
-            UiAlign::Center, UiStyle::kText);
+    Caption(scene, card, "Title", kTop, {840.0f, 110.0f}, {0.0f, -40.0f}, "Welcome back!",
+            UiStyle::kFontTitle, UiAlign::Center, UiStyle::kText);
     Caption(scene, card, "Line", kTop, {840.0f, 80.0f}, {0.0f, -160.0f}, "While you were away you earned",
             UiStyle::kFontBody, UiAlign::Center, UiStyle::kTextMuted);
     income.cashText = Amount(scene, card, "Cash", -270.0f, UiIcon::Cash, UiStyle::kCash);

@@ -20,7 +20,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "presentation/MusicAtStart.h"
 #include "presentation/NotificationHandler.h"
 #include "presentation/SoundManager.h"
 #include "presentation/UiStyle.h"
@@ -299,7 +298,6 @@ void BuildSound(Scene& scene, PlayerHandler& player, const SoundBank& sounds) {
     music.loop = true;
     music.volume = 0.3f;  // under the game's own sounds
     manager.bgAudioSource = Ref<AudioSource>(music);
-    o.AddComponent<MusicAtStart>();
     manager.otherAudioSource = Ref<AudioSource>(o.AddComponent<AudioSource>());
     manager.buttonPressClip = sounds.buttonPress;
     manager.newBlockUnlockClip = sounds.newBlockUnlock;

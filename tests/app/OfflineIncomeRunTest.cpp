@@ -28,13 +28,13 @@ TEST(OfflineIncomeRun, ASaveLeftThreeHoursAgoOffersTwoHoursAndNoThanksCreditsThe
         const std::unique_ptr<Preferences> prefs = Preferences::Open(dir.path() / "data", nullptr);
         ASSERT_NE(prefs, nullptr);
         ASSERT_TRUE(prefs->SetInt("playTime", 300));
-        ASSERT_TRUE(prefs->SetString("GameQuitTime",
-                                     WallClock::Format(WallClock().Now() - std::chrono::hours{3})));
+        ASSERT_TRUE(
+            prefs->SetString("GameQuitTime", WallClock::Format(WallClock().Now() - std::chrono::hours{3})));
     }
     dir.Write("take.txt", "wait 0.5\ndump offered.json\npress OfflineINcomeNoThanksClick\nwait 0.2\nquit\n");
-    const GameResult run = GameProcess::Run(
-        {"--headless", "--data-dir", "data", "--seed", "3", "--script", "take.txt", "--dump-state", "end.json"},
-        dir.path());
+    const GameResult run = GameProcess::Run({"--headless", "--data-dir", "data", "--seed", "3", "--script",
+                                             "take.txt", "--dump-state", "end.json"},
+                                            dir.path());
     ASSERT_EQ(run.status, 0) << run.err;
 
     const json offered = Parse(dir, "offered.json");
