@@ -22,6 +22,8 @@
 #include "platform/FileReplace.h"
 #include "presentation/CameraFollower.h"
 #include "presentation/NotificationHandler.h"
+#include "presentation/Rating.h"
+#include "presentation/SplashScreen.h"
 #include "rewards/OfflineIncomeHandler.h"
 #include "staff/StaffEmploye.h"
 #include "world/CityInfo.h"
@@ -130,8 +132,8 @@ nlohmann::json Staff(const Scene& scene) {
     return out;
 }
 
-// The screens and panels of UIManager, by field name.
-nlohmann::json Ui(const Scene&) {
+// The screens and panels of UIManager, by field name, and the overlays over them.
+nlohmann::json Ui(const Scene& scene) {
     nlohmann::json active = nlohmann::json::object();
     if (const UIManager* ui = UIManager::Instance.get()) {
         const std::pair<const char*, const Ref<GameObject>*> panels[] = {
@@ -154,6 +156,11 @@ nlohmann::json Ui(const Scene&) {
         if (income->offlineIncomePanel)
             active["offlineIncomePanel"] = income->offlineIncomePanel->activeInHierarchy();
     }
+    for (const Rating* rating : scene.FindObjectsOfType<Rating>()) {
+        if (rating->ratingBox) active["ratingBox"] = rating->ratingBox->activeInHierarchy();
+    }
+    // The splash removes itself once faded, so only a splash still showing is found.
+    active["splash"] = !scene.FindObjectsOfType<SplashScreen>().empty();
     nlohmann::json toasts = nlohmann::json::array();
     if (const NotificationHandler* notes = NotificationHandler::Instance.get()) {
         for (const std::string& text : notes->shown()) toasts.push_back(text);

@@ -40,6 +40,7 @@ TEST(OfflineIncomeRun, ASaveLeftThreeHoursAgoOffersTwoHoursAndNoThanksCreditsThe
     const json offered = Parse(dir, "offered.json");
     EXPECT_EQ(offered.at("offline"), (json{{"panel", true}, {"cash", 120}, {"tip", 39}})) << offered.dump();
     EXPECT_EQ(offered.at("ui").at("active").at("offlineIncomePanel"), true);
+    EXPECT_EQ(offered.at("ui").at("active").at("splash"), true) << "the splash covers the first seconds";
     EXPECT_EQ(offered.at("cash"), 0);
 
     const json end = Parse(dir, "end.json");
@@ -47,6 +48,7 @@ TEST(OfflineIncomeRun, ASaveLeftThreeHoursAgoOffersTwoHoursAndNoThanksCreditsThe
     EXPECT_EQ(end.at("cash"), 120);
     EXPECT_EQ(end.at("tip"), 39);
     EXPECT_EQ(end.at("prefs").at("playTime"), 0) << "a fresh count for this run";
+    EXPECT_EQ(end.at("ui").at("active").at("ratingBox"), false);
 }
 
 }  // namespace
