@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "GameProcess.h"
@@ -111,8 +112,15 @@ TEST(GameRun, SameSeedAndScriptGiveTheSameDump) {
     ASSERT_EQ(a.status, 0) << a.err;
     ASSERT_EQ(b.status, 0) << b.err;
     EXPECT_NE(b.err.find("no display found; running headless"), std::string::npos) << b.err;
-    EXPECT_EQ(first.Read("end.json"), second.Read("end.json"));
-    EXPECT_EQ(first.Read("mid.json"), second.Read("mid.json"));
+    // The one outside input besides the seed, the data and the script: the moment the game was
+    // left, which is the machine's wall clock.
+    const auto withoutTheWallClock = [](const TempFolder& dir, std::string_view name) {
+        nlohmann::ordered_json dump = nlohmann::ordered_json::parse(dir.Read(name), nullptr, false);
+        if (!dump.is_discarded()) dump["prefs"].erase("GameQuitTime");
+        return dump.dump(2);
+    };
+    EXPECT_EQ(withoutTheWallClock(first, "end.json"), withoutTheWallClock(second, "end.json"));
+    EXPECT_EQ(withoutTheWallClock(first, "mid.json"), withoutTheWallClock(second, "mid.json"));
     EXPECT_FALSE(first.Read("end.json").empty());
 }
 
