@@ -26,6 +26,7 @@ GameRuntime::GameRuntime(Scene& scene)
     scene_.Provide<NullAudioOutput>(&audio_);  // the record of sounds played, for the state dump
     scene_.Provide<RecordingHapticsOutput>(&hapticsOutput_);
     scene_.Provide<Haptics>(&haptics_);
+    scene_.Provide<WallClock>(&clock_);
 }
 
 GameRuntime::~GameRuntime() {
@@ -38,4 +39,5 @@ GameRuntime::~GameRuntime() {
     scene_.Provide<NullAudioOutput>(nullptr);
     scene_.Provide<RecordingHapticsOutput>(nullptr);
     scene_.Provide<Haptics>(nullptr);
+    scene_.Provide<WallClock>(nullptr);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Everything a running scene needs from outside the game code: physics, navigation, pointer
-// and joystick, UI events, audio and haptics outputs, and the frame loop that ties them into the
-// engine's frame order. Every backend runs the scene through one of these, so the game cannot
-// tell which backend it runs under.
+// and joystick, UI events, audio and haptics outputs, the wall clock, and the frame loop that ties
+// them into the engine's frame order. Every backend runs the scene through one of these, so the
+// game cannot tell which backend it runs under.
 #include "engine/audio/NullAudioOutput.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/haptics/Haptics.h"
@@ -13,6 +13,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiRoot.h"
+#include "platform/WallClock.h"
 
 class Scene;
 
@@ -30,6 +31,7 @@ public:
     [[nodiscard]] FloatingJoystick& joystick() noexcept { return joystick_; }
     [[nodiscard]] NullAudioOutput& audio() noexcept { return audio_; }
     [[nodiscard]] RecordingHapticsOutput& haptics() noexcept { return hapticsOutput_; }
+    [[nodiscard]] WallClock& clock() noexcept { return clock_; }
 
 private:
     Scene& scene_;
@@ -42,5 +44,6 @@ private:
     NullAudioOutput audio_;
     RecordingHapticsOutput hapticsOutput_;
     Haptics haptics_;
+    WallClock clock_;
     FrameLoop loop_;
 };

@@ -24,6 +24,9 @@
 #include "platform/LocalAdNetwork.h"
 #include "presentation/CameraFollower.h"
 #include "presentation/NotificationHandler.h"
+#include "presentation/Rating.h"
+#include "presentation/SplashScreen.h"
+#include "rewards/OfflineIncomeHandler.h"
 #include "staff/StaffEmploye.h"
 #include "world/CityInfo.h"
 
@@ -131,7 +134,7 @@ nlohmann::json Staff(const Scene& scene) {
     return out;
 }
 
-// The screens and panels of UIManager, by field name.
+// The screens and panels of UIManager, by field name, and the overlays over them.
 nlohmann::json Ui(const Scene& scene) {
     nlohmann::json active = nlohmann::json::object();
     if (const UIManager* ui = UIManager::Instance.get()) {
@@ -162,11 +165,28 @@ nlohmann::json Ui(const Scene& scene) {
         active["advertCard"] = ads.front()->showingAdvert();
         active["bannerStrip"] = ads.front()->bannerShown();
     }
+    if (const OfflineIncomeHandler* income = OfflineIncomeHandler::inst.get()) {
+        if (income->offlineIncomePanel)
+            active["offlineIncomePanel"] = income->offlineIncomePanel->activeInHierarchy();
+    }
+    for (const Rating* rating : scene.FindObjectsOfType<Rating>()) {
+        if (rating->ratingBox) active["ratingBox"] = rating->ratingBox->activeInHierarchy();
+    }
+    // The splash removes itself once faded, so only a splash still showing is found.
+    active["splash"] = !scene.FindObjectsOfType<SplashScreen>().empty();
     nlohmann::json toasts = nlohmann::json::array();
     if (const NotificationHandler* notes = NotificationHandler::Instance.get()) {
         for (const std::string& text : notes->shown()) toasts.push_back(text);
     }
     return nlohmann::json{{"active", active}, {"toasts", toasts}};
+}
+
+// What the panel offers for the time away; null while the scene has no offline-income handler.
+nlohmann::json Offline(const Scene&) {
+    const OfflineIncomeHandler* income = OfflineIncomeHandler::inst.get();
+    if (!income) return nullptr;
+    return nlohmann::json{
+        {"panel", income->PanelOpen()}, {"cash", income->rewardValue}, {"tip", income->rewardValueTip}};
 }
 
 // Null while the scene has no game camera.
@@ -207,6 +227,7 @@ constexpr std::array kKeys{
     DumpKey{"customers", &Customers},
     DumpKey{"staff", &Staff},
     DumpKey{"ui", &Ui},
+    DumpKey{"offline", &Offline},
     DumpKey{"camera", &CameraState},
     DumpKey{"feedback", &Feedback},
     DumpKey{"prefs", &Prefs},

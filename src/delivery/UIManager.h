@@ -63,6 +63,9 @@ public:
     void VIPInvestorAdShowSuccess();
     void AutoRefillRewardSuccess();
     void Offline2XRewardSuccess();
+    // The offline-income panel's buttons: take the amounts once, or watch an ad to take them twice.
+    void OfflineINcomeNoThanksClick();
+    void Offline2XRewardClick();
 
     // Offer buttons, their panels and timers, and the shop (rewards/UIManagerOffers.cpp).
     OffersScreen offers;

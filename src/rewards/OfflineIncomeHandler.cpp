@@ -1,9 +1,105 @@
 #include "rewards/OfflineIncomeHandler.h"
 
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cmath>
+
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Singleton.h"
+#include "platform/WallClock.h"
+
+namespace {
+
+WallClock::TimePoint Now(const Scene& scene) {
+    if (const WallClock* clock = scene.Service<WallClock>()) return clock->Now();
+    return WallClock().Now();
+}
+
+}  // namespace
 
 void OfflineIncomeHandler::Awake() {
     if (!RegisterSingleton(inst, *this)) return;
     BindPrefs(scene().Service<Preferences>());
+    Invokable("PlayTimeInvoke", &OfflineIncomeHandler::PlayTimeInvoke);
+}
+
+// Runs once per game start: what the time away earned is computed here and nowhere else, so a
+// pause and resume pays nothing.
+void OfflineIncomeHandler::Start() {
+    if (inst.get() != this) return;
+    if (playTime >= kMinPlaySeconds) OfferIncome();
+    playTime = 0;
+    InvokeRepeating("PlayTimeInvoke", 1.0f, 1.0f);
+    // From here on the stored quit time is this run's, so a crash never pays the time before it.
+    StoreQuitTime();
+    refreshIn_ = kQuitTimeRefreshSeconds;
+}
+
+void OfflineIncomeHandler::OfferIncome() {
+    const std::string stored = GameQuitTime;
+    const std::optional<WallClock::TimePoint> quit = WallClock::Parse(stored);
+    if (!quit) {
+        Log::Warning("No offline income: the quit time '" + stored + "' cannot be read");
+        return;
+    }
+    const long long away = (Now(scene()) - *quit).count();
+    Log::Info("Total Minutes : " + std::to_string(away / 60));
+    const int minutes = PaidMinutes(away);
+    if (minutes == 0) return;
+    const long long cash = static_cast<long long>(static_cast<int>(IncomeCashPerMinute)) * minutes;
+    rewardValue = static_cast<int>(std::clamp(cash, 0LL, static_cast<long long>(INT_MAX / 2)));
+    rewardValueTip = TipFor(IncomeTipPerMinute, minutes);
+    if (cashText) cashText->text = std::to_string(rewardValue);
+    if (tipText) tipText->text = std::to_string(rewardValueTip);
+    if (offlineIncomePanel) offlineIncomePanel->SetActive(true);
+}
+
+int OfflineIncomeHandler::PaidMinutes(long long awaySeconds) noexcept {
+    if (awaySeconds < 60) return 0;
+    return static_cast<int>(std::min<long long>(awaySeconds / 60, kMaxMinutes));
+}
+
+int OfflineIncomeHandler::TipFor(float ratePerMinute, int minutes) noexcept {
+    const float rate = std::isnan(ratePerMinute) ? 0.0f : std::clamp(ratePerMinute, 0.0f, kMaxTipPerMinute);
+    return static_cast<int>(rate * static_cast<float>(minutes));
+}
+
+void OfflineIncomeHandler::PlayTimeInvoke() {
+    // In the background the game is not being played, even where frames still run.
+    if (paused_) return;
+    playTime = playTime + 1;
+    if (playTime > kMinPlaySeconds + 1) CancelInvoke();
+}
+
+void OfflineIncomeHandler::StoreQuitTime() {
+    GameQuitTime = WallClock::Format(Now(scene()));
+}
+
+// A run that ends without a pause or quit notice (a crash, a kill) still leaves a quit time at
+// most a minute old.
+void OfflineIncomeHandler::Update() {
+    if (paused_) return;
+    refreshIn_ -= scene().deltaTime();
+    if (refreshIn_ > 0.0f) return;
+    refreshIn_ = kQuitTimeRefreshSeconds;
+    StoreQuitTime();
+}
+
+void OfflineIncomeHandler::OnApplicationPause(bool paused) {
+    paused_ = paused;
+    if (paused) StoreQuitTime();
+}
+
+void OfflineIncomeHandler::OnApplicationQuit() {
+    StoreQuitTime();
+}
+
+bool OfflineIncomeHandler::PanelOpen() const {
+    return offlineIncomePanel && offlineIncomePanel->activeSelf();
+}
+
+void OfflineIncomeHandler::ClosePanel() {
+    if (offlineIncomePanel) offlineIncomePanel->SetActive(false);
 }

@@ -1,4 +1,58 @@
-// The offline-income panel of UIManager: what the game earned while it was away.
-#include "delivery/UIManager.h"
+// The offline-income panel of UIManager: what the game earned while it was away, taken once or,
+// after a rewarded ad, twice.
+#include <algorithm>
+#include <climits>
 
-void UIManager::Offline2XRewardSuccess() {}
+#include "core/DataHandler.h"
+#include "delivery/UIManager.h"
+#include "engine/core/Log.h"
+#include "rewards/AdManager.h"
+#include "rewards/OfflineIncomeHandler.h"
+
+namespace {
+
+// Adds without running past the largest amount a saved total holds.
+int Saturated(int total, long long amount) {
+    return static_cast<int>(std::clamp(static_cast<long long>(total) + amount,
+                                       static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
+}
+
+void Credit(OfflineIncomeHandler& income, int times) {
+    if (DataHandler* data = DataHandler::Instance.get()) {
+        data->Cash = Saturated(data->Cash, static_cast<long long>(income.rewardValue) * times);
+        data->Tip = Saturated(data->Tip, static_cast<long long>(income.rewardValueTip) * times);
+    }
+}
+
+}  // namespace
+
+void UIManager::OfflineINcomeNoThanksClick() {
+    ButtonFeedback();
+    OfflineIncomeHandler* income = OfflineIncomeHandler::inst.get();
+    if (!income || !income->PanelOpen()) return;
+    // A double tapped before an ad was ready must not stay armed for whatever ad pays next.
+    if (AdManager* ads = AdManager::instance.get()) ads->rewardedOffline2X = false;
+    Credit(*income, 1);
+    UpdateCoinText();
+    income->ClosePanel();
+}
+
+void UIManager::Offline2XRewardClick() {
+    ButtonFeedback();
+    if (AdManager* ads = AdManager::instance.get()) {
+        ads->rewardedOffline2X = true;
+        ads->ShowRewardBasedVideo();
+    }
+}
+
+// Pays only while the panel is open: the amounts are taken once, by one of its two ways out.
+void UIManager::Offline2XRewardSuccess() {
+    OfflineIncomeHandler* income = OfflineIncomeHandler::inst.get();
+    if (!income || !income->PanelOpen()) {
+        Log::Info("Offline double reward ignored: the offline income was already taken");
+        return;
+    }
+    Credit(*income, 2);
+    UpdateCoinText();
+    income->ClosePanel();
+}

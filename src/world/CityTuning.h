@@ -26,6 +26,8 @@ struct CityTuning {
     float partyCustomerTime = 0.0f;                    // seconds
     float vipInvestorTime = 0.0f;                      // seconds
     float maxSpeedUpTime = 0.0f;                       // seconds
+    float ratingDelay = 0.0f;                          // seconds of play before the rating prompt
+    float splashFill = 0.0f;                           // the splash's loading bar at first, 0..1
     // Offline tips per minute once each district is bought: index 1 = 1.1, 2..6; index 0, the
     // rate before any purchase, is the saved rate's default.
     std::vector<float> tipsValue;

@@ -81,6 +81,8 @@ CityTuning ReadCityTuning(const CityJson& root) {
     t.partyCustomerTime = root["partyCustomerTime"].Float(0.0f, kLongestTime);
     t.vipInvestorTime = root["vipInvestorTime"].Float(0.0f, kLongestTime);
     t.maxSpeedUpTime = root["maxSpeedUpTime"].Float(0.0f, kLongestTime);
+    t.ratingDelay = root["ratingDelay"].Float(0.0f, kLongestTime);
+    t.splashFill = root["splashFill"].Float(0.0f, 1.0f);
     t.tipsValue = ReadTipsValue(root["tipsValue"]);
     t.tables.carryingCapacityListPlayer = ReadTable(root["carryingCapacityListPlayer"]);
     t.tables.staleTimeListPlayer = ReadTable(root["staleTimeListPlayer"]);

@@ -18,6 +18,7 @@
 #include "world/OfferScreenBuilder.h"
 #include "world/ScreenBuilder.h"
 #include "world/ServicesBuilder.h"
+#include "world/SplashScreenBuilder.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ CityLoadResult BuildGameScene(Scene& scene, const CityFiles& files) {
         handler->materialFoods = gm.materialOfFoodBoxes;
         handler->foodBin = catalog.foodBin;
         BuildScreens(scene, *handler, data->tuning.tipsValue);
+        BuildSplashAndRating(scene, data->tuning);
         if (gm.unlockCity1Obj_1)
             handler->block1UnlockUpperArrow = Ref<GameObject>(PadMarker(scene, *gm.unlockCity1Obj_1));
     }

@@ -20,7 +20,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "presentation/MusicAtStart.h"
 #include "presentation/NotificationHandler.h"
 #include "presentation/SoundManager.h"
 #include "presentation/UiStyle.h"
@@ -32,6 +31,7 @@
 #include "world/HubScreenBuilder.h"
 #include "world/MapScreenBuilder.h"
 #include "world/OfferScreenBuilder.h"
+#include "world/OfflineScreenBuilder.h"
 #include "world/SoundBank.h"
 
 namespace {
@@ -300,7 +300,6 @@ void BuildSound(Scene& scene, PlayerHandler& player, const SoundBank& sounds) {
     music.loop = true;
     music.volume = 0.3f;  // under the game's own sounds
     manager.bgAudioSource = Ref<AudioSource>(music);
-    o.AddComponent<MusicAtStart>();
     manager.otherAudioSource = Ref<AudioSource>(o.AddComponent<AudioSource>());
     manager.buttonPressClip = sounds.buttonPress;
     manager.newBlockUnlockClip = sounds.newBlockUnlock;
@@ -333,7 +332,6 @@ void BuildScreens(Scene& scene, PlayerHandler& player, const std::vector<float>&
     BuildMapScreen(scene, canvas, ui);
     BuildSound(scene, player, SoundBank::Make());
     BuildCoinFlight(scene, canvas, ui);
-    scene.CreateObject("OfflineIncomeHandler").AddComponent<OfflineIncomeHandler>().tipsValue =
-        offlineTipRates;
+    BuildOfflineScreen(scene, canvas, ui, offlineTipRates);
     BuildAdvertCard(scene, canvas);
 }

@@ -5,12 +5,14 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "GameProcess.h"
 #include "TempFolder.h"
 #include "core/SavedState.h"
 #include "engine/prefs/Preferences.h"
+#include "platform/WallClock.h"
 
 namespace {
 
@@ -32,6 +34,8 @@ TEST(GameRun, TimedRunDumpsTimeFramesAndEveryPreferenceDefault) {
     for (const SavedStateKey& k : SavedState::Keys()) {
         const std::string key(k.key);
         ASSERT_TRUE(prefs.contains(key)) << key;
+        // A running game counts its play time and keeps the moment it was left.
+        if (key == "playTime" || key == "GameQuitTime") continue;
         switch (k.type) {
             case PrefType::Int:
                 EXPECT_EQ(prefs[key], k.intDefault) << key;
@@ -45,6 +49,8 @@ TEST(GameRun, TimedRunDumpsTimeFramesAndEveryPreferenceDefault) {
         }
     }
     EXPECT_EQ(prefs.at("UnlockCityCount"), -1);
+    EXPECT_EQ(prefs.at("playTime"), 1) << "one count a second, from a second after the start";
+    EXPECT_TRUE(WallClock::Parse(prefs.at("GameQuitTime").get<std::string>())) << "stored at the quit";
     EXPECT_NEAR(prefs.at("IncomeTipPerMinute").get<double>(), 0.33, 1e-6);
     EXPECT_NE(run.out.find("2.00 s of game time, 120 frames, Cash 0, Tip 0"), std::string::npos) << run.out;
     EXPECT_NE(run.err.find("Seed: "), std::string::npos) << "a clock seed must be logged to replay the run";
@@ -106,8 +112,15 @@ TEST(GameRun, SameSeedAndScriptGiveTheSameDump) {
     ASSERT_EQ(a.status, 0) << a.err;
     ASSERT_EQ(b.status, 0) << b.err;
     EXPECT_NE(b.err.find("no display found; running headless"), std::string::npos) << b.err;
-    EXPECT_EQ(first.Read("end.json"), second.Read("end.json"));
-    EXPECT_EQ(first.Read("mid.json"), second.Read("mid.json"));
+    // The one outside input besides the seed, the data and the script: the moment the game was
+    // left, which is the machine's wall clock.
+    const auto withoutTheWallClock = [](const TempFolder& dir, std::string_view name) {
+        nlohmann::ordered_json dump = nlohmann::ordered_json::parse(dir.Read(name), nullptr, false);
+        if (!dump.is_discarded()) dump["prefs"].erase("GameQuitTime");
+        return dump.dump(2);
+    };
+    EXPECT_EQ(withoutTheWallClock(first, "end.json"), withoutTheWallClock(second, "end.json"));
+    EXPECT_EQ(withoutTheWallClock(first, "mid.json"), withoutTheWallClock(second, "mid.json"));
     EXPECT_FALSE(first.Read("end.json").empty());
 }
 

@@ -42,8 +42,8 @@ TEST(Playthrough, AFreshGameDoesTheTutorialsFirstDelivery) {
     EXPECT_GT(dump["cash"].get<int>(), 0);
     EXPECT_EQ(dump["prefs"]["ShowCustomerTutorial"], 1);
     EXPECT_EQ(dump["prefs"]["Shop1"], "Open") << "the restaurant's introduction is over";
-    // The music from the start, sound being on in a fresh game.
-    EXPECT_EQ(dump["feedback"]["sounds"], (nlohmann::json{"music", "order-collected", "delivery-success"}));
+    // The music as the splash ends, sound being on in a fresh game.
+    EXPECT_EQ(dump["feedback"]["sounds"], (nlohmann::json{"order-collected", "delivery-success", "music"}));
 }
 
 // Three loads of hot dogs, one served, and the next guided customer (seed 2) wants ice cream:
@@ -91,7 +91,14 @@ TEST(Playthrough, SameSeedAndScriptGiveTheSameDump) {
     const std::string script = std::string(kFirstDelivery) + "stick 0 1 1\nwait 3\n";
     ASSERT_EQ(Play(first, script).status, 0);
     ASSERT_EQ(Play(second, script).status, 0);
-    EXPECT_EQ(first.Read("end.json"), second.Read("end.json"));
+    // The one outside input besides the seed, the data and the script: the moment the game was
+    // left, which is the machine's wall clock.
+    const auto withoutTheWallClock = [](const TempFolder& dir) {
+        nlohmann::ordered_json dump = nlohmann::ordered_json::parse(dir.Read("end.json"), nullptr, false);
+        if (!dump.is_discarded()) dump["prefs"].erase("GameQuitTime");
+        return dump.dump(2);
+    };
+    EXPECT_EQ(withoutTheWallClock(first), withoutTheWallClock(second));
 }
 
 TEST(Playthrough, TheStickMovesTheCourierAsThePlayerSeesIt) {

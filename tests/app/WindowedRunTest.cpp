@@ -24,6 +24,10 @@
 
 namespace {
 
+// The splash covers the game for its first seconds: 3 s, then about 90 frames of its bar, each
+// at most 0.1 s of game time in a slow window, then its fade.
+constexpr const char* kPastTheSplash = "wait 13\n";
+
 // The full path of `program` on PATH, or empty.
 std::string OnPath(const std::string& program) {
     const char* path = std::getenv("PATH");
@@ -117,9 +121,9 @@ TEST(WindowedRun, AScriptedWalkShowsInTheWindowsPictures) {
     const std::vector<std::string> display = VirtualDisplay();
     if (display.empty()) GTEST_SKIP() << "xvfb-run is not installed, so the window cannot be tried here";
     TempFolder dir;
-    dir.Write("walk.txt",
-              "wait 0.5\nscreenshot start.png\ndump start.json\n"
-              "stick 1 0 2\nscreenshot walked.png\ndump walked.json\n");
+    dir.Write("walk.txt", std::string(kPastTheSplash) +
+                              "screenshot start.png\ndump start.json\n"
+                              "stick 1 0 2\nscreenshot walked.png\ndump walked.json\n");
     const GameResult run = GameProcess::Run(
         {"--data-dir", "data", "--seed", "3", "--script", "walk.txt", "--screenshot", "exit.png"}, dir.path(),
         display);
@@ -152,9 +156,10 @@ TEST(WindowedRun, TheFirstDeliveryShowsTheCarriedOrderTheBubbleAndThePay) {
     // In the pickup area before the first load is ready, once it is handed over (the tutorial's
     // customer appears with it), and after walking into that customer.
     dir.Write("deliver.txt",
-              "wait 0.5\ngoto-object HotDogStand/PickupArea 30\nscreenshot waiting.png\n"
-              "wait 2.5\nscreenshot carrying.png\ndump carrying.json\n"
-              "goto-object HotDogStand/CustomerSpot 30\nwait 2.5\nscreenshot paid.png\ndump paid.json\n");
+              std::string(kPastTheSplash) +
+                  "goto-object HotDogStand/PickupArea 30\nscreenshot waiting.png\n"
+                  "wait 2.5\nscreenshot carrying.png\ndump carrying.json\n"
+                  "goto-object HotDogStand/CustomerSpot 30\nwait 2.5\nscreenshot paid.png\ndump paid.json\n");
     const GameResult run = GameProcess::Run({"--data-dir", "data", "--seed", "3", "--script", "deliver.txt"},
                                             dir.path(), display);
     ASSERT_EQ(run.status, 0) << run.err;
@@ -199,7 +204,7 @@ TEST(WindowedRun, TheCourierStaysInSightInEveryPickupAreaOfTheFirstDistrictInAny
     if (display.empty()) GTEST_SKIP() << "xvfb-run is not installed, so the window cannot be tried here";
     // The second restaurant turns its back to the camera: the courier stands behind it.
     const std::vector<std::string> pickups{"HotDogStand", "IceCreamParlour"};
-    std::string script = "wait 0.5\nscreenshot start.png\n";
+    std::string script = std::string(kPastTheSplash) + "screenshot start.png\n";
     for (const std::string& name : pickups) {
         script += "goto-object " + name + "/PickupArea 30\nwait 0.5\nscreenshot " + name + ".png\n";
     }

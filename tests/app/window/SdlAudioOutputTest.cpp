@@ -75,10 +75,10 @@ TEST(SdlAudioOutput, EachDistinctClipIsConvertedOnceEvenWhenTwoShareAName) {
     EXPECT_EQ(out.conversions(), 2);
 }
 
-// The whole game on the window's output: its music is SoundManager's background source, so
-// the saved "Sound" decides from the first frame whether anything plays, and the toggle stops
-// and starts it.
-TEST(SdlAudioOutput, TheGamesMusicFollowsTheSoundSettingFromTheFirstFrame) {
+// The whole game on the window's output: its music is SoundManager's background source, started
+// as the splash ends, so the saved "Sound" decides then whether anything plays, and the toggle
+// stops and starts it.
+TEST(SdlAudioOutput, TheGamesMusicFollowsTheSoundSettingFromTheEndOfTheSplash) {
     struct Case {
         int savedSound;
         bool musicAtStart;
@@ -92,10 +92,13 @@ TEST(SdlAudioOutput, TheGamesMusicFollowsTheSoundSettingFromTheFirstFrame) {
         city.scene.Provide<AudioOutput>(&out);
         city.prefs->SetInt("Sound", c.savedSound);
         ASSERT_TRUE(city.Load(CityTest::FixtureFiles()));
-        city.runtime.loop().RunFrame(1.0f / 60.0f);
         const AudioSource& music = *SoundManager::inst->bgAudioSource;
+        city.runtime.loop().RunFrame(1.0f / 60.0f);
+        EXPECT_FALSE(music.isPlaying()) << "the music waits for the splash";
+        city.Run(8.0f);
         EXPECT_EQ(music.isPlaying(), c.musicAtStart);
-        EXPECT_EQ(out.voicesPlaying(), c.musicAtStart ? 1 : 0) << "nothing else may sound in the first frame";
+        EXPECT_EQ(out.voicesPlaying(), c.musicAtStart ? 1 : 0)
+            << "nothing else may sound while the game waits";
 
         UIManager::Instance->SettingSoundButton();
         EXPECT_EQ(music.isPlaying(), !c.musicAtStart);

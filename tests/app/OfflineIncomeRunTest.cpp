@@ -1,0 +1,54 @@
+// The built game pays for time away: a save left three hours ago after a five-minute run offers
+// two hours' income in the panel, and "No thanks" credits it.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "GameProcess.h"
+#include "TempFolder.h"
+#include "engine/prefs/Preferences.h"
+#include "platform/WallClock.h"
+
+namespace {
+
+using nlohmann::json;
+
+json Parse(const TempFolder& dir, const std::string& name) {
+    const std::string text = dir.Read(name);
+    EXPECT_FALSE(text.empty()) << name << " was not written";
+    return json::parse(text, nullptr, false);
+}
+
+TEST(OfflineIncomeRun, ASaveLeftThreeHoursAgoOffersTwoHoursAndNoThanksCreditsThem) {
+    TempFolder dir;
+    {
+        const std::unique_ptr<Preferences> prefs = Preferences::Open(dir.path() / "data", nullptr);
+        ASSERT_NE(prefs, nullptr);
+        ASSERT_TRUE(prefs->SetInt("playTime", 300));
+        ASSERT_TRUE(
+            prefs->SetString("GameQuitTime", WallClock::Format(WallClock().Now() - std::chrono::hours{3})));
+    }
+    dir.Write("take.txt", "wait 0.5\ndump offered.json\npress OfflineINcomeNoThanksClick\nwait 0.2\nquit\n");
+    const GameResult run = GameProcess::Run({"--headless", "--data-dir", "data", "--seed", "3", "--script",
+                                             "take.txt", "--dump-state", "end.json"},
+                                            dir.path());
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    const json offered = Parse(dir, "offered.json");
+    EXPECT_EQ(offered.at("offline"), (json{{"panel", true}, {"cash", 120}, {"tip", 39}})) << offered.dump();
+    EXPECT_EQ(offered.at("ui").at("active").at("offlineIncomePanel"), true);
+    EXPECT_EQ(offered.at("ui").at("active").at("splash"), true) << "the splash covers the first seconds";
+    EXPECT_EQ(offered.at("cash"), 0);
+
+    const json end = Parse(dir, "end.json");
+    EXPECT_EQ(end.at("offline").at("panel"), false);
+    EXPECT_EQ(end.at("cash"), 120);
+    EXPECT_EQ(end.at("tip"), 39);
+    EXPECT_EQ(end.at("prefs").at("playTime"), 0) << "a fresh count for this run";
+    EXPECT_EQ(end.at("ui").at("active").at("ratingBox"), false);
+}
+
+}  // namespace
