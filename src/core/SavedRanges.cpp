@@ -23,7 +23,8 @@ IntRange LevelsOf(const std::vector<CapacityUpgradeClass>& table) {
 
 // Widens `range` to hold base + every row's value; a sum beyond int is as large as it gets.
 void Widen(IntRange& range, long long value) {
-    const int fitted = static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(), kIntMax));
+    const int fitted =
+        static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(), kIntMax));
     range.min = std::min(range.min, fitted);
     range.max = std::max(range.max, fitted);
 }
@@ -39,7 +40,8 @@ SavedRanges::SavedRanges(const UpgradeTables& tables)
     for (const VehicleUpgradeClass& vehicle : tables.vehicleClass) {
         Widen(capacity_, vehicle.defaultCapacityFoodItem);
         for (const VehicleItem& upgrade : vehicle.upgrades) {
-            Widen(capacity_, static_cast<long long>(vehicle.defaultCapacityFoodItem) + upgrade.capacityOfFoodItem);
+            Widen(capacity_,
+                  static_cast<long long>(vehicle.defaultCapacityFoodItem) + upgrade.capacityOfFoodItem);
         }
     }
     const IntRange flag{0, 1};
@@ -68,12 +70,13 @@ SavedRanges::SavedRanges(const UpgradeTables& tables)
         // Not answered, rated, declined.
         {"RatingDone", {0, 2}},
     };
-    static constexpr std::string_view kVehicleKeys[] = {"CurrentVehiclesSkateBoard", "CurrentVehiclesMotorCycle",
-                                                        "CurrentVehiclesScooter",    "CurrentVehiclesBike",
-                                                        "CurrentVehiclesCar",        "CurrentVehiclesVan"};
+    static constexpr std::string_view kVehicleKeys[] = {
+        "CurrentVehiclesSkateBoard", "CurrentVehiclesMotorCycle", "CurrentVehiclesScooter",
+        "CurrentVehiclesBike",       "CurrentVehiclesCar",        "CurrentVehiclesVan"};
     for (size_t slot = 0; slot < std::size(kVehicleKeys); ++slot) {
-        const int upgrades =
-            slot < tables.vehicleClass.size() ? static_cast<int>(tables.vehicleClass[slot].upgrades.size()) : -1;
+        const int upgrades = slot < tables.vehicleClass.size()
+                                 ? static_cast<int>(tables.vehicleClass[slot].upgrades.size())
+                                 : -1;
         keys_.emplace_back(kVehicleKeys[slot], IntRange{-1, upgrades});
     }
 }

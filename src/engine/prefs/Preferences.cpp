@@ -667,6 +667,10 @@ Preferences::Preferences(std::unique_ptr<Impl> impl) noexcept : impl_(std::move(
 
 Preferences::~Preferences() = default;
 
+std::string Preferences::PrepareFolder(const fs::path& dataDir) {
+    return FolderProblem(dataDir);
+}
+
 std::unique_ptr<Preferences> Preferences::Open(const fs::path& dataDir, std::string* error) {
     std::string problem = FolderProblem(dataDir);
     if (!problem.empty()) {

@@ -16,6 +16,9 @@ public:
     // or the file cannot be opened even after moving a damaged one aside.
     [[nodiscard]] static std::unique_ptr<Preferences> Open(const std::filesystem::path& dataDir,
                                                            std::string* error);
+    // Creates DIR and missing parents (DIR itself owner-only) and checks that it can hold the
+    // save; returns what is wrong, or empty. Open does this first.
+    [[nodiscard]] static std::string PrepareFolder(const std::filesystem::path& dataDir);
     // Same behaviour with nothing on disk (tests, tools); path() is empty.
     [[nodiscard]] static std::unique_ptr<Preferences> OpenInMemory();
 

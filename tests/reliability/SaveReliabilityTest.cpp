@@ -1,0 +1,201 @@
+// The save under every way a run can end or be disturbed: killed at random moments, stopped by a
+// signal or a window close, a second game on the folder, writes refused for a while or for good.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <map>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "SaveFolder.h"
+#include "app/GameProcess.h"
+#include "app/TempFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Deliveries and the purchase of the first pad (district 1.1 for 50 cash), then more deliveries.
+constexpr const char* kPlay =
+    "dump started.json\n"
+    "goto-object HotDogStand/PickupArea 30\nwait 2.5\n"
+    "goto-object HotDogStand/CustomerSpot 30\nwait 2.5\n"
+    "goto 24 50.5 30\nwait 3\n"
+    "goto-object HotDogStand/PickupArea 30\nwait 2.5\n"
+    "goto-object HotDogStand/CustomerSpot 30\nwait 2.5\n"
+    "dump played.json\n";
+constexpr int kFirstPadPrice = 50;
+
+std::vector<std::string> Args(const std::string& script) {
+    return {"--headless", "--data-dir", "data", "--seed", "5", "--script", script};
+}
+
+// Cash and tips plus what they bought: buying moves value, so this never falls while playing.
+int Worth(const SaveFolder& save) {
+    return save.Int("Cash", 0) + save.Int("Tip", 0) + (save.Int("UnlockCityCount", -1) >= 0 ? kFirstPadPrice : 0);
+}
+
+void WaitFor(GameProcess& game, const fs::path& file) {
+    while (game.Running() && !fs::exists(file)) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+}
+
+nlohmann::json Json(const TempFolder& dir, const std::string& name) {
+    return nlohmann::json::parse(dir.Read(name), nullptr, false);
+}
+
+// A fresh save that can just afford the first pad once a delivery has paid.
+void StartWithCash(const TempFolder& dir, int cash) {
+    fs::create_directories(dir.path() / "data");
+    const SaveFolder save(dir.path() / "data");
+    ASSERT_EQ(save.Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK (type IN "
+                        "('int','float','string')), value NOT NULL); INSERT INTO prefs VALUES ('Cash', 'int', " +
+                        std::to_string(cash) + ")"),
+              "");
+}
+
+TEST(CrashSafety, KillsAtRandomMomentsNeverLoseProgress) {
+    TempFolder dir;
+    StartWithCash(dir, 45);
+    dir.Write("play.txt", std::string(kPlay) + "wait 20\n");
+    const SaveFolder save(dir.path() / "data");
+    std::mt19937 random(20261224);
+    // Start-up, deliveries and the pad all fall inside the first half second of a headless run.
+    std::uniform_int_distribution<int> momentUs(0, 450000);
+    int worth = Worth(save);
+    for (int round = 0; round < 30; ++round) {
+        SCOPED_TRACE("kill " + std::to_string(round));
+        GameProcess game = GameProcess::Start(Args("play.txt"), dir.path());
+        std::this_thread::sleep_for(std::chrono::microseconds(momentUs(random)));
+        if (game.Running()) kill(*game.GamePid(), SIGKILL);
+        const GameResult run = game.Wait();
+        ASSERT_TRUE(run.status == 128 + SIGKILL || run.status == 0) << run.status << run.err;
+        ASSERT_EQ(save.Integrity(), "ok");
+        const int now = Worth(save);
+        EXPECT_GE(now, worth) << "went backwards";
+        worth = now;
+    }
+    EXPECT_EQ(save.DamagedCount(), 0);
+    EXPECT_GE(save.Int("UnlockCityCount", -1), 0) << "no run got as far as the pad";
+
+    // A stop request ends the run as a quit does, at any moment of play.
+    for (int stop = 0; stop < 3; ++stop) {
+        SCOPED_TRACE("SIGTERM " + std::to_string(stop));
+        fs::remove(dir.path() / "started.json");
+        GameProcess game = GameProcess::Start(Args("play.txt"), dir.path());
+        WaitFor(game, dir.path() / "started.json");
+        std::this_thread::sleep_for(std::chrono::microseconds(momentUs(random) / 2));
+        if (game.Running()) kill(*game.GamePid(), SIGTERM);
+        const GameResult run = game.Wait();
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find("Headless run:"), std::string::npos) << run.out << run.err;
+        EXPECT_EQ(save.Integrity(), "ok");
+        EXPECT_GE(Worth(save), worth);
+        worth = Worth(save);
+    }
+}
+
+TEST(OneGamePerFolder, ASecondGameRefusesUntilTheFirstHasEnded) {
+    TempFolder dir;
+    dir.Write("long.txt", "dump up.json\nwait 3000\n");
+    GameProcess first = GameProcess::Start(Args("long.txt"), dir.path());
+    WaitFor(first, dir.path() / "up.json");
+    ASSERT_TRUE(first.Running());
+
+    const GameResult second =
+        GameProcess::Run({"--headless", "--data-dir", "data", "--seconds", "0.5"}, dir.path());
+    EXPECT_EQ(second.status, 1);
+    EXPECT_NE(second.err.find("another game is already running on the data folder 'data'"), std::string::npos)
+        << second.err;
+    EXPECT_EQ(second.out.find("Headless run"), std::string::npos) << "it ran";
+
+    // Dying frees the folder: no lock outlives its game.
+    kill(*first.GamePid(), SIGKILL);
+    (void)first.Wait();
+    const GameResult third =
+        GameProcess::Run({"--headless", "--data-dir", "data", "--seconds", "0.5"}, dir.path());
+    EXPECT_EQ(third.status, 0) << third.err;
+}
+
+// Plays kPlay, then stops the game by SIGTERM once it has played; `lock` is how long another
+// program holds the save's write lock from the start of play.
+GameResult PlayThenStop(const TempFolder& dir, std::chrono::milliseconds lock) {
+    StartWithCash(dir, 45);
+    dir.Write("play.txt", std::string(kPlay) + "wait 80000\n");
+    GameProcess game = GameProcess::Start(Args("play.txt"), dir.path());
+    WaitFor(game, dir.path() / "started.json");
+    if (lock.count() > 0) {
+        EXPECT_EQ(SaveFolder(dir.path() / "data").HoldWriteLock(lock), "");
+    }
+    WaitFor(game, dir.path() / "played.json");
+    if (const std::optional<pid_t> pid = game.GamePid()) kill(*pid, SIGTERM);
+    return game.Wait();
+}
+
+// Another program holding the write lock for 3 s while the courier earns and buys: the held sets
+// go in once it lets go, and the save ends exactly as an undisturbed run's.
+TEST(HeldWrites, AnOutsideLockForThreeSecondsLosesNothing) {
+    TempFolder calm;
+    const GameResult reference = PlayThenStop(calm, std::chrono::milliseconds(0));
+    ASSERT_EQ(reference.status, 0) << reference.err;
+    const std::map<std::string, std::string> expected = SaveFolder(calm.path() / "data").Rows();
+    ASSERT_EQ(expected.at("UnlockCityCount"), "0") << "the run did not buy the pad";
+
+    TempFolder locked;
+    const GameResult run = PlayThenStop(locked, std::chrono::milliseconds(3000));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("database is locked"), std::string::npos) << "the lock never got in the way";
+    std::map<std::string, std::string> rows = SaveFolder(locked.path() / "data").Rows();
+    rows.erase("GameQuitTime");
+    std::map<std::string, std::string> want = expected;
+    want.erase("GameQuitTime");
+    EXPECT_EQ(rows, want);
+    EXPECT_EQ(Json(locked, "played.json")["cash"], Json(calm, "played.json")["cash"]);
+}
+
+// A save that refuses every write for the whole run: the player is told once, the run says so at
+// the end and exits with status 1, and what was earned still shows while it runs.
+TEST(HeldWrites, AFaultLastingTheWholeRunIsToldAndEndsWithStatusOne) {
+    struct Fault {
+        const char* name;
+        std::string table;                  // the prefs table as the run finds it
+        std::vector<std::string> launcher;  // what starts the game
+    };
+    const std::string ours =
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK (type IN ('int','float','string')), "
+        "value NOT NULL";
+    const std::vector<Fault> faults = {
+        {"a schema refusing every row", ours + ", CHECK (0))", {}},
+        // 72 blocks of 512 bytes: the shared-memory index and the dump fit, the write-ahead log
+        // soon does not.
+        {"a file size limit", ours + ")", {"/bin/sh", "-c", "ulimit -f 72 && exec \"$0\" \"$@\""}},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        TempFolder dir;
+        fs::create_directories(dir.path() / "data");
+        ASSERT_EQ(SaveFolder(dir.path() / "data").Exec(fault.table), "");
+        dir.Write("play.txt", std::string(kPlay) + "wait 20\n");
+        std::vector<std::string> args = Args("play.txt");
+        args.insert(args.end(), {"--dump-state", "end.json"});
+        const GameResult run = GameProcess::Run(args, dir.path(), fault.launcher);
+        EXPECT_EQ(run.status, 1) << run.err;
+        EXPECT_NE(run.err.find("progress could not be saved"), std::string::npos) << run.err;
+        const nlohmann::json end = Json(dir, "end.json");
+        ASSERT_FALSE(end.is_discarded()) << run.err;
+        EXPECT_GT(end["cash"].get<int>(), 0) << "reads show what was earned";
+        int told = 0;
+        for (const nlohmann::json& toast : end["ui"]["toasts"]) told += toast == "Progress cannot be saved";
+        EXPECT_EQ(told, 1);
+    }
+}
+
+}  // namespace
