@@ -52,7 +52,8 @@ std::string SaveFolder::Integrity() const {
 
 std::map<std::string, std::string> SaveFolder::Rows() const {
     std::map<std::string, std::string> rows;
-    (void)Each(file(), "SELECT key, value FROM prefs", [&](sqlite3_stmt* row) { rows[Text(row, 0)] = Text(row, 1); });
+    (void)Each(file(), "SELECT key, value FROM prefs",
+               [&](sqlite3_stmt* row) { rows[Text(row, 0)] = Text(row, 1); });
     return rows;
 }
 
@@ -77,7 +78,9 @@ std::string SaveFolder::HoldWriteLock(std::chrono::milliseconds duration) const 
         return sqlite3_errmsg(db.get());
     }
     std::this_thread::sleep_for(duration);
-    return sqlite3_exec(db.get(), "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK ? "" : sqlite3_errmsg(db.get());
+    return sqlite3_exec(db.get(), "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK
+               ? ""
+               : sqlite3_errmsg(db.get());
 }
 
 int SaveFolder::DamagedCount() const {
@@ -85,7 +88,8 @@ int SaveFolder::DamagedCount() const {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(dir_, ec)) {
         const std::string name = entry.path().filename().string();
-        if (name.starts_with("prefs.sqlite3.damaged-") && !name.ends_with("-wal") && !name.ends_with("-shm")) {
+        if (name.starts_with("prefs.sqlite3.damaged-") && !name.ends_with("-wal") &&
+            !name.ends_with("-shm")) {
             ++count;
         }
     }

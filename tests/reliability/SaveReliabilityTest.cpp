@@ -7,8 +7,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -41,7 +41,8 @@ std::vector<std::string> Args(const std::string& script) {
 
 // Cash and tips plus what they bought: buying moves value, so this never falls while playing.
 int Worth(const SaveFolder& save) {
-    return save.Int("Cash", 0) + save.Int("Tip", 0) + (save.Int("UnlockCityCount", -1) >= 0 ? kFirstPadPrice : 0);
+    return save.Int("Cash", 0) + save.Int("Tip", 0) +
+           (save.Int("UnlockCityCount", -1) >= 0 ? kFirstPadPrice : 0);
 }
 
 void WaitFor(GameProcess& game, const fs::path& file) {
@@ -56,10 +57,11 @@ nlohmann::json Json(const TempFolder& dir, const std::string& name) {
 void StartWithCash(const TempFolder& dir, int cash) {
     fs::create_directories(dir.path() / "data");
     const SaveFolder save(dir.path() / "data");
-    ASSERT_EQ(save.Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK (type IN "
-                        "('int','float','string')), value NOT NULL); INSERT INTO prefs VALUES ('Cash', 'int', " +
-                        std::to_string(cash) + ")"),
-              "");
+    ASSERT_EQ(
+        save.Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK (type IN "
+                  "('int','float','string')), value NOT NULL); INSERT INTO prefs VALUES ('Cash', 'int', " +
+                  std::to_string(cash) + ")"),
+        "");
 }
 
 TEST(CrashSafety, KillsAtRandomMomentsNeverLoseProgress) {
@@ -170,7 +172,8 @@ TEST(HeldWrites, AFaultLastingTheWholeRunIsToldAndEndsWithStatusOne) {
         std::vector<std::string> launcher;  // what starts the game
     };
     const std::string ours =
-        "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK (type IN ('int','float','string')), "
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK (type IN "
+        "('int','float','string')), "
         "value NOT NULL";
     const std::vector<Fault> faults = {
         {"a schema refusing every row", ours + ", CHECK (0))", {}},

@@ -23,7 +23,8 @@ std::optional<FolderLock> FolderLock::Acquire(const fs::path& dataDir, std::stri
     const fs::path file = dataDir / kFileName;
     const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
-        return fail("cannot open the lock file '" + file.string() + "': " + std::generic_category().message(errno));
+        return fail("cannot open the lock file '" + file.string() +
+                    "': " + std::generic_category().message(errno));
     }
     // flock, not fcntl: an fcntl lock would be dropped when any other descriptor of the file closes.
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
