@@ -69,15 +69,26 @@ TEST(CrashSafety, KillsAtRandomMomentsNeverLoseProgress) {
     StartWithCash(dir, 45);
     dir.Write("play.txt", std::string(kPlay) + "wait 20\n");
     const SaveFolder save(dir.path() / "data");
+    // The moments span one whole run on this machine, whatever its speed (a sanitizer build is
+    // slower): from start-up through the deliveries and the pad to the end.
+    std::chrono::microseconds runLength{};
+    {
+        TempFolder scratch;
+        StartWithCash(scratch, 45);
+        scratch.Write("play.txt", std::string(kPlay) + "wait 20\n");
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_EQ(GameProcess::Run(Args("play.txt"), scratch.path()).status, 0);
+        runLength =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    }
     std::mt19937 random(20261224);
-    // Start-up, deliveries and the pad all fall inside the first half second of a headless run.
-    std::uniform_int_distribution<int> momentUs(0, 450000);
+    std::uniform_int_distribution<long long> momentUs(0, runLength.count());
     int worth = Worth(save);
     for (int round = 0; round < 30; ++round) {
         SCOPED_TRACE("kill " + std::to_string(round));
         GameProcess game = GameProcess::Start(Args("play.txt"), dir.path());
         std::this_thread::sleep_for(std::chrono::microseconds(momentUs(random)));
-        if (game.Running()) kill(*game.GamePid(), SIGKILL);
+        if (const std::optional<pid_t> pid = game.GamePid(); pid && game.Running()) kill(*pid, SIGKILL);
         const GameResult run = game.Wait();
         ASSERT_TRUE(run.status == 128 + SIGKILL || run.status == 0) << run.status << run.err;
         ASSERT_EQ(save.Integrity(), "ok");
@@ -95,7 +106,7 @@ TEST(CrashSafety, KillsAtRandomMomentsNeverLoseProgress) {
         GameProcess game = GameProcess::Start(Args("play.txt"), dir.path());
         WaitFor(game, dir.path() / "started.json");
         std::this_thread::sleep_for(std::chrono::microseconds(momentUs(random) / 2));
-        if (game.Running()) kill(*game.GamePid(), SIGTERM);
+        if (const std::optional<pid_t> pid = game.GamePid(); pid && game.Running()) kill(*pid, SIGTERM);
         const GameResult run = game.Wait();
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_NE(run.out.find("Headless run:"), std::string::npos) << run.out << run.err;
