@@ -64,6 +64,63 @@ void StartWithCash(const TempFolder& dir, int cash) {
         "");
 }
 
+// The full path of `program` on PATH, or empty.
+std::string OnPath(const std::string& program) {
+    std::istringstream dirs(std::getenv("PATH") ? std::getenv("PATH") : "");
+    for (std::string dir; std::getline(dirs, dir, ':');) {
+        const fs::path candidate = fs::path(dir) / program;
+        if (!dir.empty() && access(candidate.c_str(), X_OK) == 0) return candidate.string();
+    }
+    return {};
+}
+
+// Sends WM_DELETE_WINDOW to the game's window a second after it appears, through the X library
+// itself, as a window manager's close button would; a virtual display has no window manager.
+constexpr const char* kCloseWindow =
+    R"(# Asks every top-level window that accepts it to close, as a window manager's close button does.
+import ctypes, ctypes.util, sys, time
+from ctypes import POINTER, byref, c_char_p, c_int, c_long, c_uint, c_ulong, c_void_p
+X = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+X.XOpenDisplay.restype = c_void_p
+X.XOpenDisplay.argtypes = [c_char_p]
+X.XDefaultRootWindow.restype = c_ulong
+X.XDefaultRootWindow.argtypes = [c_void_p]
+X.XInternAtom.restype = c_ulong
+X.XInternAtom.argtypes = [c_void_p, c_char_p, c_int]
+X.XQueryTree.argtypes = [c_void_p, c_ulong, POINTER(c_ulong), POINTER(c_ulong), POINTER(POINTER(c_ulong)), POINTER(c_uint)]
+X.XGetWMProtocols.argtypes = [c_void_p, c_ulong, POINTER(POINTER(c_ulong)), POINTER(c_int)]
+X.XSendEvent.argtypes = [c_void_p, c_ulong, c_int, c_long, c_void_p]
+X.XFlush.argtypes = [c_void_p]
+class Event(ctypes.Structure):
+    _fields_ = [("type", c_int), ("serial", c_ulong), ("send_event", c_int), ("display", c_void_p),
+                ("window", c_ulong), ("message_type", c_ulong), ("format", c_int), ("l", c_long * 5),
+                ("pad", c_long * 24)]
+d = X.XOpenDisplay(None)
+if not d:
+    sys.exit("no display")
+protocols_atom = X.XInternAtom(d, b"WM_PROTOCOLS", 0)
+delete_atom = X.XInternAtom(d, b"WM_DELETE_WINDOW", 0)
+def closable():
+    root, parent, children, count = c_ulong(), c_ulong(), POINTER(c_ulong)(), c_uint()
+    X.XQueryTree(d, X.XDefaultRootWindow(d), byref(root), byref(parent), byref(children), byref(count))
+    found = []
+    for i in range(count.value):
+        protocols, n = POINTER(c_ulong)(), c_int()
+        if X.XGetWMProtocols(d, children[i], byref(protocols), byref(n)):
+            if any(protocols[j] == delete_atom for j in range(n.value)):
+                found.append(children[i])
+    return found
+deadline = time.time() + 60
+while not closable() and time.time() < deadline:
+    time.sleep(0.2)
+time.sleep(float(sys.argv[1]) if len(sys.argv) > 1 else 1.0)
+for w in closable():
+    e = Event(type=33, window=w, message_type=protocols_atom, format=32)
+    e.l[0] = delete_atom
+    X.XSendEvent(d, w, 0, 0, byref(e))
+X.XFlush(d)
+)";
+
 TEST(CrashSafety, KillsAtRandomMomentsNeverLoseProgress) {
     TempFolder dir;
     StartWithCash(dir, 45);
@@ -114,6 +171,25 @@ TEST(CrashSafety, KillsAtRandomMomentsNeverLoseProgress) {
         EXPECT_GE(Worth(save), worth);
         worth = Worth(save);
     }
+}
+
+// Closing the window ends the run as a quit does, with the save whole.
+TEST(CrashSafety, AWindowCloseEndsTheRunAsAQuit) {
+    const std::string xvfb = OnPath("xvfb-run");
+    const std::string python = OnPath("python3");
+    if (xvfb.empty() || python.empty()) GTEST_SKIP() << "needs xvfb-run and python3 to close a window";
+    TempFolder dir;
+    StartWithCash(dir, 45);
+    dir.Write("close.py", kCloseWindow);
+    const GameResult run =
+        GameProcess::Run({"--data-dir", "data", "--seed", "3", "--window", "320x240"}, dir.path(),
+                         {xvfb, "-a", "-s", "-screen 0 320x240x24", "/bin/sh", "-c",
+                          "\"$0\" \"$@\" & " + python + " close.py 1; wait $!"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Windowed run"), std::string::npos) << run.out << run.err;
+    const SaveFolder save(dir.path() / "data");
+    EXPECT_EQ(save.Integrity(), "ok");
+    EXPECT_EQ(save.Int("Cash", 0), 45);
 }
 
 TEST(OneGamePerFolder, ASecondGameRefusesUntilTheFirstHasEnded) {
