@@ -173,8 +173,9 @@ TEST(CrashSafety, KillsAtRandomMomentsNeverLoseProgress) {
     }
 }
 
-// Closing the window ends the run as a quit does, with the save whole.
-TEST(CrashSafety, AWindowCloseEndsTheRunAsAQuit) {
+// Closing the window ends the run as a quit does, with the save whole. (In the WindowedRun suite
+// with the other tests whose game opens a GL context, which the sanitizer run checks apart.)
+TEST(WindowedRun, ClosingTheWindowEndsTheRunAsAQuitWithTheSaveWhole) {
     const std::string xvfb = OnPath("xvfb-run");
     const std::string python = OnPath("python3");
     if (xvfb.empty() || python.empty()) GTEST_SKIP() << "needs xvfb-run and python3 to close a window";
