@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -32,5 +33,38 @@ void BM_PrefsSetInt(benchmark::State& state) {
     std::filesystem::remove_all(dir, ec);
 }
 BENCHMARK(BM_PrefsSetInt);
+
+// The frame's retry of a held set while another program keeps the write lock: what one frame
+// pays for a save it cannot write (a bounded wait, never the lock's whole length).
+void BM_PrefsRetryWhileLocked(benchmark::State& state) {
+    std::string dir = (std::filesystem::temp_directory_path() / "prefs-bench-XXXXXX").string();
+    if (mkdtemp(dir.data()) == nullptr) {
+        state.SkipWithError("cannot create a temporary folder");
+        return;
+    }
+    std::string error;
+    auto prefs = Preferences::Open(dir, &error);
+    sqlite3* other = nullptr;
+    if (prefs == nullptr ||
+        sqlite3_open((std::filesystem::path(dir) / "prefs.sqlite3").c_str(), &other) != SQLITE_OK ||
+        sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        state.SkipWithError("cannot set up the locked store");
+        sqlite3_close(other);
+        return;
+    }
+    (void)prefs->SetInt("coins", 1);  // held: the lock is taken
+    for (auto _ : state) {
+        if (prefs->RetryPending()) {
+            state.SkipWithError("the retry got through a held lock");
+            break;
+        }
+    }
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    prefs.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+BENCHMARK(BM_PrefsRetryWhileLocked)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "app/Backend.h"
 
 #include "app/ScriptExecutor.h"
+#include "app/StopSignal.h"
 #include "engine/core/Scene.h"
 
 std::optional<RunEnd> ScriptBeforeFrame(Scene& scene, ScriptExecutor& script,
                                         std::optional<double> secondsLimit) {
+    if (StopSignal::Requested()) return RunEnd::Quit;
     switch (script.Advance(scene)) {
         case ScriptExecutor::Status::Quit:
             return RunEnd::Quit;

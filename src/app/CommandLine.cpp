@@ -228,7 +228,8 @@ void Declare(CLI::App& app, RawOptions& raw) {
         "quit; '#' starts a comment.\n"
         "Windowed when a display is found (F11 fullscreen, F3 frame time), else headless.\n"
         "Exit status: 0 done, 1 the save, a dump or a screenshot could not be written,\n"
-        "2 bad arguments, 3 a bad script line.");
+        "or another game runs on the data folder, 2 bad arguments, 3 a bad script line.\n"
+        "SIGTERM or Ctrl-C ends the run as a quit does.");
 }
 
 std::optional<AdsMode> AdsModeNamed(std::string_view name) {

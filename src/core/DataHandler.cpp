@@ -1,23 +1,75 @@
 #include "core/DataHandler.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
+#include "core/SavedRanges.h"
 #include "delivery/PlayerHandler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Singleton.h"
+#include "engine/prefs/Preferences.h"
+#include "presentation/NotificationHandler.h"
 
 void DataHandler::Awake() {
     if (!RegisterSingleton(Instance, *this)) return;
     BindPrefs(scene().Service<Preferences>());
     if (!prefs()) Log::Error("DataHandler: no preferences store; progress will not be saved");
+    KeepSavedValuesInRange();
     // An unfinished tutorial starts again from its first customer; a finished one stays done.
     if (ShowCustomerTutorial <= 4) ShowCustomerTutorial = 0;
-    // Six districts are all there is: a larger stored count opens them all and nothing more.
-    if (UnlockCityCount > 5) UnlockCityCount = 5;
     GetPlayerData();
+}
+
+void DataHandler::Update() {
+    Preferences* store = prefs();
+    if (!store || store->pendingCount() == 0) return;
+    if (store->RetryPending()) {
+        unsavedSeconds_ = 0.0f;
+        unsavedShown_ = false;
+        return;
+    }
+    unsavedSeconds_ += scene().deltaTime();
+    if (unsavedSeconds_ < kUnsavedToastSeconds || unsavedShown_) return;
+    unsavedShown_ = true;
+    Log::Warning("progress has not been saved for " + std::to_string(static_cast<int>(unsavedSeconds_)) +
+                 " s; still trying");
+    if (NotificationHandler* toast = NotificationHandler::Instance.get()) {
+        toast->ShowNotification("Progress cannot be saved");
+    }
+}
+
+// Levels beyond a table's end, a vehicle level past its upgrades or a capacity of billions would
+// make every reader index out of its table or build that many boxes.
+void DataHandler::KeepSavedValuesInRange() {
+    Preferences* store = prefs();
+    if (!store) return;
+    const SavedRanges ranges(*this);
+    for (const SavedStateKey& entry : SavedState::Keys()) {
+        const std::optional<IntRange> range = ranges.Of(entry.key);
+        if (entry.type != PrefType::Int || !range || !store->HasKey(entry.key)) continue;
+        const int stored = store->GetInt(entry.key, entry.intDefault);
+        if (range->Holds(stored)) continue;
+        const int nearest = range->Nearest(stored);
+        Log::Warning("saved " + std::string(entry.key) + " " + std::to_string(stored) + " is outside " +
+                     range->Text() + "; reading " + std::to_string(nearest));
+        (void)store->SetInt(entry.key, nearest);
+    }
+}
+
+void DataHandler::KeepRecordInRange() {
+    const SavedRanges ranges(*this);
+    const auto keep = [](int& value, const IntRange& range, const char* name) {
+        if (range.Holds(value)) return;
+        const int nearest = range.Nearest(value);
+        Log::Warning(std::string("PlayerDataString: ") + name + " " + std::to_string(value) + " is outside " +
+                     range.Text() + "; reading " + std::to_string(nearest));
+        value = nearest;
+    };
+    keep(pd.CurrentVehicle, ranges.vehicle(), "CurrentVehicle");
+    keep(pd.CurrentCarryingCapacityPlayer, ranges.capacity(), "CurrentCarryingCapacityPlayer");
 }
 
 void DataHandler::GetPlayerData() {
@@ -28,6 +80,7 @@ void DataHandler::GetPlayerData() {
         std::string why;
         if (auto parsed = PlayerData::FromJson(stored, &why)) {
             pd = *parsed;
+            KeepRecordInRange();
             read = true;
         } else {
             // Read as a fresh record; the stored text stays as it is until the next save.

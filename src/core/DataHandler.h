@@ -64,11 +64,23 @@ public:
     void GetPlayerData();
     void SavePlayerData();
 
+    // How long sets may stay unwritten before the player is told [s of play].
+    static constexpr float kUnsavedToastSeconds = 5.0f;
+
 protected:
     void Awake() override;
+    // Retries the sets the store could not write yet, so a passing fault costs nothing.
+    void Update() override;
 
 private:
+    // Every saved value the game bounds, read once: outside its range it is stored as the nearest
+    // value inside, with a warning.
+    void KeepSavedValuesInRange();
+    void KeepRecordInRange();
     void RebuildFromVehicles();
     // The property of vehicle slot 1..6, or null.
     [[nodiscard]] static PrefInt DataHandler::*VehicleKey(int slot) noexcept;
+
+    float unsavedSeconds_ = 0.0f;  // of play since a set was first held back
+    bool unsavedShown_ = false;    // the toast was shown for this stretch
 };

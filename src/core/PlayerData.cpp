@@ -18,11 +18,13 @@ bool ReadMember(const nlohmann::json& j, const char* name, int& out, std::string
         out = 0;
         return true;
     }
-    const bool fits =
-        (it->is_number_integer() && it->get<long long>() >= std::numeric_limits<int>::min() &&
-         it->get<long long>() <= std::numeric_limits<int>::max()) ||
-        (it->is_number_unsigned() &&
-         it->get<unsigned long long>() <= static_cast<unsigned long long>(std::numeric_limits<int>::max()));
+    // Unsigned first: an unsigned number also counts as an integer, and 2^64 - 1 read signed is -1.
+    const bool fits = it->is_number_unsigned()
+                          ? it->get<unsigned long long>() <=
+                                static_cast<unsigned long long>(std::numeric_limits<int>::max())
+                          : it->is_number_integer() &&
+                                it->get<long long>() >= std::numeric_limits<int>::min() &&
+                                it->get<long long>() <= std::numeric_limits<int>::max();
     if (!fits) {
         if (why) *why = std::string("member ") + name + " is not a 32-bit integer";
         return false;

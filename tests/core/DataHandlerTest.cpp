@@ -10,12 +10,25 @@
 
 namespace {
 
+// Tables small enough to reason about: on foot 5, 7 or 9 portions; three vehicles of 4..12.
+UpgradeTables SmallTables() {
+    UpgradeTables t;
+    t.carryingCapacityListPlayer = {{2, 10}, {4, 20}};
+    t.staleTimeListPlayer = {{1, 5}};
+    t.employeeListStaff = {{1, 5}, {2, 5}, {3, 5}};
+    t.vehicleClass = {{"a", {{2, 1}}, 10, 4}, {"b", {}, 10, 6}, {"c", {{3, 1}, {6, 1}}, 10, 6}};
+    return t;
+}
+
 // One launch of the game over a store that outlives it, as a restart would.
 struct Launch {
     Scene scene;
-    explicit Launch(Preferences& prefs) {
+    explicit Launch(Preferences& prefs, const UpgradeTables& tables = SmallTables()) {
         scene.Provide<Preferences>(&prefs);
+        scene.BeginLoad();
         BuildGameScene(scene);
+        static_cast<UpgradeTables&>(*scene.Find("DataHandler")->GetComponent<DataHandler>()) = tables;
+        scene.EndLoad();
         FrameLoop(scene).RunFrame(1.0f / 60);
     }
     DataHandler& data() { return *DataHandler::Instance; }
@@ -43,7 +56,7 @@ TEST(DataHandler, UnfinishedTutorialStartsOverAtLaunch) {
     struct Case {
         int stored, after;
     };
-    for (Case c : {Case{3, 0}, Case{4, 0}, Case{5, 5}, Case{7, 7}}) {
+    for (Case c : {Case{3, 0}, Case{4, 0}, Case{5, 5}, Case{7, 5}}) {
         auto prefs = Preferences::OpenInMemory();
         prefs->SetInt("ShowCustomerTutorial", c.stored);
         Launch game(*prefs);
@@ -82,9 +95,80 @@ TEST(DataHandler, UnusableRecordReadsAsAbsentAndStaysUntilTheNextSave) {
 TEST(DataHandler, MissingMemberReadsAsZero) {
     auto prefs = Preferences::OpenInMemory();
     prefs->SetString("PlayerDataString", R"({"CurrentVehicle":2})");
+    LogCapture log;
     Launch game(*prefs);
     EXPECT_EQ(game.data().pd.CurrentVehicle, 2);
-    EXPECT_EQ(game.data().pd.CurrentCarryingCapacityPlayer, 0);
+    // 0 is no capacity the game gives: the smallest one it does.
+    EXPECT_EQ(game.data().pd.CurrentCarryingCapacityPlayer, 4);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "CurrentCarryingCapacityPlayer 0 is outside 4..12"));
+}
+
+// Values the game cannot store read as the nearest it can, with a warning naming the key; the
+// capacities below once made one load allocate without end, or run ninety times slower.
+TEST(DataHandler, SavedValuesOutsideWhatTheGameStoresReadAsTheNearest) {
+    struct Case {
+        const char* key;
+        int stored, after;
+    };
+    const Case cases[] = {
+        {"Cash", -40, 0},
+        {"UnlockCityCount", -7, -1},
+        {"UnlockCityCount", 9, 5},
+        {"Sound", 2, 1},
+        {"MapIntroInt", -1, 0},
+        {"PlayerCapacityUpgradeInt", 3, 2},
+        {"PlayerStaleTimeUpgradeInt", 2, 1},
+        {"PlayerCoolDownUpgradeInt", 1, 0},
+        {"CurrentEmployeeListStaff", 1000000, 3},
+        {"CurrentVehiclesSkateBoard", 2, 1},
+        {"CurrentVehiclesMotorCycle", -3, -1},
+        {"CurrentVehiclesScooter", 2, 2},
+        {"CurrentVehiclesVan", 0, -1},  // a sixth vehicle these tables do not have
+        {"playTime", 100000, 302},
+        {"RatingDone", 3, 2},
+        {"IncomeCashPerMinute", 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.stored));
+        auto prefs = Preferences::OpenInMemory();
+        prefs->SetInt(c.key, c.stored);
+        LogCapture log;
+        Launch game(*prefs);
+        EXPECT_EQ(prefs->GetInt(c.key, 12345), c.after);
+        EXPECT_EQ(log.Contains(LogLevel::Warning, std::string("saved ") + c.key), c.stored != c.after);
+    }
+
+    const struct {
+        const char* record;
+        int vehicle, capacity;
+    } records[] = {
+        {R"({"CurrentVehicle":1,"CurrentCarryingCapacityPlayer":2147483647})", 1, 12},
+        {R"({"CurrentVehicle":1,"CurrentCarryingCapacityPlayer":100000})", 1, 12},
+        {R"({"CurrentVehicle":9,"CurrentCarryingCapacityPlayer":-5})", 6, 4},
+        {R"({"CurrentVehicle":2,"CurrentCarryingCapacityPlayer":6})", 2, 6},
+    };
+    for (const auto& r : records) {
+        SCOPED_TRACE(r.record);
+        auto prefs = Preferences::OpenInMemory();
+        prefs->SetString("PlayerDataString", r.record);
+        Launch game(*prefs);
+        EXPECT_EQ(game.data().pd.CurrentVehicle, r.vehicle);
+        EXPECT_EQ(game.player().currentFoodCapacity, r.capacity);
+    }
+}
+
+// A member that is no 32-bit integer is no record: it is rebuilt from the owned vehicles, and a
+// vehicle number of 2^64 - 1 is never taken for -1.
+TEST(DataHandler, RecordMemberBeyondThirtyTwoBitsIsNoRecord) {
+    auto prefs = Preferences::OpenInMemory();
+    prefs->SetString("PlayerDataString",
+                     R"({"CurrentVehicle":18446744073709551615,"CurrentCarryingCapacityPlayer":8})");
+    prefs->SetInt("CurrentVehiclesMotorCycle", 0);
+    LogCapture log;
+    Launch game(*prefs);
+    EXPECT_EQ(game.data().pd.CurrentVehicle, 2);
+    EXPECT_EQ(game.player().currentFoodCapacity, 6);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "not a 32-bit integer"));
 }
 
 TEST(DataHandler, PropertiesWriteThroughAtOnce) {

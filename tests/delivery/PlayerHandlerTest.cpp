@@ -89,11 +89,14 @@ TEST(PlayerHandler, SpeedUpRideEndsWithTheSavedVehicleAndASecondGrantRestartsIt)
     EXPECT_FLOAT_EQ(game.player().moveSpeed, 0.27f);
 }
 
-TEST(PlayerHandler, AVehicleNumberOutsideTheTableShowsNoBody) {
-    for (int vehicle : {-1, 7, 40}) {
+// A saved vehicle number outside the slots reads as the nearest slot: its body alone shows.
+TEST(PlayerHandler, AVehicleNumberOutsideTheSlotsShowsTheNearestBody) {
+    for (const auto& [vehicle, shown] : {std::pair{-1, 0}, std::pair{7, 6}, std::pair{40, 6}}) {
         CourierFixture game(Record(vehicle));
-        for (const Ref<GameObject>& body : game.player().activePlayerList) {
-            EXPECT_FALSE(body->activeSelf()) << "vehicle " << vehicle;
+        const auto& bodies = game.player().activePlayerList;
+        for (size_t body = 0; body < bodies.size(); ++body) {
+            EXPECT_EQ(bodies[body]->activeSelf(), body == static_cast<size_t>(shown))
+                << "vehicle " << vehicle;
         }
     }
 }

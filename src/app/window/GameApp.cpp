@@ -23,11 +23,13 @@
 #include "app/InputCommands.h"
 #include "app/ScriptExecutor.h"
 #include "app/StateDump.h"
+#include "app/StopSignal.h"
 #include "app/window/SdlBackend.h"
 #include "app/window/SdlWindow.h"
 #include "core/SavedState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/prefs/FolderLock.h"
 #include "engine/prefs/Preferences.h"
 #include "platform/AnalyticsSdk.h"
 #include "platform/AttributionSdk.h"
@@ -42,6 +44,8 @@ namespace {
 constexpr int kOk = 0;
 constexpr int kCannotWrite = 1;
 constexpr double kDefaultRunSeconds = 60.0;
+// The last attempt at writing held sets may wait out an outside lock this long [ms].
+constexpr int kQuitWaitMs = 2000;
 
 // The city, tuning and build settings; COURIER_ASSETS overrides the folder the build knows.
 std::filesystem::path AssetsDir() {
@@ -133,6 +137,11 @@ int Play(const GameOptions& options, std::uint32_t seed, Preferences& prefs, Bac
 
     const bool lostPictures = window && window->failedScreenshots() > 0;
     int status = script.failedDumps() > 0 || lostPictures ? kCannotWrite : kOk;
+    if (!prefs.RetryPending(kQuitWaitMs)) {
+        err << "progress could not be saved: " << prefs.pendingCount() << " change(s) not written to '"
+            << prefs.path().string() << "'\n";
+        status = kCannotWrite;
+    }
     if (options.dumpState && !StateDump::Write(scene, *options.dumpState, nullptr)) {
         status = kCannotWrite;
     }
@@ -178,6 +187,7 @@ int RunWith(const GameOptions& options, std::ostream& out, std::ostream& err) {
         err << problem << "\n";
         return status;
     }
+    StopSignal::Install();
     const std::unique_ptr<SdlBackend> window = OpenWindow(options, err);
     if (!window && options.screenshot) {
         err << "--screenshot: needs the game window; not available in a headless run\n";
@@ -193,6 +203,11 @@ int RunWith(const GameOptions& options, std::ostream& out, std::ostream& err) {
         return ScriptExecutor::kNotAvailable;
     }
 
+    const std::optional<FolderLock> lock = FolderLock::Acquire(options.dataDir, &problem);
+    if (!lock) {
+        err << "cannot use data folder '" << options.dataDir.string() << "': " << problem << "\n";
+        return kCannotWrite;
+    }
     const std::unique_ptr<Preferences> prefs = Preferences::Open(options.dataDir, &problem);
     if (!prefs) {
         err << "cannot use data folder " << Log::Quote(options.dataDir.string()) << ": " << problem << "\n";

@@ -1,6 +1,8 @@
 #include "engine/prefs/Preferences.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,7 +12,9 @@
 #include <ctime>
 #include <initializer_list>
 #include <limits>
+#include <map>
 #include <system_error>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -25,18 +29,27 @@
 // an int row read by GetFloat (every int the game stores fits a float closely enough for display and
 // tuning); a float row is never truncated into an int.
 //
-// Damage: at open, PRAGMA quick_check and the table's columns are checked before anything is written,
-// so a damaged or foreign file is moved aside exactly as found. Only corruption counts as damage;
-// a lock held too long, a permission or an I/O error fails the open instead, because moving a
-// healthy file aside would throw away the player's progress.
+// Damage: at open, PRAGMA integrity_check and the schema are checked before anything is written,
+// so a damaged or foreign file is moved aside exactly as found. The full check, not the quick one:
+// a wrong index entry passes the quick check yet reads one key's value under another, and the file
+// is small. The schema must be our one table and its key index, nothing else: a trigger or a view
+// would run outside statements at every set. Only corruption counts as damage; a lock held too
+// long, a permission or an I/O error fails the open instead, because moving a healthy file aside
+// would throw away the player's progress.
+//
+// A set that cannot be written (disk full, file turned read-only, another writer's lock) is held in
+// memory and reads see it; RetryPending writes every held set in one transaction. Sets wait only a
+// few milliseconds for a lock, so a frame never stalls on another connection.
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr const char* kFileName = "prefs.sqlite3";
-// How long a set or the open waits for another connection's lock (a tool, a second game) [ms].
-constexpr int kBusyTimeoutMs = 2000;
+// How long the open waits for another connection's lock (a tool, a second game) [ms].
+constexpr int kOpenWaitMs = 2000;
+// How long a set waits for one: a frame must not stall on it [ms].
+constexpr int kSetWaitMs = 2;
 constexpr int kMaxAsideNames = 1000;
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, "
@@ -148,20 +161,30 @@ int ColumnsOf(sqlite3* db, std::string* columns) {
 }
 
 // Leaves in *problem why the schema is not ours (empty if it is); *missing when the file is still
-// blank. A file holding other things but no prefs table is someone else's and counts as damaged;
-// extra tables beside ours are an outside tool's business and are left alone.
+// blank. Anything besides table prefs and its key index (a table, an index, a trigger, a view)
+// counts as damage.
 int CheckShape(sqlite3* db, bool* missing, std::string* problem) {
     bool hasTable = false;
-    bool hasOthers = false;
-    int rc = ForEachRow(
-        db, "SELECT type = 'table' AND name = 'prefs' FROM sqlite_master",
-        [&](sqlite3_stmt* row) { (sqlite3_column_int(row, 0) != 0 ? hasTable : hasOthers) = true; });
-    *missing = rc == SQLITE_OK && !hasTable && !hasOthers;
+    std::string other;
+    int rc = ForEachRow(db, "SELECT type, name FROM sqlite_master", [&](sqlite3_stmt* row) {
+        const std::string type = ColumnText(row, 0);
+        const std::string name = ColumnText(row, 1);
+        if (type == "table" && name == "prefs") {
+            hasTable = true;
+        } else if (!(type == "index" && name == "sqlite_autoindex_prefs_1") && other.empty()) {
+            other = type + " " + QuoteKey(name);
+        }
+    });
+    *missing = rc == SQLITE_OK && !hasTable && other.empty();
     if (rc != SQLITE_OK || *missing) {
         return rc;
     }
     if (!hasTable) {
         *problem = "it holds no table 'prefs'";
+        return SQLITE_OK;
+    }
+    if (!other.empty()) {
+        *problem = "it holds " + other + " besides table 'prefs'";
         return SQLITE_OK;
     }
     std::string columns;
@@ -172,8 +195,8 @@ int CheckShape(sqlite3* db, bool* missing, std::string* problem) {
     return rc;
 }
 
-int QuickCheck(sqlite3* db, std::string* problem) {
-    return ForEachRow(db, "PRAGMA quick_check", [&](sqlite3_stmt* row) {
+int IntegrityCheck(sqlite3* db, std::string* problem) {
+    return ForEachRow(db, "PRAGMA integrity_check", [&](sqlite3_stmt* row) {
         std::string line = ColumnText(row, 0);
         if (line != "ok" && problem->empty()) {
             *problem = "integrity check: " + line;
@@ -195,9 +218,33 @@ int UseJournal(sqlite3* db, const fs::path& file) {
     return rc;
 }
 
+// The save tells how the player plays, so it and its -wal/-shm (which SQLite creates with the
+// main file's mode) are the owner's alone. A file that cannot be opened for writing is left to
+// SQLite, which then reports it read-only.
+void MakePrivate(const fs::path& file) {
+    const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd >= 0) {
+        struct stat info {};
+        if (fstat(fd, &info) == 0 && (info.st_mode & 077) != 0) {
+            (void)fchmod(fd, info.st_mode & 0700);
+        }
+        close(fd);
+    }
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::error_code ec;
+        const fs::path side = fs::path(file) += suffix;
+        if (fs::exists(side, ec)) {
+            fs::permissions(side, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove, ec);
+        }
+    }
+}
+
 // Opens `file` (memory when empty) and readies table prefs, telling damage from other failures.
 Opened OpenDatabase(const fs::path& file) {
     const bool onDisk = !file.empty();
+    if (onDisk) {
+        MakePrivate(file);
+    }
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX |
                       SQLITE_OPEN_EXRESCODE | (onDisk ? 0 : SQLITE_OPEN_MEMORY);
     sqlite3* raw = nullptr;
@@ -210,13 +257,13 @@ Opened OpenDatabase(const fs::path& file) {
     if (sqlite3_db_readonly(db.get(), "main") == 1) {
         return {std::move(db), Outcome::Failed, "the file is read-only"};
     }
-    sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+    sqlite3_busy_timeout(db.get(), kOpenWaitMs);
     // Closing would fold the -wal into the main file and delete it; a damaged file goes aside as found.
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
     std::string problem;
     bool missing = false;
-    int rc = QuickCheck(db.get(), &problem);
+    int rc = IntegrityCheck(db.get(), &problem);
     if (rc == SQLITE_OK && problem.empty()) {
         rc = CheckShape(db.get(), &missing, &problem);
     }
@@ -237,6 +284,7 @@ Opened OpenDatabase(const fs::path& file) {
         return Failure(std::move(db), rc);
     }
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    sqlite3_busy_timeout(db.get(), kSetWaitMs);
     return {std::move(db), Outcome::Ready, {}};
 }
 
@@ -245,7 +293,18 @@ std::string FolderProblem(const fs::path& dir) {
         return "no preferences folder given";
     }
     std::error_code ec;
-    fs::create_directories(dir, ec);
+    // A folder made here is the owner's alone; one that exists may be shared on purpose.
+    if (fs::exists(dir, ec)) {
+        fs::create_directories(dir, ec);  // says why a file in the way is no folder
+    } else {
+        const fs::path leaf = dir.has_filename() ? dir : dir.parent_path();
+        if (leaf.has_parent_path()) {
+            fs::create_directories(leaf.parent_path(), ec);
+        }
+        if (!ec && mkdir(leaf.c_str(), 0700) != 0 && errno != EEXIST) {
+            ec = std::error_code(errno, std::generic_category());
+        }
+    }
     if (ec) {
         return "cannot create the preferences folder " + QuotePath(dir) + ": " + ec.message();
     }
@@ -400,6 +459,48 @@ void WarnUnless(std::string_view key, const std::string& problem) {
     }
 }
 
+// A set not yet written: its type column and value, bound as the table stores them.
+struct Held {
+    const char* type = "int";
+    sqlite3_int64 integer = 0;
+    double real = 0.0;
+    std::string text;
+
+    int Bind(sqlite3_stmt* statement) const {
+        if (std::string_view(type) == "int") {
+            return sqlite3_bind_int64(statement, 3, integer);
+        }
+        if (std::string_view(type) == "float") {
+            return sqlite3_bind_double(statement, 3, real);
+        }
+        return BindText(statement, 3, text);
+    }
+};
+
+// The Read* rules for a held value, so a read cannot tell it from a written one.
+std::string ReadHeld(const Held& held, int* out) {
+    if (std::string_view(held.type) != "int") {
+        return WrongType(held.type, "int");
+    }
+    *out = static_cast<int>(held.integer);
+    return {};
+}
+std::string ReadHeld(const Held& held, float* out) {
+    if (std::string_view(held.type) == "string") {
+        return WrongType(held.type, "float");
+    }
+    *out = std::string_view(held.type) == "int" ? static_cast<float>(held.integer)
+                                                : static_cast<float>(held.real);
+    return {};
+}
+std::string ReadHeld(const Held& held, std::string* out) {
+    if (std::string_view(held.type) != "string") {
+        return WrongType(held.type, "string");
+    }
+    *out = held.text;
+    return {};
+}
+
 }  // namespace
 
 struct Preferences::Impl {
@@ -409,6 +510,8 @@ struct Preferences::Impl {
     Statement upsert;
     Statement keys;
     fs::path path;
+    std::map<std::string, Held, std::less<>> pending;
+    std::string lastFailure;  // the error of the last failed write, said once
 
     // Prepares the kept statements on a ready database; null with *problem set if that fails.
     static std::unique_ptr<Impl> Create(Database db, fs::path path, std::string* problem) {
@@ -438,6 +541,35 @@ struct Preferences::Impl {
         return impl;
     }
 
+    ~Impl() {
+        if (!pending.empty() && !Retry(0)) {
+            Log::Error("preferences closed with " + std::to_string(pending.size()) +
+                       " change(s) not saved: " + lastFailure);
+        }
+    }
+    Impl() = default;
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+
+    // Reads the held value of `key`, else the row; the default while absent or unreadable.
+    template <typename T>
+    T Get(std::string_view key, T value) const {
+        if (const auto it = pending.find(key); it != pending.end()) {
+            WarnUnless(key, ReadHeld(it->second, &value));
+            return value;
+        }
+        Find(key, [&](const std::string& type, sqlite3_stmt* row) {
+            if constexpr (std::is_same_v<T, int>) {
+                WarnUnless(key, ReadInt(type, row, &value));
+            } else if constexpr (std::is_same_v<T, float>) {
+                WarnUnless(key, ReadFloat(type, row, &value));
+            } else {
+                WarnUnless(key, ReadString(type, row, &value));
+            }
+        });
+        return value;
+    }
+
     // Calls take(type, row) while the select sits on the key's row; false when absent or unreadable.
     template <typename Take>
     bool Find(std::string_view key, Take&& take) const {
@@ -456,32 +588,76 @@ struct Preferences::Impl {
         return false;
     }
 
-    // Writes one row in its own transaction; `bind` binds the value as parameter 3. A key set again
-    // under its type only has its value updated: SQLite then skips the table's CHECK on `type`, whose
-    // IN list would otherwise build and free a temporary table (and its page cache) at every set.
-    // A new key or a change of type takes the upsert.
-    template <typename Bind>
-    bool Store(std::string_view key, const char* type, const Bind& bind) {
-        int rc = Step(update.get(), key, type, bind);
-        if (rc == SQLITE_DONE && sqlite3_changes(db.get()) == 0) {
-            rc = Step(upsert.get(), key, type, bind);
+    // Writes the set now, or holds it when that fails. While sets are held a new one joins them
+    // without touching the file: they go together at the next retry, so a fault costs one failed
+    // write a frame, not one per set, and its error is said once.
+    bool Set(std::string_view key, Held held) {
+        if (pending.empty()) {
+            const int rc = Write(key, held);
+            if (rc == SQLITE_DONE) {
+                return true;
+            }
+            lastFailure = ErrorText(db.get(), rc);
+            Log::Error("could not save preference " + QuoteKey(key) + ": " + lastFailure +
+                       "; keeping it in memory and trying again");
         }
-        if (rc == SQLITE_DONE) {
-            return true;
-        }
-        Log::Error("could not save preference " + QuoteKey(key) + ": " + ErrorText(db.get(), rc));
+        pending.insert_or_assign(std::string(key), std::move(held));
         return false;
     }
 
-    template <typename Bind>
-    static int Step(sqlite3_stmt* statement, std::string_view key, const char* type, const Bind& bind) {
+    // Every held set in one transaction, so the file never holds half of them.
+    bool Retry(int waitMs) {
+        if (pending.empty()) {
+            return true;
+        }
+        sqlite3_busy_timeout(db.get(), waitMs);
+        int rc = sqlite3_exec(db.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        for (auto it = pending.begin(); rc == SQLITE_OK && it != pending.end(); ++it) {
+            rc = Write(it->first, it->second);
+            rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
+        }
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_exec(db.get(), "COMMIT", nullptr, nullptr, nullptr);
+        }
+        sqlite3_busy_timeout(db.get(), kSetWaitMs);
+        if (rc != SQLITE_OK) {
+            const std::string failure = ErrorText(db.get(), rc);
+            if (sqlite3_get_autocommit(db.get()) == 0) {
+                sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            }
+            if (failure != lastFailure) {
+                lastFailure = failure;
+                Log::Error("still cannot save " + std::to_string(pending.size()) +
+                           " preference change(s): " + failure);
+            }
+            return false;
+        }
+        Log::Info("saved " + std::to_string(pending.size()) +
+                  " preference change(s) held back by: " + lastFailure);
+        pending.clear();
+        lastFailure.clear();
+        return true;
+    }
+
+    // Writes one row. A key set again under its type only has its value updated: SQLite then
+    // skips the table's CHECK on `type`, whose IN list would otherwise build and free a temporary
+    // table (and its page cache) at every set. A new key or a change of type takes the upsert.
+    int Write(std::string_view key, const Held& held) {
+        int rc = Step(update.get(), key, held);
+        if (rc == SQLITE_DONE && sqlite3_changes(db.get()) == 0) {
+            rc = Step(upsert.get(), key, held);
+        }
+        return rc;
+    }
+
+    static int Step(sqlite3_stmt* statement, std::string_view key, const Held& held) {
         const StatementUse use(statement);
         int rc = BindText(statement, 1, key);
         if (rc == SQLITE_OK) {
-            rc = BindText(statement, 2, type);
+            rc = BindText(statement, 2, held.type);
         }
         if (rc == SQLITE_OK) {
-            rc = bind(statement);
+            rc = held.Bind(statement);
         }
         return rc == SQLITE_OK ? sqlite3_step(statement) : rc;
     }
@@ -490,6 +666,10 @@ struct Preferences::Impl {
 Preferences::Preferences(std::unique_ptr<Impl> impl) noexcept : impl_(std::move(impl)) {}
 
 Preferences::~Preferences() = default;
+
+std::string Preferences::PrepareFolder(const fs::path& dataDir) {
+    return FolderProblem(dataDir);
+}
 
 std::unique_ptr<Preferences> Preferences::Open(const fs::path& dataDir, std::string* error) {
     std::string problem = FolderProblem(dataDir);
@@ -528,48 +708,44 @@ std::unique_ptr<Preferences> Preferences::OpenInMemory() {
 }
 
 int Preferences::GetInt(std::string_view key, int defaultValue) const {
-    int value = defaultValue;
-    impl_->Find(key, [&](const std::string& type, sqlite3_stmt* row) {
-        WarnUnless(key, ReadInt(type, row, &value));
-    });
-    return value;
+    return impl_->Get(key, defaultValue);
 }
 
 float Preferences::GetFloat(std::string_view key, float defaultValue) const {
-    float value = defaultValue;
-    impl_->Find(key, [&](const std::string& type, sqlite3_stmt* row) {
-        WarnUnless(key, ReadFloat(type, row, &value));
-    });
-    return value;
+    return impl_->Get(key, defaultValue);
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) const {
-    std::string value(defaultValue);
-    impl_->Find(key, [&](const std::string& type, sqlite3_stmt* row) {
-        WarnUnless(key, ReadString(type, row, &value));
-    });
-    return value;
+    return impl_->Get(key, std::string(defaultValue));
 }
 
 bool Preferences::SetInt(std::string_view key, int value) {
-    return impl_->Store(key, "int", [value](sqlite3_stmt* s) { return sqlite3_bind_int64(s, 3, value); });
+    return impl_->Set(key, Held{.type = "int", .integer = value, .real = 0.0, .text = {}});
 }
 
 bool Preferences::SetFloat(std::string_view key, float value) {
-    // SQLite turns a NaN into NULL, which the table refuses with a less helpful message.
+    // SQLite turns a NaN into NULL, which the table refuses; held, it would fail every retry.
     if (std::isnan(value)) {
         Log::Error("could not save preference " + QuoteKey(key) + ": the value is not a number");
         return false;
     }
-    return impl_->Store(key, "float", [value](sqlite3_stmt* s) { return sqlite3_bind_double(s, 3, value); });
+    return impl_->Set(key, Held{.type = "float", .integer = 0, .real = value, .text = {}});
 }
 
 bool Preferences::SetString(std::string_view key, std::string_view value) {
-    return impl_->Store(key, "string", [value](sqlite3_stmt* s) { return BindText(s, 3, value); });
+    return impl_->Set(key, Held{.type = "string", .integer = 0, .real = 0.0, .text = std::string(value)});
+}
+
+bool Preferences::RetryPending(int waitMs) {
+    return impl_->Retry(std::max(waitMs, 0));
+}
+
+size_t Preferences::pendingCount() const noexcept {
+    return impl_->pending.size();
 }
 
 bool Preferences::HasKey(std::string_view key) const {
-    return impl_->Find(key, [](const std::string&, sqlite3_stmt*) {});
+    return impl_->pending.contains(key) || impl_->Find(key, [](const std::string&, sqlite3_stmt*) {});
 }
 
 // Sorted here rather than in SQL: an outside tool's non-text key would sort apart from the text ones.
@@ -584,7 +760,11 @@ std::vector<std::string> Preferences::Keys() const {
     if (rc != SQLITE_DONE) {
         Log::Error("could not list preferences: " + ErrorText(impl_->db.get(), rc));
     }
+    for (const auto& [key, held] : impl_->pending) {
+        keys.push_back(key);
+    }
     std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     return keys;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The saved preferences: typed values under string keys, kept in DIR/prefs.sqlite3 and written
 // through at every set, so the player's progress survives the game being killed at any moment.
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,6 +16,9 @@ public:
     // or the file cannot be opened even after moving a damaged one aside.
     [[nodiscard]] static std::unique_ptr<Preferences> Open(const std::filesystem::path& dataDir,
                                                            std::string* error);
+    // Creates DIR and missing parents (DIR itself owner-only) and checks that it can hold the
+    // save; returns what is wrong, or empty. Open does this first.
+    [[nodiscard]] static std::string PrepareFolder(const std::filesystem::path& dataDir);
     // Same behaviour with nothing on disk (tests, tools); path() is empty.
     [[nodiscard]] static std::unique_ptr<Preferences> OpenInMemory();
 
@@ -28,11 +32,20 @@ public:
     [[nodiscard]] float GetFloat(std::string_view key, float defaultValue) const;
     [[nodiscard]] std::string GetString(std::string_view key, std::string_view defaultValue) const;
 
-    // Replaces the key's value and type and commits before returning. A failed write (disk full,
-    // read-only file, NaN) logs an error naming the key and returns false; the old value stays.
+    // Replaces the key's value and type and commits before returning true. A write that fails
+    // (disk full, read-only file, another writer's lock) is held in memory instead: reads return
+    // it, the error is logged once, and the call returns false. While any set is held, later sets
+    // join it without writing; RetryPending writes them all. A NaN is refused (false, logged).
     bool SetInt(std::string_view key, int value);
     bool SetFloat(std::string_view key, float value);  // [Limit: not NaN]
     bool SetString(std::string_view key, std::string_view value);
+
+    // Writes every held set in one transaction, waiting at most `waitMs` for another connection's
+    // lock; true when none is held any more. Call once a frame while pendingCount() > 0, and once
+    // with a longer wait before closing. Closing still holding sets tries once more and logs.
+    bool RetryPending(int waitMs = kFrameWaitMs);
+    [[nodiscard]] size_t pendingCount() const noexcept;
+    static constexpr int kFrameWaitMs = 2;
 
     [[nodiscard]] bool HasKey(std::string_view key) const;
     [[nodiscard]] std::vector<std::string> Keys() const;               // byte order

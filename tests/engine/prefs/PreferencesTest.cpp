@@ -2,6 +2,7 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -404,26 +405,132 @@ TEST_F(PreferencesTest, ReadOnlyFileOrFolderFailsWithMessage) {
     }
 }
 
-TEST_F(PreferencesTest, FailedSetLogsKeyAndKeepsOldValue) {
+// A set refused by the file stays readable and is written by the retry once the fault is gone;
+// the error is logged once, not at every set.
+TEST_F(PreferencesTest, HeldSetsSurviveEveryWriteFault) {
+    struct Fault {
+        const char* name;
+        bool stopsRoot;  // permissions do not stop root
+        std::function<void()> inject;
+        std::function<void()> remove;
+    };
+    RawDb tool;
+    rlimit oldLimit{};
+    const std::vector<Fault> faults = {
+        {"another writer's lock", true, [&] { tool = OpenRaw(file_), Exec(tool, "BEGIN IMMEDIATE"); },
+         [&] { Exec(tool, "COMMIT"), tool.reset(); }},
+        {"a schema refusing every row", true,
+         [&] {
+             Exec(OpenRaw(file_),
+                  "ALTER TABLE prefs RENAME TO kept; CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT "
+                  "NULL CHECK (type IN ('int','float','string')), value NOT NULL, CHECK (0))");
+         },
+         [&] { Exec(OpenRaw(file_), "DROP TABLE prefs; ALTER TABLE kept RENAME TO prefs"); }},
+        {"a full disk", true,
+         [&] {
+             // The write-ahead log may not grow: the next commit's frame finds no room.
+             signal(SIGXFSZ, SIG_IGN);
+             getrlimit(RLIMIT_FSIZE, &oldLimit);
+             rlimit limit = oldLimit;
+             limit.rlim_cur = static_cast<rlim_t>(fs::file_size(Suffixed(file_, "-wal")));
+             setrlimit(RLIMIT_FSIZE, &limit);
+         },
+         [&] {
+             setrlimit(RLIMIT_FSIZE, &oldLimit);
+             signal(SIGXFSZ, SIG_DFL);
+         }},
+        {"a file turned read-only", false,
+         [&] {
+             for (const char* suffix : {"", "-wal", "-shm"}) {
+                 fs::permissions(Suffixed(file_, suffix), fs::perms::owner_read);
+             }
+         },
+         [&] {
+             for (const char* suffix : {"", "-wal", "-shm"}) {
+                 fs::permissions(Suffixed(file_, suffix), fs::perms::owner_read | fs::perms::owner_write);
+             }
+         }},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        if (!fault.stopsRoot && geteuid() == 0) {
+            continue;
+        }
+        for (const auto& entry : fs::directory_iterator(dir_)) {
+            fs::remove(entry.path());
+        }
+        auto prefs = OpenStore();
+        ASSERT_NE(prefs, nullptr);
+        ASSERT_TRUE(prefs->SetInt("coins", 10));
+        ASSERT_TRUE(prefs->SetString("record", "first"));
+        fault.inject();
+
+        LogCapture log;
+        const std::string big(20000, 'x');  // more than a page, so the log must grow
+        EXPECT_FALSE(prefs->SetString("record", big));
+        for (int coins = 11; coins <= 40; ++coins) {
+            EXPECT_FALSE(prefs->SetInt("coins", coins));
+        }
+        EXPECT_FALSE(prefs->SetFloat("volume", 0.25f));
+        EXPECT_FALSE(prefs->RetryPending());
+        EXPECT_FALSE(prefs->RetryPending());
+        EXPECT_EQ(prefs->pendingCount(), 3u);
+        EXPECT_EQ(prefs->GetInt("coins", 0), 40);
+        EXPECT_EQ(prefs->GetString("record", ""), big);
+        EXPECT_EQ(prefs->GetFloat("volume", 0.0f), 0.25f);
+        EXPECT_TRUE(prefs->HasKey("volume"));
+        EXPECT_EQ(prefs->Keys(), (std::vector<std::string>{"coins", "record", "volume"}));
+        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "'record'"));
+
+        fault.remove();
+        EXPECT_TRUE(prefs->RetryPending());
+        EXPECT_EQ(prefs->pendingCount(), 0u);
+        prefs.reset();
+        prefs = OpenStore();
+        ASSERT_NE(prefs, nullptr);
+        EXPECT_EQ(prefs->GetInt("coins", 0), 40);
+        EXPECT_EQ(prefs->GetString("record", ""), big);
+        EXPECT_EQ(prefs->GetFloat("volume", 0.0f), 0.25f);
+    }
+}
+
+// Closing with sets still held makes one more attempt, and says so when that fails too.
+TEST_F(PreferencesTest, CloseWritesHeldSetsOrSaysTheyAreLost) {
     auto prefs = OpenStore();
     ASSERT_NE(prefs, nullptr);
-    prefs->SetInt("coins", 1);
-    prefs->SetFloat("volume", 0.5f);
-    // An outside writer refusing changes stands in for a full disk or a file turned read-only.
-    Exec(OpenRaw(file_),
-         "CREATE TRIGGER refuse BEFORE UPDATE ON prefs BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    const RawDb tool = OpenRaw(file_);
+    Exec(tool, "BEGIN IMMEDIATE");
+    EXPECT_FALSE(prefs->SetInt("coins", 3));
+    {
+        LogCapture log;
+        prefs.reset();
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "not saved"));
+    }
+    Exec(tool, "COMMIT");
+    prefs = OpenStore();
+    EXPECT_FALSE(prefs->HasKey("coins"));
+    Exec(tool, "BEGIN IMMEDIATE");
+    EXPECT_FALSE(prefs->SetInt("coins", 5));
+    Exec(tool, "COMMIT");
+    prefs.reset();
+    EXPECT_EQ(OpenStore()->GetInt("coins", 0), 5);
+}
 
+TEST_F(PreferencesTest, NaNIsRefusedAndNotHeld) {
+    auto prefs = OpenStore();
+    ASSERT_NE(prefs, nullptr);
+    prefs->SetFloat("volume", 0.5f);
     LogCapture log;
-    EXPECT_FALSE(prefs->SetInt("coins", 2));
     EXPECT_FALSE(prefs->SetFloat("volume", std::nanf("")));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "'coins'"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "'volume'"));
-    EXPECT_EQ(prefs->GetInt("coins", 0), 1);
     EXPECT_EQ(prefs->GetFloat("volume", 0.0f), 0.5f);
+    EXPECT_EQ(prefs->pendingCount(), 0u);
     EXPECT_TRUE(prefs->SetInt("new key", 3));
 }
 
-// Two stores on one folder see each other's sets; a set waits out another writer's lock.
+// Two stores on one folder see each other's sets; a set does not wait out another writer's lock
+// but is held until the retry after it.
 TEST_F(PreferencesTest, SecondOpenerSharesTheFile) {
     auto first = OpenStore();
     auto second = OpenStore();
@@ -434,13 +541,100 @@ TEST_F(PreferencesTest, SecondOpenerSharesTheFile) {
 
     const RawDb tool = OpenRaw(file_);
     Exec(tool, "BEGIN IMMEDIATE");
-    std::thread release([&tool] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        Exec(tool, "COMMIT");
-    });
-    EXPECT_TRUE(second->SetInt("coins", 6));
-    release.join();
+    EXPECT_FALSE(second->SetInt("coins", 6));
+    EXPECT_EQ(second->GetInt("coins", 0), 6);
+    EXPECT_EQ(first->GetInt("coins", 0), 5);
+    Exec(tool, "COMMIT");
+    EXPECT_TRUE(second->RetryPending());
     EXPECT_EQ(first->GetInt("coins", 0), 6);
+}
+
+// A save holding anything besides our table could run outside statements at every set (a trigger
+// that never ends, or one that writes a large blob each time), so it counts as damaged.
+TEST_F(PreferencesTest, AnythingBesidesOurTableIsDamage) {
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"endless trigger",
+         "CREATE TRIGGER spin AFTER INSERT ON prefs BEGIN SELECT count(*) FROM (WITH RECURSIVE n(i) AS "
+         "(SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i FROM n); END"},
+        {"blob trigger",
+         "CREATE TABLE junk(b); CREATE TRIGGER grow AFTER INSERT ON prefs BEGIN INSERT INTO junk "
+         "VALUES (zeroblob(100000000)); END"},
+        {"view", "CREATE VIEW everything AS SELECT * FROM prefs"},
+        {"another table", "CREATE TABLE notes(text)"},
+        {"another index", "CREATE INDEX by_value ON prefs(value)"},
+    };
+    for (const auto& [name, sql] : cases) {
+        SCOPED_TRACE(name);
+        for (const auto& entry : fs::directory_iterator(dir_)) {
+            fs::remove(entry.path());
+        }
+        OpenStore()->SetInt("coins", 7);
+        Exec(OpenRaw(file_), sql);
+
+        LogCapture log;
+        auto prefs = OpenStore();
+        ASSERT_NE(prefs, nullptr);
+        EXPECT_EQ(DamagedFiles(dir_).size(), 1u);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "damaged"));
+        EXPECT_TRUE(prefs->SetInt("new", 8));
+        EXPECT_EQ(Rows(OpenRaw(file_), "SELECT type, name FROM sqlite_master ORDER BY name"),
+                  (std::vector<std::string>{"table|prefs", "index|sqlite_autoindex_prefs_1"}));
+    }
+}
+
+// A key index entry pointing at another key's row passes the quick check, yet a stored 10 read
+// as 2: only the full check finds it.
+TEST_F(PreferencesTest, WrongIndexEntryIsDamage) {
+    {
+        const RawDb raw = OpenRaw(file_);
+        Exec(raw,
+             "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK (type IN "
+             "('int','float','string')), value NOT NULL)");
+        Exec(raw,
+             "INSERT INTO prefs(rowid, key, type, value) VALUES (100, 'Cash', 'int', 10), "
+             "(101, 'Tip', 'int', 2)");
+    }
+    // The index record is (key, rowid): point 'Cash' at row 101.
+    std::string bytes = ReadBytes(file_);
+    const size_t at = bytes.find(std::string("Cash") + '\x64');
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(bytes.find(std::string("Cash") + '\x64', at + 1), std::string::npos);
+    bytes[at + 4] = '\x65';
+    WriteBytes(file_, bytes);
+    ASSERT_EQ(Rows(OpenRaw(file_), "PRAGMA quick_check"), std::vector<std::string>{"ok"});
+
+    auto prefs = OpenStore();
+    ASSERT_NE(prefs, nullptr);
+    EXPECT_EQ(DamagedFiles(dir_).size(), 1u);
+    EXPECT_NE(prefs->GetInt("Cash", 0), 2);
+}
+
+// The save tells how the player plays: a folder the store creates and the files in it are the
+// owner's alone, and a loose file left by an earlier version is tightened.
+TEST_F(PreferencesTest, SaveFilesAreTheOwnersAlone) {
+    const fs::path fresh = dir_ / "new" / "save";
+    {
+        std::string error;
+        auto prefs = Preferences::Open(fresh, &error);
+        ASSERT_NE(prefs, nullptr) << error;
+        prefs->SetInt("coins", 1);
+        const auto mode = [](const fs::path& path) { return fs::status(path).permissions(); };
+        EXPECT_EQ(mode(fresh), fs::perms::owner_all);
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            EXPECT_EQ(mode(Suffixed(fresh / "prefs.sqlite3", suffix)),
+                      fs::perms::owner_read | fs::perms::owner_write)
+                << suffix;
+        }
+    }
+    fs::permissions(fresh / "prefs.sqlite3", fs::perms::owner_read | fs::perms::owner_write |
+                                                 fs::perms::group_read | fs::perms::others_read |
+                                                 fs::perms::others_write);
+    EXPECT_NE(OpenStore(), nullptr);
+    std::string error;
+    auto again = Preferences::Open(fresh, &error);
+    ASSERT_NE(again, nullptr) << error;
+    EXPECT_EQ(fs::status(fresh / "prefs.sqlite3").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
 }
 
 }  // namespace
