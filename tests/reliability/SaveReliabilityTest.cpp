@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -43,6 +44,22 @@ std::vector<std::string> Args(const std::string& script) {
 int Worth(const SaveFolder& save) {
     return save.Int("Cash", 0) + save.Int("Tip", 0) +
            (save.Int("UnlockCityCount", -1) >= 0 ? kFirstPadPrice : 0);
+}
+
+// Now as the save writes times, to the second; ISO 8601 texts compare in time order.
+std::string UtcNow() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+
+std::string QuitTime(const SaveFolder& save) {
+    const std::map<std::string, std::string> rows = save.Rows();
+    const auto row = rows.find("GameQuitTime");
+    return row == rows.end() ? std::string() : row->second;
 }
 
 void WaitFor(GameProcess& game, const fs::path& file) {
@@ -114,6 +131,7 @@ deadline = time.time() + 60
 while not closable() and time.time() < deadline:
     time.sleep(0.2)
 time.sleep(float(sys.argv[1]) if len(sys.argv) > 1 else 1.0)
+print("closing at", time.strftime("%Y-%m-%dT%H:%M:%SZ", time.gmtime()), flush=True)
 for w in closable():
     e = Event(type=33, window=w, message_type=protocols_atom, format=32)
     e.l[0] = delete_atom
@@ -163,9 +181,11 @@ TEST(CrashSafety, KillsAtRandomMomentsNeverLoseProgress) {
         GameProcess game = GameProcess::Start(Args("play.txt"), dir.path());
         WaitFor(game, dir.path() / "started.json");
         std::this_thread::sleep_for(std::chrono::microseconds(momentUs(random) / 2));
+        const std::string stoppedAt = UtcNow();
         if (const std::optional<pid_t> pid = game.GamePid(); pid && game.Running()) kill(*pid, SIGTERM);
         const GameResult run = game.Wait();
         EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_GE(QuitTime(save), stoppedAt) << "the quit time is stored as the run ends";
         EXPECT_NE(run.out.find("Headless run:"), std::string::npos) << run.out << run.err;
         EXPECT_EQ(save.Integrity(), "ok");
         EXPECT_GE(Worth(save), worth);
@@ -185,12 +205,16 @@ TEST(WindowedRun, ClosingTheWindowEndsTheRunAsAQuitWithTheSaveWhole) {
     const GameResult run =
         GameProcess::Run({"--data-dir", "data", "--seed", "3", "--window", "320x240"}, dir.path(),
                          {xvfb, "-a", "-s", "-screen 0 320x240x24", "/bin/sh", "-c",
-                          "\"$0\" \"$@\" & " + python + " close.py 1; wait $!"});
+                          "\"$0\" \"$@\" & " + python + " close.py 2.5; wait $!"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("Windowed run"), std::string::npos) << run.out << run.err;
     const SaveFolder save(dir.path() / "data");
     EXPECT_EQ(save.Integrity(), "ok");
     EXPECT_EQ(save.Int("Cash", 0), 45);
+    // Past the start's own write: the close, not the start, left this quit time.
+    const std::size_t closing = run.out.find("closing at ");
+    ASSERT_NE(closing, std::string::npos) << run.out;
+    EXPECT_GE(QuitTime(save), run.out.substr(closing + 11, 20));
 }
 
 TEST(OneGamePerFolder, ASecondGameRefusesUntilTheFirstHasEnded) {
