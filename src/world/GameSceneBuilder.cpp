@@ -14,6 +14,7 @@
 #include "world/CityDataLoader.h"
 #include "world/CityNavMesh.h"
 #include "world/CourierBuilder.h"
+#include "world/MapScreenBuilder.h"
 #include "world/ScreenBuilder.h"
 
 namespace {
@@ -69,6 +70,7 @@ CityLoadResult BuildGameScene(Scene& scene, const CityFiles& files) {
         handler->materialFoods = gm.materialOfFoodBoxes;
         handler->foodBin = catalog.foodBin;
         BuildScreens(scene, *handler, data->tuning.tipsValue);
+        DrawCityMap(scene, data->layout, *handler);
         if (gm.unlockCity1Obj_1)
             handler->block1UnlockUpperArrow = Ref<GameObject>(PadMarker(scene, *gm.unlockCity1Obj_1));
     }

@@ -212,9 +212,16 @@ void BuildVehicleTab(Scene& scene, GameObject& list, UIManager& ui) {
 }  // namespace
 
 void BuildHubScreen(Scene& scene, GameObject& canvas, UIManager& ui) {
-    Button& open = Press(
-        scene, canvas, "UpgradeButtonClick", kBottomRight, {130.0f, 130.0f}, {-UiStyle::kMargin, 570.0f},
-        UiStyle::kPanel, [&ui] { ui.UpgradeButtonClick(); }, UiIcon::Hub);
+    // The style's button look, a face over its darker shade, so it stands out on the street.
+    Button& open =
+        Press(scene, canvas, "UpgradeButtonClick", kBottomRight, {130.0f, 130.0f},
+              {-UiStyle::kMargin, 570.0f}, UiStyle::kButtonShade, [&ui] { ui.UpgradeButtonClick(); });
+    Image& face = Picture(scene, open.gameObject(), "Face", kTop, {130.0f, 130.0f - UiStyle::kButtonDepth},
+                          {}, UiStyle::kButtonFace);
+    face.raycastTarget = false;
+    Picture(scene, face.gameObject(), "Icon", {0.5f, 0.5f}, {100.0f, 100.0f}, {}, glm::vec4(1.0f),
+            UiIcon::Hub)
+        .raycastTarget = false;
     ui.updateAvailableDeliveryHub = Badge(scene, open.gameObject());
 
     // The hub covers the game screen, so a press on it never reaches the street below.
@@ -222,8 +229,7 @@ void BuildHubScreen(Scene& scene, GameObject& canvas, UIManager& ui) {
                               glm::vec4(0.0f, 0.0f, 0.0f, 0.8f), UiIcon::None)
                           .gameObject();
     GameObject& card =
-        Picture(scene, hub, "HubCard", {0.5f, 0.5f}, {kHubWidth, kHubHeight}, {}, UiStyle::kPanel)
-            .gameObject();
+        Picture(scene, hub, "HubCard", {0.5f, 0.5f}, {kHubWidth, kHubHeight}, {}, kCard).gameObject();
     Caption(scene, card, "Title", kTopLeft, {600.0f, 80.0f}, {30.0f, -20.0f}, "Delivery Hub",
             UiStyle::kFontTitle, UiAlign::Left, UiStyle::kText);
     Press(
