@@ -26,7 +26,8 @@ struct CityMapScene : CityTest::CityScene {
     std::vector<RectTransform*> All(const std::string& name) {
         std::vector<RectTransform*> found;
         for (const auto& o : scene.objects()) {
-            if (o->name == name && o->GetComponent<RectTransform>()) found.push_back(o->GetComponent<RectTransform>());
+            if (o->name == name && o->GetComponent<RectTransform>())
+                found.push_back(o->GetComponent<RectTransform>());
         }
         return found;
     }
@@ -71,7 +72,8 @@ TEST(CityMap, TheDistrictsLieSideBySideAndScrollIntoViewInPortraitAndLandscape) 
         }
         for (RectTransform* entry : s.All("LegendText")) {
             EXPECT_TRUE(Inside(entry->ScreenRect(), screen));
-            EXPECT_FALSE(Overlap(entry->ScreenRect(), s.Rect("MapOrigin").ScreenRect())) << "legend over the city";
+            EXPECT_FALSE(Overlap(entry->ScreenRect(), s.Rect("MapOrigin").ScreenRect()))
+                << "legend over the city";
         }
 
         // Along world z in buying order of the street: 1.1 first, then 1, then 2 to 6.
@@ -80,7 +82,8 @@ TEST(CityMap, TheDistrictsLieSideBySideAndScrollIntoViewInPortraitAndLandscape) 
             tiles.push_back(s.Rect(std::string("District") + d).ScreenRect());
         for (size_t i = 0; i < tiles.size(); ++i) {
             EXPECT_TRUE(Inside(tiles[i], content)) << i << " " << Show(tiles[i]);
-            EXPECT_TRUE(tiles[i].min.y >= view.min.y && tiles[i].max.y <= view.max.y) << "cut at top or bottom";
+            EXPECT_TRUE(tiles[i].min.y >= view.min.y && tiles[i].max.y <= view.max.y)
+                << "cut at top or bottom";
             if (i > 0) {
                 EXPECT_LT(tiles[i - 1].max.x, tiles[i].min.x) << "tiles " << i - 1 << " and " << i;
             }
@@ -97,7 +100,8 @@ TEST(CityMap, TheDistrictsLieSideBySideAndScrollIntoViewInPortraitAndLandscape) 
             EXPECT_TRUE(onATile) << Show(r);
         }
         EXPECT_EQ(map.allCyclesObjs.size(), PlayerHandler::Instance->allSpeedUpAdObjs.size());
-        EXPECT_TRUE(map.lock2Obj->activeSelf() && !map.unlock2Img->enabled()) << "a fresh save shows 2 locked";
+        EXPECT_TRUE(map.lock2Obj->activeSelf() && !map.unlock2Img->enabled())
+            << "a fresh save shows 2 locked";
 
         scroll.ScrollTo(0.0f);
         EXPECT_TRUE(Inside(s.Rect("District1.1").ScreenRect(), view)) << "scrolled to the start";
