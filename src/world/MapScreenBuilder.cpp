@@ -90,7 +90,11 @@ void BuildMapScreen(Scene& scene, GameObject& canvas, UIManager& ui) {
     screen.GetComponent<RectTransform>()->Stretch(0.0f);
     constexpr glm::vec4 kCard{UiStyle::kPanel.x, UiStyle::kPanel.y, UiStyle::kPanel.z, 1.0f};
     Image& bg = Picture(scene, screen, "MapBackground", kCenter, {}, {}, kCard, UiIcon::Panel);
-    bg.gameObject().GetComponent<RectTransform>()->Stretch(UiStyle::kMargin);
+    RectTransform& card = *bg.gameObject().GetComponent<RectTransform>();
+    card.Stretch(UiStyle::kMargin);
+    const float top = ScreenParts::kToastBandBottom + UiStyle::kSpacing;  // toasts pass above it
+    card.sizeDelta.y = -UiStyle::kMargin - top;
+    card.anchoredPosition.y = 0.5f * (UiStyle::kMargin - top);
     Caption(scene, bg.gameObject(), "Title", kTopLeft, {600.0f, 80.0f}, {40.0f, -50.0f}, "City Map",
             UiStyle::kFontTitle, UiAlign::Left, UiStyle::kText);
 

@@ -37,11 +37,12 @@ TEST(HubDistrictRun, TheHubsPurchasesAndTheFirstPadAreAllThereAfterARestart) {
         ASSERT_TRUE(prefs->SetInt("Tip", 1000));
     }
     // The pad of district 1.1 stands where the first district's street meets its gate.
-    dir.Write("shop.txt",
-              "wait 0.5\npress UpgradeButtonClick\npress CarryingCapacityUpgradeButton\n"
-              "press VehicleContainsButton\npress ScooterUpgradeButton\n"
-              "press StaffContainsButton\npress EmployeeStaffUpgradeButton\npress EmployeeStaffUpgradeButton\n"
-              "press DilevryHubBackButton\ngoto 24 50.5\nwait 1\ndump shopped.json\n");
+    dir.Write(
+        "shop.txt",
+        "wait 0.5\npress UpgradeButtonClick\npress CarryingCapacityUpgradeButton\n"
+        "press VehicleContainsButton\npress ScooterUpgradeButton\n"
+        "press StaffContainsButton\npress EmployeeStaffUpgradeButton\npress EmployeeStaffUpgradeButton\n"
+        "press DilevryHubBackButton\ngoto 24 50.5\nwait 1\ndump shopped.json\n");
     const GameResult first = GameProcess::Run(
         {"--headless", "--data-dir", "data", "--seed", "3", "--script", "shop.txt"}, dir.path());
     ASSERT_EQ(first.status, 0) << first.err;
