@@ -34,7 +34,8 @@ TEST(ScreensOverGame, TheRestingToastCoversNothingOfTheHubOrTheMap) {
         CityTest::Collect(screen.transform(), nodes);
         for (Transform* t : nodes) {
             if (t == &screen.transform()) continue;  // the dim behind the card
-            if (auto* rect = t->gameObject().GetComponent<RectTransform>(); rect && t->gameObject().activeSelf())
+            if (auto* rect = t->gameObject().GetComponent<RectTransform>();
+                rect && t->gameObject().activeSelf())
                 out.emplace_back(t->gameObject().name, rect->ScreenRect());
         }
         return out;
