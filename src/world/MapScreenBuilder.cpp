@@ -107,6 +107,8 @@ void BuildMapScreen(Scene& scene, GameObject& canvas, UIManager& ui) {
     viewRect.sizeDelta = {-2.0f * UiStyle::kPadding, -kTitleHeight - UiStyle::kPadding};
     viewRect.anchoredPosition = {UiStyle::kPadding, -kTitleHeight};
     view.AddComponent<RectMask>();
+    // Clear, but it catches the press, so a drag anywhere on the city scrolls it.
+    view.AddComponent<Image>().color = glm::vec4(0.0f);
     RectTransform& content = Widget(scene, view, "MapContent", kTopLeft, {0.0f, 0.0f}, {0.0f, -728.0f});
     content.pivot = {0.0f, 0.0f};
     auto& scroll = view.AddComponent<ScrollRect>();

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiRoot.h"
 #include "progression/MapHandler.h"
 
@@ -70,10 +71,11 @@ TEST(CityMap, TheDistrictsLieSideBySideAndScrollIntoViewInPortraitAndLandscape) 
             EXPECT_TRUE(Inside(top.ScreenRect(), screen)) << name;
             EXPECT_FALSE(Overlap(top.ScreenRect(), view)) << name << " covers the city";
         }
-        for (RectTransform* entry : s.All("LegendText")) {
-            EXPECT_TRUE(Inside(entry->ScreenRect(), screen));
-            EXPECT_FALSE(Overlap(entry->ScreenRect(), s.Rect("MapOrigin").ScreenRect()))
-                << "legend over the city";
+        for (const char* part : {"Legend", "LegendText"}) {
+            for (RectTransform* entry : s.All(part)) {
+                EXPECT_TRUE(Inside(entry->ScreenRect(), screen));
+                EXPECT_FALSE(Overlap(entry->ScreenRect(), content)) << "legend over the city";
+            }
         }
 
         // Along world z in buying order of the street: 1.1 first, then 1, then 2 to 6.
@@ -102,6 +104,18 @@ TEST(CityMap, TheDistrictsLieSideBySideAndScrollIntoViewInPortraitAndLandscape) 
         EXPECT_EQ(map.allCyclesObjs.size(), PlayerHandler::Instance->allSpeedUpAdObjs.size());
         EXPECT_TRUE(map.lock2Obj->activeSelf() && !map.unlock2Img->enabled())
             << "a fresh save shows 2 locked";
+
+        // A drag on the city, wherever it starts, scrolls it.
+        UiEventSystem& events = *s.scene.Service<UiEventSystem>();
+        scroll.ScrollTo(0.0f);
+        const glm::vec2 from{view.min.x + 0.6f * (view.max.x - view.min.x), view.max.y - 4.0f};
+        events.PointerDown(from);
+        events.PointerMove(from - glm::vec2(20.0f, 0.0f));
+        events.PointerMove(from - glm::vec2(40.0f, 0.0f));
+        events.PointerUp(from - glm::vec2(40.0f, 0.0f));
+        if (scroll.maxOffset() > 0.0f) {
+            EXPECT_GT(scroll.offset(), 0.0f) << "from " << from.x << ", " << from.y;
+        }
 
         scroll.ScrollTo(0.0f);
         EXPECT_TRUE(Inside(s.Rect("District1.1").ScreenRect(), view)) << "scrolled to the start";
