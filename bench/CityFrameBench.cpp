@@ -5,8 +5,7 @@
 // Detour's allocators) averaged over the measured frames, spawns included (a party order or a
 // VIP now and then); `steady_allocs_per_frame`, the same over the frames away from such a spawn,
 // which should be none. The argument `staff` is the number of hired employees at work; with 20
-// they stand in every open district, cycling between restaurants and their own customers. The argument
-// `staff` is the number of hired employees at work in it.
+// they stand in every open district, cycling between restaurants and their own customers.
 #include <benchmark/benchmark.h>
 #include <bullet/LinearMath/btAlignedAllocator.h>
 #include <recastnavigation/DetourAlloc.h>
@@ -114,9 +113,22 @@ constexpr float kWarmUpSeconds = 30.0f;  // game time for every block to reach i
 constexpr int kAllDistricts = 5;         // UnlockCityCount with the last district bought
 constexpr int kTutorialDone = 5;         // ShowCustomerTutorial after the fifth guided customer
 // A spawned figure's components join the lifecycle lists in the next frame, and Bullet moves its
-// new bodies into its tree of resting bodies two steps later; both may allocate, so a frame
-// counts as steady from the third frame after the last one that created or removed objects.
-constexpr int kSettleFrames = 3;
+// new bodies into its tree of resting bodies two physics steps later; both may allocate. A
+// 1/60 s frame runs no 0.02 s step once in six, so two steps can take three frames: a frame
+// counts as steady from the fourth frame after the last one that created or removed objects.
+constexpr int kSettleFrames = 4;
+
+// What tells a frame that created or removed objects: the count alone misses a frame in which a
+// customer leaves as a staff customer arrives, but a created object always comes last.
+struct SceneShape {
+    std::size_t count = 0;
+    const GameObject* last = nullptr;
+    bool operator==(const SceneShape&) const = default;
+};
+SceneShape ShapeOf(const Scene& scene) {
+    const auto& objects = scene.objects();
+    return {objects.size(), objects.empty() ? nullptr : objects.back().get()};
+}
 
 // COURIER_ASSETS_DIR when set, else the assets folder beside this file's folder.
 std::filesystem::path AssetsDir() {
@@ -155,11 +167,11 @@ void BM_CityFrame(benchmark::State& state) {
             int calmFrames = kSettleFrames;
             for (auto _ : state) {
                 const long long before = allocations.load(std::memory_order_relaxed);
-                const std::size_t objects = scene.objects().size();
+                const SceneShape shape = ShapeOf(scene);
                 runtime.loop().RunFrame(kFrame);
                 const long long made = allocations.load(std::memory_order_relaxed) - before;
                 all += made;
-                calmFrames = scene.objects().size() == objects ? calmFrames + 1 : 0;
+                calmFrames = ShapeOf(scene) == shape ? calmFrames + 1 : 0;
                 if (calmFrames >= kSettleFrames) {
                     steady += made;
                     ++steadyFrames;

@@ -10,9 +10,6 @@
 #include "engine/core/Singleton.h"
 
 namespace {
-constexpr float kContentY = -728.0f;     // the drawn map's layout puts its streets there
-constexpr float kContentFollow = -0.5f;  // the content scrolls half the courier icon's x
-
 struct DistrictIcons {
     Ref<GameObject> GameManager::*root;
     Ref<GameObject> MapHandler::*vip;
@@ -94,8 +91,10 @@ void MapHandler::Init() {
     const GameManager* world = GameManager::Instance.get();
     SetShown(block1_1IceCreamShopObj, world && world->city1_1Obj && world->city1_1Obj->activeInHierarchy());
     PlacePlayerIcon();
-    if (content && playerIcon)
-        content->anchoredPosition = {kContentFollow * playerIcon->anchoredPosition.x, kContentY};
+    if (content && playerIcon) {
+        content->anchoredPosition = {contentFollow * playerIcon->anchoredPosition.x, contentY};
+        if (scrollView) scrollView->ScrollTo(-content->anchoredPosition.x);
+    }
     const glm::vec3 s = startpoint ? startpoint->position() : glm::vec3(0.0f);
     for (const DistrictIcons& d : kDistricts) {
         const BlockHandler* block = world ? BlockOf(world->*d.root) : nullptr;

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 class MapHandler : public Component {
 public:
@@ -23,8 +24,13 @@ public:
     Ref<RectTransform> playerIcon;
     Ref<RectTransform> content;
     Ref<GameObject> bgObj;
-    float xDiff = 0.0f;                          // map units per world unit along world z
-    float yDiff = 0.0f;                          // map units per world unit along world x
+    float xDiff = 0.0f;  // map units per world unit along world z
+    float yDiff = 0.0f;  // map units per world unit along world x
+    // Drawn with the map's art: where the content's bottom edge hangs, and how far it follows
+    // the courier's icon sideways.
+    float contentY = -728.0f;
+    float contentFollow = -0.5f;
+    Ref<ScrollRect> scrollView;  // when set, keeps the opening scroll within the content's ends
     std::vector<Ref<GameObject>> allCyclesObjs;  // parallel to the courier's speed-up bicycles
     Ref<GameObject> block1_1Vip, block2Vip, block3Vip, block4Vip, block5Vip, block6Vip;
     Ref<GameObject> block1_1ParyObj, block2ParyObj, block3ParyObj, block4ParyObj, block5ParyObj,

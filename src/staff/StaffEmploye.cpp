@@ -85,13 +85,24 @@ void StaffEmploye::EnterPickupArea(GameObject& area) {
     // Another block's restaurant of the same food is not this employee's to serve.
     if (restaurant->_blockHandler.get() != block) return;
     state_ = State::AtRestaurant;
-    if (agent) agent->ResetPath();
-    Trigger(anim, "Idel");
+    walkingIn_ = true;  // the 2 s count from here; it stops once at the staff point
     currentFoodTypeStaff = restaurant->_foodType;
     Invoke("CreateFood", kPickupWait);
 }
 
+void StaffEmploye::Update() {
+    if (walkingIn_ && (!agent || agent->hasArrived())) StopAtStaffPoint();
+}
+
+// Another employee on the same point can keep it from arriving: the wait's end stops it anyway.
+void StaffEmploye::StopAtStaffPoint() {
+    walkingIn_ = false;
+    if (agent) agent->ResetPath();
+    Trigger(anim, "Idel");
+}
+
 void StaffEmploye::CreateFood() {
+    if (walkingIn_) StopAtStaffPoint();
     BlockHandler* block = _currentBlock.get();
     if (!block || state_ != State::AtRestaurant) return;
     const Template* figure = nullptr;

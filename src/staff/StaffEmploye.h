@@ -46,6 +46,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
 
 private:
     void ReleaseMoney();
@@ -56,8 +57,12 @@ private:
     void PlaceCustomer(BlockHandler& bh, const Template& figure, int spot, FoodType food);
     void WalkToNextRestaurant();
     void EnterPickupArea(GameObject& area);
+    void StopAtStaffPoint();
 
     State state_ = State::ToRestaurant;
     bool warnedNoTemplate_ = false;
     bool warnedNoSpot_ = false;
+    // Entered its restaurant's area and still walking on to the staff point inside it, so that it
+    // waits in the area rather than on its edge.
+    bool walkingIn_ = false;
 };

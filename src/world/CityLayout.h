@@ -2,6 +2,7 @@
 // The city's layout as read from its data file: plain records, no scene objects. Everything a
 // district holds is placed relative to the district's origin; the rest is in world units.
 #include <array>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <optional>
@@ -97,6 +98,18 @@ struct CustomerKind {
     int quantity = 1;
 };
 
+// How the map screen draws the city: world z runs to the right, world x downwards, both
+// counted from `startpoint`, the way the courier's icon is placed.
+struct CityMap {
+    float xDiff = 1.0f;           // map units per world unit along world z [Limit: > 0]
+    float yDiff = 1.0f;           // map units per world unit along world x [Limit: > 0]
+    glm::vec3 startpoint{0.0f};   // the world point at the map's origin
+    glm::vec2 tile{1.0f};         // a district's drawn extent in world units, along x and z [Limit: > 0]
+    float padding = 0.0f;         // map units of margin around the drawn city [Limit: >= 0]
+    float contentY = -728.0f;     // where the scrolled content's bottom edge hangs [Limit: <= 0]
+    float contentFollow = -0.5f;  // the content's x per map unit of the courier icon's x [Limit: -1..0]
+};
+
 struct CityLayout {
     glm::vec3 start{0.0f};
     CityBox ground;
@@ -112,4 +125,5 @@ struct CityLayout {
     StaffAgent staffAgent;
     CourierLayout courier;                // its speed-up time comes with the tuning
     std::vector<CityDistrict> districts;  // in buying order: 1, 1.1, 2 ... 6
+    CityMap map;
 };

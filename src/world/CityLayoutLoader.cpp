@@ -94,6 +94,25 @@ CourierLayout ReadCourier(const CityJson& entry) {
     return courier;
 }
 
+CityMap ReadMap(const CityJson& entry) {
+    CityMap map;
+    map.xDiff = entry["xDiff"].Float(0.01f);
+    map.yDiff = entry["yDiff"].Float(0.01f);
+    map.startpoint = entry["startpoint"].Point();
+    const CityJson tile = entry["tile"];
+    const glm::vec3 extent = tile.Point();
+    if (extent.x <= 0.0f || extent.z <= 0.0f) tile.Fail("both sides must be above 0");
+    map.tile = {extent.x, extent.z};
+    map.padding = entry["padding"].Float(0.0f);
+    const CityJson contentY = entry["contentY"];
+    map.contentY = contentY.Float();
+    if (map.contentY > 0.0f) contentY.Fail("must be 0 or below: the content hangs down from the top");
+    const CityJson follow = entry["contentFollow"];
+    map.contentFollow = follow.Float(-1.0f);
+    if (map.contentFollow > 0.0f) follow.Fail("must be between -1 and 0");
+    return map;
+}
+
 std::vector<CityDistrict> ReadDistricts(const CityJson& list, const CityLayout& layout) {
     const std::vector<CityJson> entries = list.Items(CityDistricts::kNames.size());
     if (entries.size() != CityDistricts::kNames.size()) {
@@ -133,5 +152,6 @@ CityLayout ReadCityLayout(const CityJson& root) {
                          agent["radius"].Float(0.01f, kLargestSize)};
     layout.courier = ReadCourier(root["courier"]);
     layout.districts = ReadDistricts(root["districts"], layout);
+    layout.map = ReadMap(root["map"]);
     return layout;
 }

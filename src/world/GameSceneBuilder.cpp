@@ -15,6 +15,7 @@
 #include "world/CityDataLoader.h"
 #include "world/CityNavMesh.h"
 #include "world/CourierBuilder.h"
+#include "world/MapScreenBuilder.h"
 #include "world/OfferScreenBuilder.h"
 #include "world/ScreenBuilder.h"
 #include "world/ServicesBuilder.h"
@@ -74,6 +75,7 @@ CityLoadResult BuildGameScene(Scene& scene, const CityFiles& files) {
         handler->foodBin = catalog.foodBin;
         BuildScreens(scene, *handler, data->tuning.tipsValue);
         BuildSplashAndRating(scene, data->tuning);
+        DrawCityMap(scene, data->layout, *handler);
         if (gm.unlockCity1Obj_1)
             handler->block1UnlockUpperArrow = Ref<GameObject>(PadMarker(scene, *gm.unlockCity1Obj_1));
     }

@@ -24,9 +24,12 @@ using ScreenParts::Widget;
 constexpr glm::vec2 kTopLeft{0.0f, 1.0f}, kTop{0.5f, 1.0f}, kTopRight{1.0f, 1.0f}, kLeft{0.0f, 0.5f},
     kRight{1.0f, 0.5f}, kBottomRight{1.0f, 0.0f};
 
-constexpr float kHubWidth = 1000.0f;   // fits the 1080-unit width of a portrait screen
-constexpr float kHubHeight = 1800.0f;  // under the 1920-unit height of every screen
-constexpr float kListTop = 360.0f;     // title, counters and tabs above the lists
+constexpr float kHubWidth = 1000.0f;  // fits the 1080-unit width of a portrait screen
+// The card stands on the screen's bottom margin and stops under the band where toasts rest,
+// so a refusal's toast never covers the card's own counters or tabs. Every screen is 1920 units
+// high; six rows still fit.
+constexpr float kHubHeight = 1920.0f - UiStyle::kMargin - ScreenParts::kToastBandBottom - UiStyle::kSpacing;
+constexpr float kListTop = 360.0f;  // title, counters and tabs above the lists
 constexpr float kRowWidth = 940.0f;
 constexpr float kRowHeight = 170.0f;
 // The panel colour made opaque: the street must not show through the rows.
@@ -212,17 +215,25 @@ void BuildVehicleTab(Scene& scene, GameObject& list, UIManager& ui) {
 }  // namespace
 
 void BuildHubScreen(Scene& scene, GameObject& canvas, UIManager& ui) {
-    Button& open = Press(
-        scene, canvas, "UpgradeButtonClick", kBottomRight, {130.0f, 130.0f}, {-UiStyle::kMargin, 570.0f},
-        UiStyle::kPanel, [&ui] { ui.UpgradeButtonClick(); }, UiIcon::Hub);
+    // The style's button look, a face over its darker shade, so it stands out on the street.
+    Button& open =
+        Press(scene, canvas, "UpgradeButtonClick", kBottomRight, {130.0f, 130.0f},
+              {-UiStyle::kMargin, 570.0f}, UiStyle::kButtonShade, [&ui] { ui.UpgradeButtonClick(); });
+    Image& face = Picture(scene, open.gameObject(), "Face", kTop, {130.0f, 130.0f - UiStyle::kButtonDepth},
+                          {}, UiStyle::kButtonFace);
+    face.raycastTarget = false;
+    Picture(scene, face.gameObject(), "Icon", {0.5f, 0.5f}, {100.0f, 100.0f}, {}, glm::vec4(1.0f),
+            UiIcon::Hub)
+        .raycastTarget = false;
     ui.updateAvailableDeliveryHub = Badge(scene, open.gameObject());
 
     // The hub covers the game screen, so a press on it never reaches the street below.
     GameObject& hub = Picture(scene, canvas, "DilevryHubScreen", {0.5f, 0.5f}, {4000.0f, 4000.0f}, {},
                               glm::vec4(0.0f, 0.0f, 0.0f, 0.8f), UiIcon::None)
                           .gameObject();
+    hub.GetComponent<RectTransform>()->Stretch(0.0f);
     GameObject& card =
-        Picture(scene, hub, "HubCard", {0.5f, 0.5f}, {kHubWidth, kHubHeight}, {}, UiStyle::kPanel)
+        Picture(scene, hub, "HubCard", {0.5f, 0.0f}, {kHubWidth, kHubHeight}, {0.0f, UiStyle::kMargin}, kCard)
             .gameObject();
     Caption(scene, card, "Title", kTopLeft, {600.0f, 80.0f}, {30.0f, -20.0f}, "Delivery Hub",
             UiStyle::kFontTitle, UiAlign::Left, UiStyle::kText);

@@ -16,6 +16,11 @@ class Text;
 
 namespace ScreenParts {
 
+// Toasts rest under the game screen's counters, down to this far below the screen's top; a
+// screen over the game keeps its own widgets below it (the toast's top, its slide and its height).
+inline constexpr float kToastBandBottom =
+    UiStyle::kMargin + UiStyle::kCounterHeight + UiStyle::kSpacing + 60.0f + 120.0f;
+
 RectTransform& Widget(Scene& scene, GameObject& parent, const std::string& name, glm::vec2 anchor,
                       glm::vec2 size, glm::vec2 position);
 // `icon` None draws the plain rect, Panel a rounded one.

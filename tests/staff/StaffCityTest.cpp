@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "app/StateDump.h"
@@ -45,6 +46,36 @@ TEST(StaffCity, EveryEmployeeIsPaidWithinAMinute) {
         EXPECT_EQ(staff[k]["state"], StaffEmploye::StateName(e.state()));
         EXPECT_FLOAT_EQ(staff[k]["position"][0].get<float>(), e.transform().position().x);
     }
+}
+
+// Stopping where it first touches the area would leave it on the edge, half outside the mark.
+TEST(StaffCity, EmployeesWaitInsideTheirRestaurantsPickupArea) {
+    CityTest::CityScene city;
+    ASSERT_TRUE(city.Load(CityTest::FullFiles()).ok);
+    city.prefs->SetInt("CurrentEmployeeListStaff", 2);
+    city.Run(2.1f);
+    StaffHandler& roster = *StaffHandler::inst;
+    ASSERT_EQ(roster.employees().size(), 2u);
+    std::set<const StaffEmploye*> checked;
+    for (int frame = 0; frame < 60 * 40 && checked.size() < 2; ++frame) {
+        city.runtime.loop().RunFrame(1.0f / 60.0f);
+        for (const Ref<StaffEmploye>& e : roster.employees()) {
+            if (e->state() != StaffEmploye::State::AtRestaurant || checked.count(e.get())) continue;
+            // Give it the rest of a second's walk in, well inside its 2 s wait.
+            for (int k = 0; k < 50; ++k) city.runtime.loop().RunFrame(1.0f / 60.0f);
+            ASSERT_EQ(e->state(), StaffEmploye::State::AtRestaurant);
+            const glm::vec3 point =
+                e->_currentBlock->factoryPoses.at(static_cast<std::size_t>(e->i))->position();
+            const glm::vec3 at = e->transform().position();
+            // Within the 3 x 3 mark around the point, less a margin; two at one point stand apart.
+            constexpr float kInside = 1.3f;
+            EXPECT_LT(std::abs(at.x - point.x), kInside) << e->gameObject().name << " " << at.x << "," << at.z
+                                                         << " x " << at.x << " point " << point.x;
+            EXPECT_LT(std::abs(at.z - point.z), kInside) << "z " << at.z << " point " << point.z;
+            checked.insert(e.get());
+        }
+    }
+    EXPECT_EQ(checked.size(), 2u);
 }
 
 }  // namespace

@@ -122,8 +122,9 @@ void UiEventSystem::PointerMove(glm::vec2 screenPx) {
     }
     if (!dragging_) return;
     const float scale = PixelsPerUnit(*view);
-    // Screen y grows downwards: pulling the pointer up brings later content into view.
-    if (scale > 0.0f) view->ScrollBy((lastAt_.y - screenPx.y) / scale);
+    // Screen y grows downwards: pulling the pointer up (or left) brings later content into view.
+    const glm::vec2 pulled = lastAt_ - screenPx;
+    if (scale > 0.0f) view->ScrollBy((view->axis == ScrollAxis::Vertical ? pulled.y : pulled.x) / scale);
     lastAt_ = screenPx;
 }
 

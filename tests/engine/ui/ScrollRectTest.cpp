@@ -61,4 +61,31 @@ TEST(ScrollRect, ADragScrollsWithThePointerAndDoesNotClick) {
     EXPECT_FLOAT_EQ(s.scroll.offset(), 0.0f);
 }
 
+TEST(ScrollRect, AHorizontalViewScrollsAlongXByDragWheelAndPlacement) {
+    ScrollScene s;
+    s.scroll.axis = ScrollAxis::Horizontal;
+    s.content.sizeDelta = {1000.0f, 300.0f};
+    EXPECT_FLOAT_EQ(s.scroll.maxOffset(), 600.0f);
+    const glm::vec2 at{300.0f, 250.0f};
+    s.events.PointerDown(UiTestScene::Px(at));
+    s.events.PointerMove(UiTestScene::Px(at - glm::vec2(150.0f, 0.0f)));
+    EXPECT_FLOAT_EQ(s.scroll.offset(), 150.0f) << "pulling left brings later content into view";
+    EXPECT_FLOAT_EQ(s.content.Rect().min.x, 100.0f - 150.0f);
+    s.events.PointerMove(UiTestScene::Px(at - glm::vec2(150.0f, 400.0f)));
+    EXPECT_FLOAT_EQ(s.scroll.offset(), 150.0f) << "a vertical pull leaves it";
+    s.events.PointerUp(UiTestScene::Px(at));
+    EXPECT_TRUE(s.events.Wheel(UiTestScene::Px(at), -10.0f));
+    EXPECT_FLOAT_EQ(s.scroll.offset(), 600.0f);
+
+    struct Case {
+        float to, offset;
+    };
+    for (const Case c : {Case{-80.0f, 0.0f}, Case{250.0f, 250.0f}, Case{5000.0f, 600.0f}}) {
+        s.scroll.ScrollTo(c.to);
+        EXPECT_FLOAT_EQ(s.scroll.offset(), c.offset) << c.to;
+        EXPECT_FLOAT_EQ(s.content.anchoredPosition.x, -c.offset) << c.to;
+        EXPECT_FLOAT_EQ(s.content.anchoredPosition.y, 0.0f) << "the other axis stays where it was put";
+    }
+}
+
 }  // namespace
