@@ -29,8 +29,6 @@ constexpr float kHubHeight = 1800.0f;  // under the 1920-unit height of every sc
 constexpr float kListTop = 360.0f;     // title, counters and tabs above the lists
 constexpr float kRowWidth = 940.0f;
 constexpr float kRowHeight = 170.0f;
-// The panel colour made opaque: the street must not show through the rows.
-constexpr glm::vec4 kCard{UiStyle::kPanel.x, UiStyle::kPanel.y, UiStyle::kPanel.z, 1.0f};
 
 // A button named after its handler, so a script presses it by that name as the mouse does.
 Button& Press(Scene& scene, GameObject& parent, const std::string& handler, glm::vec2 anchor, glm::vec2 size,
