@@ -240,7 +240,10 @@ nlohmann::ordered_json StateDump::Build(const Scene& scene) {
 }
 
 bool StateDump::Write(const Scene& scene, const std::filesystem::path& file, std::string* error) {
-    const std::string text = Build(scene).dump(2) + "\n";
+    // Saved strings are outside text: a byte that is not UTF-8 is written as U+FFFD instead of
+    // costing the whole dump.
+    const std::string text =
+        Build(scene).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
     const std::string why = FileReplace::Replace(
         file, [&text](const std::filesystem::path& temp) { return WriteWhole(temp, text); });
     return why.empty() ? true : Fail(file, why, error);

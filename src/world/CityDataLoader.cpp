@@ -22,7 +22,8 @@ nlohmann::json ReadJsonFile(const std::filesystem::path& path) {
     const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     try {
         return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // Besides syntax errors: a number beyond a double's range (1e999) is refused as out of range.
         throw CityDataError(name + ": not valid JSON: " + e.what());
     }
 }
