@@ -1,7 +1,8 @@
 // Any text as one of the city's two data files, the other being the fixture city's own: the
 // loader either reads both or refuses them with a message naming the file. A city that reads
-// and is no larger than the fixture's is also built into a scene and run for its first frames,
-// which builds its navigation mesh and every block, restaurant and courier body it names.
+// and is no larger than the fixture's is also built into a scene, run for its first frames and
+// shown on every screen, which builds its navigation mesh and every block, restaurant and courier
+// body it names and fills the hub from its tables.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -77,12 +78,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (!Small(city->layout, folder.fixtureLayout)) return 0;
 
+    // Money enough for every purchase the tables offer, so the hub goes through each of them.
     auto prefs = Preferences::OpenInMemory();
-    Scene scene;
-    scene.Provide<Preferences>(prefs.get());
-    GameRuntime runtime(scene);
-    const CityLoadResult loaded = BuildGameScene(scene, folder.files);
-    FuzzGame::Require(loaded.ok || !loaded.error.empty());
-    if (loaded.ok) runtime.loop().RunFor(0.25f, 1.0f / 60.0f);
+    FuzzGame::Require(prefs->SetInt("Cash", 1'000'000'000) && prefs->SetInt("Tip", 1'000'000'000));
+    FuzzGame::Launch game(*prefs, folder.files);
+    FuzzGame::Require(game.loaded.ok || !game.loaded.error.empty());
+    if (game.loaded.ok) FuzzGame::PressEveryScreen(game);
     return 0;
 }

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "app/GameRuntime.h"
+#include "delivery/UIManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/Preferences.h"
@@ -48,20 +49,65 @@ inline CityFiles FixtureFiles() {
     return {assets / "fixture-city.json", assets / "fixture-tuning.json", {}};
 }
 
-// The fixture city started over `prefs`: every Awake and Start, then the first frames, enough
-// for the delayed start-up calls (0.2 s) to run. The navigation mesh is cached after the first
-// launch, so a launch costs the scene and not the mesh.
+// A city started over `prefs`: every Awake and Start, then the first frames, enough for the
+// delayed start-up calls (0.2 s) to run. Without files it is the fixture city, whose navigation
+// mesh is cached after the first launch, so a launch costs the scene and not the mesh.
 struct Launch {
     Scene scene;
     GameRuntime runtime{scene};
+    CityLoadResult loaded;
 
-    explicit Launch(Preferences& prefs) {
+    Launch(Preferences& prefs, const CityFiles& files) {
         scene.Provide<Preferences>(&prefs);
+        loaded = BuildGameScene(scene, files);
+        if (loaded.ok) runtime.loop().RunFor(0.25f, 1.0f / 60.0f);
+    }
+    explicit Launch(Preferences& prefs) : Launch(prefs, CachedFixture()) { Require(loaded.ok); }
+
+private:
+    static CityFiles CachedFixture() {
         CityFiles files = FixtureFiles();
         files.navCacheDir = TempFolder() / "nav";
-        Require(BuildGameScene(scene, files).ok);
-        runtime.loop().RunFor(0.25f, 1.0f / 60.0f);
+        return files;
     }
 };
+
+// Every screen that shows saved values, opened as a player's presses would, and every purchase
+// tried once: the hub's rows and prices read the stored levels and totals, the map the district
+// count, the settings their flags.
+inline void PressEveryScreen(Launch& game) {
+    UIManager* ui = UIManager::Instance.get();
+    Require(ui != nullptr);
+    void (UIManager::*const presses[])() = {
+        &UIManager::UpgradeButtonClick,
+        &UIManager::PlayerContainsButton,
+        &UIManager::CarryingCapacityUpgradeButton,
+        &UIManager::StaleCapacityUpgradeButton,
+        &UIManager::CountDownCapacityUpgradeButton,
+        &UIManager::StaffContainsButton,
+        &UIManager::EmployeeStaffUpgradeButton,
+        &UIManager::StaleTimeStaffUpgradeButton,
+        &UIManager::CountDownStaffUpgradeButton,
+        &UIManager::VehicleContainsButton,
+        &UIManager::SkateBoardUpgradeButton,
+        &UIManager::MotorCycleUpgradeButton,
+        &UIManager::ScooterUpgradeButton,
+        &UIManager::BikeUpgradeButton,
+        &UIManager::CarUpgradeButton,
+        &UIManager::VanUpgradeButton,
+        &UIManager::DilevryHubBackButton,
+        &UIManager::MapButtonClick,
+        &UIManager::MapCloseButtonClick,
+        &UIManager::SettingButton,
+        &UIManager::SettingSoundButton,
+        &UIManager::SettingVibrationButton,
+        &UIManager::SettingCloseButton,
+    };
+    for (void (UIManager::*press)() : presses) {
+        (ui->*press)();
+        game.runtime.loop().RunFrame(1.0f / 60.0f);
+    }
+    game.runtime.loop().RunFor(0.5f, 1.0f / 60.0f);
+}
 
 }  // namespace FuzzGame

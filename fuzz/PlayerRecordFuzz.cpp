@@ -30,6 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     auto prefs = Preferences::OpenInMemory();
     FuzzGame::Require(prefs->SetString("PlayerDataString", text));
-    const FuzzGame::Launch game(*prefs);
+    FuzzGame::Launch game(*prefs);
+    FuzzGame::PressEveryScreen(game);
     return 0;
 }

@@ -77,7 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     ReadEveryKey(*prefs);
     (void)SavedState::Read(*prefs);
-    const FuzzGame::Launch game(*prefs);
+    FuzzGame::Launch game(*prefs);
+    FuzzGame::PressEveryScreen(game);
     std::string error;
     FuzzGame::Require(StateDump::Write(game.scene, FuzzGame::TempFolder() / "state.json", &error));
     return 0;
