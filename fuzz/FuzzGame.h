@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "app/GameRuntime.h"
+#include "delivery/FactoryHandler.h"
 #include "delivery/UIManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -108,6 +109,17 @@ inline void PressEveryScreen(Launch& game) {
         game.runtime.loop().RunFrame(1.0f / 60.0f);
     }
     game.runtime.loop().RunFor(0.5f, 1.0f / 60.0f);
+}
+
+// One load from the first open restaurant, as a full pickup bar hands it over: the carried order
+// and the boxes on the stack take the saved carrying capacity.
+inline void TakeALoad(Launch& game) {
+    for (FactoryHandler* restaurant : game.scene.FindObjectsOfType<FactoryHandler>()) {
+        if (!restaurant->gameObject().activeInHierarchy()) continue;
+        restaurant->CreateFood(false);
+        game.runtime.loop().RunFor(1.0f, 1.0f / 60.0f);
+        return;
+    }
 }
 
 }  // namespace FuzzGame

@@ -1,7 +1,8 @@
 // Any text as the saved player record ("PlayerDataString"): read on its own, where a record
 // that reads must save and read back the same, and then a record that reads is loaded by a
-// launch of the game as at a start. A record that does not read starts every launch the same
-// way (a fresh record), so it is not launched; PrefValuesFuzz launches any text.
+// launch of the game as at a start, with every screen opened and one load taken. A record that
+// does not read starts every launch the same way (a fresh record), so it is not launched;
+// PrefValuesFuzz launches any text.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -32,5 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzGame::Require(prefs->SetString("PlayerDataString", text));
     FuzzGame::Launch game(*prefs);
     FuzzGame::PressEveryScreen(game);
+    FuzzGame::TakeALoad(game);
     return 0;
 }

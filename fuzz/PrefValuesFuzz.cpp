@@ -4,7 +4,8 @@
 // type or another; an int is any 32-bit number, a float anything strtof reads (inf, nan, 1e999),
 // a string the rest of the line, any bytes. The store then goes through every read the game
 // makes of it: the typed reads of each key, the saved-state reader of the dump, a launch of the
-// fixture city (the record readers and the properties a scene start reads), and a state dump.
+// fixture city (the record readers and the properties a scene start reads) with every screen
+// opened and one load taken, and a state dump.
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -79,6 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)SavedState::Read(*prefs);
     FuzzGame::Launch game(*prefs);
     FuzzGame::PressEveryScreen(game);
+    FuzzGame::TakeALoad(game);
     std::string error;
     FuzzGame::Require(StateDump::Write(game.scene, FuzzGame::TempFolder() / "state.json", &error));
     return 0;
