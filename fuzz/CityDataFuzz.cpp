@@ -1,8 +1,9 @@
 // Any text as one of the city's two data files, the other being the fixture city's own: the
 // loader either reads both or refuses them with a message naming the file. A city that reads
 // and is no larger than the fixture's is also built into a scene, run for its first frames and
-// shown on every screen, which builds its navigation mesh and every block, restaurant and courier
-// body it names and fills the hub from its tables.
+// shown on every screen, and one load is taken, which builds its navigation mesh and every
+// block, restaurant and courier body it names, fills the hub from its tables and carries the
+// capacity they give.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -83,6 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzGame::Require(prefs->SetInt("Cash", 1'000'000'000) && prefs->SetInt("Tip", 1'000'000'000));
     FuzzGame::Launch game(*prefs, folder.files);
     FuzzGame::Require(game.loaded.ok || !game.loaded.error.empty());
-    if (game.loaded.ok) FuzzGame::PressEveryScreen(game);
+    if (!game.loaded.ok) return 0;
+    FuzzGame::PressEveryScreen(game);
+    FuzzGame::TakeALoad(game);
     return 0;
 }
