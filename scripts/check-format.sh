@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Fails, listing the files, when a C++ file under src/, tests/, bench/ or examples/ differs from
-# what .clang-format makes of it. Run with --fix to format them in place.
+# Fails, listing the files, when a C++ file under src/, tests/, bench/, examples/ or fuzz/
+# differs from what .clang-format makes of it. Run with --fix to format them in place.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mapfile -t files < <(git ls-files -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' \
-  'examples/*.cpp' 'examples/*.h')
+  'examples/*.cpp' 'examples/*.h' 'fuzz/*.cpp' 'fuzz/*.h')
 if [ "${1:-}" = "--fix" ]; then
   clang-format -i "${files[@]}"
   exit 0

@@ -8,6 +8,7 @@ packages=(
   libbullet-dev librecast-dev libglm-dev
   libsqlite3-dev nlohmann-json3-dev libspdlog-dev libcli11-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   fonts-dejavu-core xvfb xauth libgl1-mesa-dri libglx-mesa0 libegl1 libegl-mesa0
 )
 

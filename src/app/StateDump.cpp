@@ -277,7 +277,7 @@ bool StateDump::Write(const Scene& scene, const std::filesystem::path& file, std
     // Saved strings come from a file anyone can edit; a byte that is not UTF-8 becomes U+FFFD
     // rather than costing the whole dump.
     const std::string text =
-        Build(scene).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+        Build(scene).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
     const std::string why = FileReplace::Replace(
         file, [&text](const std::filesystem::path& temp) { return WriteWhole(temp, text); });
     return why.empty() ? true : Fail(file, why, error);

@@ -74,7 +74,7 @@ TEST(StateDump, CameraSaysWhetherItFocusesAndWhereItIs) {
         }
         const nlohmann::ordered_json dump = StateDump::Build(scene)["camera"];
         EXPECT_EQ(dump["focusing"], focusing);
-        EXPECT_EQ(dump["position"], (nlohmann::json{1.0, 10.0, -10.0}));
+        EXPECT_EQ(dump["position"], (nlohmann::ordered_json{1.0, 10.0, -10.0}));
     }
 }
 

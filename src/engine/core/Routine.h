@@ -56,6 +56,8 @@ private:
 
 // Awaitables. Each records what the routine waits for; the scheduler does the rest.
 struct WaitSeconds {
+    // Spelled out so WaitSeconds(0.2f) builds on compilers without parenthesised aggregate init.
+    constexpr explicit WaitSeconds(float s) noexcept : seconds(s) {}
     float seconds;  // [Limit: >= 0] game seconds
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept;
