@@ -139,11 +139,11 @@ CLI::Validator LogFileCheck() {
 }
 
 bool IsSaveName(const std::string& name) {
-    return name.starts_with("prefs.sqlite3") || name.starts_with("events.jsonl");
+    return name.starts_with("prefs.sqlite3") || name.starts_with("events.jsonl") || name == "prefs.lock";
 }
 
 // True when `file` is one of the files the save keeps in `dataDir`: the store, its journal
-// files, its damaged copies and the events log, by name or as another link to one of them.
+// files, its damaged copies, the events log and the folder's lock, by name or as another link to one of them.
 // Writing any output there would destroy progress.
 bool InSaveSet(const std::filesystem::path& file, const std::filesystem::path& dataDir) {
     std::error_code ec;

@@ -99,6 +99,7 @@ TEST(OutsideInputRun, TheLogNeedsAnExistingFolderAndMayNotNameTheSave) {
         {{"--log", "data/prefs.sqlite3-wal"}, "--log: 'data/prefs.sqlite3-wal' is a file of the save"},
         {{"--log", "data/prefs.sqlite3-shm"}, "is a file of the save"},
         {{"--log", "data/events.jsonl"}, "is a file of the save"},
+        {{"--log", "data/prefs.lock"}, "is a file of the save"},
         {{"--log", "./data/../data/prefs.sqlite3.damaged-20260101T000000Z"}, "is a file of the save"},
         {{"--log", dir.path().string() + "/data/prefs.sqlite3"}, "is a file of the save"},
         {{"--dump-state", "data/prefs.sqlite3"}, "--dump-state: 'data/prefs.sqlite3' is a file of the save"},
