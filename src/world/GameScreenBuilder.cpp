@@ -96,11 +96,12 @@ void BuildGameScreen(Scene& scene, GameObject& canvas, UIManager& ui) {
 }
 
 void BuildMapButton(Scene& scene, GameObject& canvas, UIManager& ui) {
-    Button& map = Press(
-        scene, canvas, "MapButtonClick", kBottomRight, {130.0f, 130.0f}, {-UiStyle::kMargin, 420.0f},
-        UiStyle::kPanel, [&ui] { ui.MapButtonClick(); }, UiIcon::Map);
-    Picture(scene, map.gameObject(), "Hint", kTop, {60.0f, 60.0f}, {0.0f, 50.0f}, UiStyle::kBadge,
-            UiIcon::Star);
+    Button& map = RaisedButton(scene, canvas, "MapButtonClick", kBottomRight, {130.0f, 130.0f},
+                               {-UiStyle::kMargin, 420.0f}, UiIcon::Map, [&ui] { ui.MapButtonClick(); });
+    Image& hint = Picture(scene, map.gameObject(), "Hint", kTop, {60.0f, 60.0f}, {0.0f, 50.0f},
+                          UiStyle::kBadge, UiIcon::Star);
+    // The game drops the hint for good by hiding the button's first child.
+    hint.transform().SetSiblingIndex(0);
     map.gameObject().SetActive(false);
     ui.mapButtonHomeScreen = Ref<GameObject>(map.gameObject());
 }
