@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -34,6 +35,36 @@ Text& Caption(Scene& scene, GameObject& parent, const std::string& name, glm::ve
     label.alignment = align;
     label.color = color;
     return label;
+}
+
+Text& FillCaption(Scene& scene, GameObject& parent, const std::string& text, float fontSize, UiAlign align,
+                  glm::vec4 color) {
+    Text& label =
+        Caption(scene, parent, "Text", kCenter, glm::vec2(100.0f), {}, text, fontSize, align, color);
+    label.gameObject().GetComponent<RectTransform>()->Stretch(UiStyle::kPadding);
+    return label;
+}
+
+Button& Press(Scene& scene, GameObject& parent, const std::string& handler, glm::vec2 anchor, glm::vec2 size,
+              glm::vec2 position, glm::vec4 face, std::function<void()> onClick, UiIcon icon) {
+    Image& image = Picture(scene, parent, handler, anchor, size, position, face, icon);
+    auto& button = image.gameObject().AddComponent<Button>();
+    button.onClick = std::move(onClick);
+    return button;
+}
+
+Button& RaisedButton(Scene& scene, GameObject& parent, const std::string& handler, glm::vec2 anchor,
+                     glm::vec2 size, glm::vec2 position, UiIcon icon, std::function<void()> onClick) {
+    Button& button =
+        Press(scene, parent, handler, anchor, size, position, UiStyle::kButtonShade, std::move(onClick));
+    // Only the shade takes the press, so the button reacts the same wherever it is pressed.
+    Image& face = Picture(scene, button.gameObject(), "Face", kTop, {size.x, size.y - UiStyle::kButtonDepth},
+                          {}, UiStyle::kButtonFace);
+    face.raycastTarget = false;
+    constexpr float kRim = 30.0f;  // the face shows this much around the icon
+    Picture(scene, face.gameObject(), "Icon", kCenter, size - glm::vec2(kRim), {}, glm::vec4(1.0f), icon)
+        .raycastTarget = false;
+    return button;
 }
 
 }  // namespace ScreenParts
