@@ -268,9 +268,12 @@ TEST(HeldWrites, AnOutsideLockForThreeSecondsLosesNothing) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.err.find("database is locked"), std::string::npos) << "the lock never got in the way";
     std::map<std::string, std::string> rows = SaveFolder(locked.path() / "data").Rows();
-    rows.erase("GameQuitTime");
+    // The stop comes at a moment of the clock, so the time and the seconds played differ.
     std::map<std::string, std::string> want = expected;
-    want.erase("GameQuitTime");
+    for (const char* key : {"GameQuitTime", "playTime"}) {
+        rows.erase(key);
+        want.erase(key);
+    }
     EXPECT_EQ(rows, want);
     EXPECT_EQ(Json(locked, "played.json")["cash"], Json(calm, "played.json")["cash"]);
 }
