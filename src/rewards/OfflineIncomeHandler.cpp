@@ -41,7 +41,7 @@ void OfflineIncomeHandler::OfferIncome() {
     const std::string stored = GameQuitTime;
     const std::optional<WallClock::TimePoint> quit = WallClock::Parse(stored);
     if (!quit) {
-        Log::Warning("No offline income: the quit time '" + stored + "' cannot be read");
+        Log::Warning("No offline income: the quit time " + Log::Quote(stored) + " cannot be read");
         return;
     }
     const long long away = (Now(scene()) - *quit).count();
