@@ -4,6 +4,7 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -29,6 +30,7 @@ void OfflineIncomeHandler::Awake() {
 // pause and resume pays nothing.
 void OfflineIncomeHandler::Start() {
     if (inst.get() != this) return;
+    KeepTipRateInRange();
     if (playTime >= kMinPlaySeconds) OfferIncome();
     playTime = 0;
     InvokeRepeating("PlayTimeInvoke", 1.0f, 1.0f);
@@ -37,11 +39,25 @@ void OfflineIncomeHandler::Start() {
     refreshIn_ = kQuitTimeRefreshSeconds;
 }
 
+void OfflineIncomeHandler::KeepTipRateInRange() {
+    // An edited save can hold an infinite or absurd rate; the rate the tip is paid at is also the
+    // one kept, so the save and the state dump show a number the game can use.
+    const float stored = IncomeTipPerMinute;
+    if (stored >= 0.0f && stored <= kMaxTipPerMinute) return;
+    const float nearest = stored > kMaxTipPerMinute ? kMaxTipPerMinute : 0.0f;
+    char text[32] = {};
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(stored));
+    Log::Warning("saved IncomeTipPerMinute " + std::string(text) + " is outside 0.." +
+                 std::to_string(static_cast<int>(kMaxTipPerMinute)) + "; reading " +
+                 std::to_string(static_cast<int>(nearest)));
+    IncomeTipPerMinute = nearest;
+}
+
 void OfflineIncomeHandler::OfferIncome() {
     const std::string stored = GameQuitTime;
     const std::optional<WallClock::TimePoint> quit = WallClock::Parse(stored);
     if (!quit) {
-        Log::Warning("No offline income: the quit time '" + stored + "' cannot be read");
+        Log::Warning("No offline income: the quit time " + Log::Quote(stored) + " cannot be read");
         return;
     }
     const long long away = (Now(scene()) - *quit).count();

@@ -55,6 +55,8 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    // Holds a stored tip rate outside 0..kMaxTipPerMinute to the nearest end, with a warning.
+    void KeepTipRateInRange();
     // Offers the income of the time since the stored quit time, when the last run was long enough.
     void OfferIncome();
 

@@ -167,4 +167,20 @@ TEST(OutsideInputRun, BytesThatAreNotUtf8InTheSaveAreReplacedInTheDumps) {
     }
 }
 
+// A script names buttons to press; a name no button has is echoed in the warning and in the
+// error, both as quoted text, so escape codes in it never reach the terminal and a line of
+// hundreds of kilobytes does not flood the log.
+TEST(OutsideInputRun, AButtonNameFromTheScriptReachesTheTerminalQuoted) {
+    TempFolder dir;
+    dir.Write("run.txt", "press \x1b[2J\x1b]0;owned\x07" + std::string(300000, 'B') + "\n");
+    const GameResult run = GameProcess::Run(
+        {"--headless", "--data-dir", "data", "--script", "run.txt", "--log", "run.log"}, dir.path());
+    EXPECT_EQ(run.status, 3) << run.err.substr(0, 400);
+    EXPECT_NE(run.err.find("no active button named '\\x1b[2J"), std::string::npos) << run.err.substr(0, 400);
+    for (const std::string& text : {run.err, dir.Read("run.log")}) {
+        EXPECT_EQ(text.find('\x1b'), std::string::npos) << text.substr(0, 400);
+        EXPECT_LT(text.size(), 4000u) << text.substr(0, 400);
+    }
+}
+
 }  // namespace

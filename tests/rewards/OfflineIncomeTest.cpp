@@ -7,9 +7,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/DataHandler.h"
 #include "delivery/UIManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/UiEventSystem.h"
 #include "platform/WallClock.h"
@@ -121,12 +123,41 @@ TEST(OfflineIncome, TheRatesOfBoughtDistrictsApplyAndADamagedTipRateIsHeldToASan
               static_cast<int>(OfflineIncomeHandler::kMaxTipPerMinute * 120.0f));
 }
 
+// The held rate is also the one kept: an infinite rate would otherwise stay in the save and show
+// as null in the state dump.
+TEST(OfflineIncome, AStoredTipRateOutOfRangeIsKeptAsTheNearestWithAWarning) {
+    const float kMax = OfflineIncomeHandler::kMaxTipPerMinute;
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const auto& [stored, kept] : {std::pair{inf, kMax}, std::pair{-inf, 0.0f}, std::pair{1e30f, kMax},
+                                       std::pair{-2.0f, 0.0f}, std::pair{1.8f, 1.8f}}) {
+        auto prefs = LeftAgo(hours{1});
+        prefs->SetFloat("IncomeTipPerMinute", stored);
+        LogCapture log;
+        GameStart run(std::move(prefs), kNow);
+        EXPECT_EQ(static_cast<float>(run.income().IncomeTipPerMinute), kept) << stored;
+        EXPECT_EQ(log.Contains(LogLevel::Warning, "saved IncomeTipPerMinute"), stored != kept) << stored;
+        EXPECT_EQ(run.income().rewardValueTip, static_cast<int>(kept * 60.0f)) << stored;
+    }
+}
+
+// The warning about a quit time it cannot read quotes it: a save edited to hold escape codes or
+// megabytes there neither moves the terminal nor floods the log.
 TEST(OfflineIncome, AnUnreadableQuitTimeShowsNoPanelAndTheRunStillCountsItsPlayTime) {
-    for (const char* stored : {"", "23/12/2026 07:05:00", "12/23/2026 7:05:00 AM", "garbage"}) {
+    const std::string hostile = "\x1b[2J\x1b]0;owned\x07" + std::string(1'000'000, '9');
+    for (const std::string& stored :
+         {std::string(), std::string("23/12/2026 07:05:00"), std::string("12/23/2026 7:05:00 AM"),
+          std::string("garbage"), hostile}) {
+        const std::string shown = stored.substr(0, 40);
+        LogCapture log;
         GameStart run(Save(302, stored), kNow);
-        EXPECT_FALSE(run.income().PanelOpen()) << "'" << stored << "'";
+        EXPECT_FALSE(run.income().PanelOpen()) << "'" << shown << "'";
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "cannot be read")) << "'" << shown << "'";
+        for (const LogCapture::Line& line : log.lines()) {
+            EXPECT_EQ(line.text.find('\x1b'), std::string::npos) << line.text.substr(0, 80);
+            EXPECT_LT(line.text.size(), 1000u) << line.text.substr(0, 80);
+        }
         run.Play(4);
-        EXPECT_GE(run.income().playTime, 4) << "'" << stored << "'";
+        EXPECT_GE(run.income().playTime, 4) << "'" << shown << "'";
         EXPECT_EQ(std::string(run.income().GameQuitTime).size(), 20u) << "rewritten as a moment";
     }
 }

@@ -205,7 +205,7 @@ int RunWith(const GameOptions& options, std::ostream& out, std::ostream& err) {
 
     const std::optional<FolderLock> lock = FolderLock::Acquire(options.dataDir, &problem);
     if (!lock) {
-        err << "cannot use data folder '" << options.dataDir.string() << "': " << problem << "\n";
+        err << "cannot use data folder " << Log::Quote(options.dataDir.string()) << ": " << problem << "\n";
         return kCannotWrite;
     }
     const std::unique_ptr<Preferences> prefs = Preferences::Open(options.dataDir, &problem);

@@ -8,6 +8,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
 
 namespace fs = std::filesystem;
@@ -23,18 +24,18 @@ std::optional<FolderLock> FolderLock::Acquire(const fs::path& dataDir, std::stri
     const fs::path file = dataDir / kFileName;
     const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
-        return fail("cannot open the lock file '" + file.string() +
-                    "': " + std::generic_category().message(errno));
+        return fail("cannot open the lock file " + Log::Quote(file.string()) + ": " +
+                    std::generic_category().message(errno));
     }
     // flock, not fcntl: an fcntl lock would be dropped when any other descriptor of the file closes.
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int why = errno;
         close(fd);
         if (why == EWOULDBLOCK) {
-            return fail("another game is already running on the data folder '" + dataDir.string() +
-                        "' (it holds '" + file.string() + "'); close it first");
+            return fail("another game is already running on the data folder " + Log::Quote(dataDir.string()) +
+                        " (it holds " + Log::Quote(file.string()) + "); close it first");
         }
-        return fail("cannot lock '" + file.string() + "': " + std::generic_category().message(why));
+        return fail("cannot lock " + Log::Quote(file.string()) + ": " + std::generic_category().message(why));
     }
     return FolderLock(fd);
 }

@@ -85,8 +85,9 @@ struct Opened {
 std::string QuotePath(const fs::path& path) {
     return "'" + path.string() + "'";
 }
+// Keys and schema names can come from the file itself, so they are quoted as outside text.
 std::string QuoteKey(std::string_view key) {
-    return "'" + std::string(key) + "'";
+    return Log::Quote(key);
 }
 
 std::string ErrorText(sqlite3* db, int rc) {
@@ -190,7 +191,8 @@ int CheckShape(sqlite3* db, bool* missing, std::string* problem) {
     std::string columns;
     rc = ColumnsOf(db, &columns);
     if (rc == SQLITE_OK && columns != kExpectedColumns) {
-        *problem = "table 'prefs' has columns (" + columns + "), expected (" + kExpectedColumns + ")";
+        *problem =
+            "table 'prefs' has columns " + Log::Quote(columns) + ", expected (" + kExpectedColumns + ")";
     }
     return rc;
 }
@@ -397,12 +399,18 @@ const char* StorageName(int storage) {
 }
 
 // Each Read* leaves *out alone and says what is wrong, or stores the value and returns "".
+// A table made by another tool may lack our CHECK on `type`, so a type other than ours is quoted
+// as the outside text it is.
+std::string TypeName(const std::string& type) {
+    return type == "int" || type == "float" || type == "string" ? type : Log::Quote(type);
+}
+
 std::string WrongType(const std::string& type, const char* wanted) {
-    return "is stored as " + type + " but read as " + wanted;
+    return "is stored as " + TypeName(type) + " but read as " + wanted;
 }
 
 std::string WrongValue(const std::string& type, int storage) {
-    return "has type " + type + " but holds " + StorageName(storage) + " value";
+    return "has type " + TypeName(type) + " but holds " + StorageName(storage) + " value";
 }
 
 std::string ReadInt(const std::string& type, sqlite3_stmt* row, int* out) {

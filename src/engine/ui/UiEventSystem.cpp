@@ -143,7 +143,8 @@ bool UiEventSystem::ClickByName(std::string_view name) {
         return button != nullptr && button->IsInteractable() && CanvasGroup::TakesClicks(o);
     });
     if (found == nullptr) {
-        Log::Warning("No active, interactable button named '" + std::string(name) + "' to click");
+        // The name may come from a script line, which is outside text.
+        Log::Warning("No active, interactable button named " + Log::Quote(name) + " to click");
         return false;
     }
     Deliver(*found->gameObject().GetComponent<Button>());

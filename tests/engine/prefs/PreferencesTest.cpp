@@ -637,4 +637,42 @@ TEST_F(PreferencesTest, SaveFilesAreTheOwnersAlone) {
               fs::perms::owner_read | fs::perms::owner_write);
 }
 
+// Names and types in a file another tool made reach the log only as quoted text: a table
+// without our CHECK on `type` lets a row carry escape codes there, and a trigger or a column
+// can be named with them. Neither may move the terminal or flood the log.
+TEST_F(PreferencesTest, NamesFromTheFileAreQuotedInTheLog) {
+    const std::string hostile = "\x1b[2J\x1b]0;owned\x07" + std::string(100000, 'A');
+    const auto clean = [](const LogCapture& log) {
+        for (const LogCapture::Line& line : log.lines()) {
+            EXPECT_EQ(line.text.find('\x1b'), std::string::npos) << line.text.substr(0, 80);
+            EXPECT_LT(line.text.size(), 2 * Log::kQuotedLimit + 400) << line.text.substr(0, 80);
+        }
+    };
+    {
+        Exec(OpenRaw(file_), "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value NOT NULL)");
+        Exec(OpenRaw(file_), "INSERT INTO prefs VALUES ('Cash', '" + hostile + "', 5)");
+        auto prefs = OpenStore();
+        ASSERT_NE(prefs, nullptr);
+        LogCapture log;
+        EXPECT_EQ(prefs->GetInt("Cash", 0), 0);
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+        clean(log);
+    }
+    const std::vector<std::string> schemas = {
+        "CREATE TRIGGER \"" + hostile + "\" AFTER INSERT ON prefs BEGIN SELECT 1; END",
+        "ALTER TABLE prefs ADD COLUMN \"" + hostile + "\"",
+    };
+    for (const std::string& sql : schemas) {
+        for (const auto& entry : fs::directory_iterator(dir_)) {
+            fs::remove(entry.path());
+        }
+        OpenStore()->SetInt("coins", 7);
+        Exec(OpenRaw(file_), sql);
+        LogCapture log;
+        EXPECT_NE(OpenStore(), nullptr);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "damaged"));
+        clean(log);
+    }
+}
+
 }  // namespace
