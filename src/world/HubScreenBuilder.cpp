@@ -214,7 +214,7 @@ void BuildVehicleTab(Scene& scene, GameObject& list, UIManager& ui) {
 
 }  // namespace
 
-void BuildHubScreen(Scene& scene, GameObject& canvas, UIManager& ui) {
+void BuildHubButton(Scene& scene, GameObject& canvas, UIManager& ui) {
     // The style's button look, a face over its darker shade, so it stands out on the street.
     Button& open =
         Press(scene, canvas, "UpgradeButtonClick", kBottomRight, {130.0f, 130.0f},
@@ -226,7 +226,9 @@ void BuildHubScreen(Scene& scene, GameObject& canvas, UIManager& ui) {
             UiIcon::Hub)
         .raycastTarget = false;
     ui.updateAvailableDeliveryHub = Badge(scene, open.gameObject());
+}
 
+void BuildHubScreen(Scene& scene, GameObject& canvas, UIManager& ui) {
     // The hub covers the game screen, so a press on it never reaches the street below.
     GameObject& hub = Picture(scene, canvas, "DilevryHubScreen", {0.5f, 0.5f}, {4000.0f, 4000.0f}, {},
                               glm::vec4(0.0f, 0.0f, 0.0f, 0.8f), UiIcon::None)

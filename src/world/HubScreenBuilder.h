@@ -5,4 +5,6 @@ class GameObject;
 class Scene;
 class UIManager;
 
+// The button goes in with the game screen's own buttons, so every panel and screen covers it.
+void BuildHubButton(Scene& scene, GameObject& canvas, UIManager& ui);
 void BuildHubScreen(Scene& scene, GameObject& canvas, UIManager& ui);

@@ -53,6 +53,7 @@ void BuildScreens(Scene& scene, PlayerHandler& player, const std::vector<float>&
     BuildGameScreen(scene, canvas, ui);
     BuildOfferBanners(scene, canvas, ui);
     BuildMapButton(scene, canvas, ui);
+    BuildHubButton(scene, canvas, ui);
     BuildOfferScreens(scene, canvas, ui);
     BuildSettingsScreen(scene, canvas, ui);
     BuildHubScreen(scene, canvas, ui);

@@ -1,5 +1,5 @@
-// The map button of the game screen as the game builds it: the style's raised look, and the
-// hint the first opening drops without taking the button's face with it.
+// The game screen's buttons as the game builds them: the map button's raised look, the hint its
+// first opening drops without taking the button's face with it, and every panel over them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +9,10 @@
 #include "delivery/UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/graphics/UiIcon.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiEventSystem.h"
 #include "presentation/UiStyle.h"
 
 namespace {
@@ -45,6 +48,35 @@ TEST(GameScreenMapButton, StandsOutOnTheStreetAndItsFirstOpeningDropsOnlyTheHint
     EXPECT_FALSE(hint->activeSelf());
     EXPECT_TRUE(face->activeSelf()) << "the opening must not hide the face and its map";
     EXPECT_TRUE(ui.mapScreen->activeSelf());
+}
+
+// A panel that opens over the game screen covers its buttons: it is drawn over them, and a
+// press where a button shows through would reach the street's button, not the panel.
+TEST(GameScreenButtons, EveryPanelCoversTheHubAndMapButtons) {
+    CityTest::CityScene s;
+    ASSERT_TRUE(s.Load(CityTest::FixtureFiles()).ok);
+    s.Run(8.0f);  // past the splash
+    UIManager& ui = *UIManager::Instance;
+    ui.mapButtonHomeScreen->SetActive(true);
+    const UiEventSystem& events = *s.scene.Service<UiEventSystem>();
+    struct Case {
+        const char* name;
+        Ref<GameObject> panel;
+    };
+    for (const Case& c : {Case{"shop", ui.offers.shopScreen}, Case{"double coins", ui.offers.coin2XCoinPanel},
+                          Case{"auto refill", ui.offers.autoRefillPanel}, Case{"settings", ui.settingScreen},
+                          Case{"hub", ui.hub.dilevryHubScreen}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.panel);
+        c.panel->SetActive(true);
+        for (const char* button : {"UpgradeButtonClick", "MapButtonClick"}) {
+            GameObject* found = s.scene.Find(button);
+            ASSERT_NE(found, nullptr) << button;
+            const Button* hit = events.ButtonAt(found->GetComponent<RectTransform>()->ScreenRect().center());
+            EXPECT_FALSE(hit && &hit->gameObject() == found) << button << " shows through";
+        }
+        c.panel->SetActive(false);
+    }
 }
 
 }  // namespace
