@@ -61,11 +61,13 @@ TEST(VipInvestorRun, StandingAtTheInvestorAndWatchingAnInstantAdPaysItsReward) {
 TEST(VipInvestorRun, WithNoAdToShowTheBannerStillClosesAndNothingIsPaid) {
     for (const char* ads : {"never", "fail"}) {
         TempFolder dir;
-        VisitInvestor(dir, ads, "press VipShowAds\nwait 2\ndump watched.json\npress VipBannerClose\nwait 0.5\n");
+        VisitInvestor(dir, ads,
+                      "press VipShowAds\nwait 2\ndump watched.json\npress VipBannerClose\nwait 0.5\n");
         const json banner = Parse(dir, "banner.json");
         ASSERT_EQ(banner.at("ui").at("active").at("vipAdPanel"), true) << ads;
         const json watched = Parse(dir, "watched.json");
-        EXPECT_EQ(watched.at("ui").at("active").at("vipAdPanel"), true) << ads << ": the player may try again";
+        EXPECT_EQ(watched.at("ui").at("active").at("vipAdPanel"), true)
+            << ads << ": the player may try again";
         EXPECT_EQ(watched.at("ui").at("active").at("advertCard"), false) << ads;
         const json end = Parse(dir, "end.json");
         EXPECT_EQ(end.at("ui").at("active").at("vipAdPanel"), false) << ads;
