@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/DataHandler.h"
+#include "delivery/UIManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Singleton.h"
@@ -96,11 +98,23 @@ void OfflineIncomeHandler::StoreQuitTime() {
 // A run that ends without a pause or quit notice (a crash, a kill) still leaves a quit time at
 // most a minute old.
 void OfflineIncomeHandler::Update() {
+    KeepShopCountersCurrent();
     if (paused_) return;
     refreshIn_ -= scene().deltaTime();
     if (refreshIn_ > 0.0f) return;
     refreshIn_ = kQuitTimeRefreshSeconds;
     StoreQuitTime();
+}
+
+// Not every payout rewrites the counters (a grant, a cheat, a staff delivery may land while the
+// shop is open), so the shop's labels are checked against the save on every frame.
+void OfflineIncomeHandler::KeepShopCountersCurrent() {
+    UIManager* ui = UIManager::Instance.get();
+    const DataHandler* data = DataHandler::Instance.get();
+    if (!ui || !data || !ui->offers.totalCashTextShopScreen) return;
+    const int cash = data->Cash;
+    if (ui->offers.totalCashTextShopScreen->text != std::to_string(cash))
+        ui->WriteShopCounters(cash, data->Tip);
 }
 
 void OfflineIncomeHandler::OnApplicationPause(bool paused) {

@@ -59,6 +59,8 @@ private:
     void KeepTipRateInRange();
     // Offers the income of the time since the stored quit time, when the last run was long enough.
     void OfferIncome();
+    // Rewrites the shop screen's cash and tip labels when the cash label no longer shows the saved cash.
+    void KeepShopCountersCurrent();
 
     bool paused_ = false;
     float refreshIn_ = kQuitTimeRefreshSeconds;

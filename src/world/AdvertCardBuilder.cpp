@@ -1,7 +1,10 @@
 #include "world/AdvertCardBuilder.h"
 
+#include <string>
+
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -17,6 +20,21 @@ using ScreenParts::Picture;
 constexpr glm::vec2 kCenter{0.5f, 0.5f}, kTop{0.5f, 1.0f}, kTopRight{1.0f, 1.0f}, kBottom{0.5f, 0.0f};
 constexpr glm::vec4 kCard{UiStyle::kPanel.x, UiStyle::kPanel.y, UiStyle::kPanel.z, 1.0f};
 constexpr float kBannerHeight = 110.0f;
+// Above the game screen and every offer panel, whose ads it plays; under the splash.
+constexpr int kCardOrder = 60;
+
+// A screen-space canvas of its own, scaled as the game screen is, drawn above it in `order`.
+GameObject& LayerAbove(Scene& scene, const GameObject& screen, const std::string& name, int order) {
+    GameObject& root = scene.CreateObject(name);
+    auto& canvas = root.AddComponent<Canvas>();
+    if (const auto* under = screen.GetComponent<Canvas>()) {
+        canvas.referenceResolution = under->referenceResolution;
+        canvas.matchWidthOrHeight = under->matchWidthOrHeight;
+        canvas.keepReferenceWidth = under->keepReferenceWidth;
+    }
+    canvas.sortOrder = order;
+    return root;
+}
 
 // The card covers everything under it, street and buttons alike, while the ad plays.
 GameObject& Card(Scene& scene, GameObject& canvas, LocalAdNetwork& network) {
@@ -67,6 +85,7 @@ Image& Banner(Scene& scene, GameObject& canvas) {
 LocalAdNetwork& BuildAdvertCard(Scene& scene, GameObject& canvas) {
     auto& network = scene.CreateObject("LocalAdNetwork").AddComponent<LocalAdNetwork>();
     network.bannerStrip = Ref<Image>(Banner(scene, canvas));
-    network.advertCard = Ref<GameObject>(Card(scene, canvas, network));
+    network.advertCard =
+        Ref<GameObject>(Card(scene, LayerAbove(scene, canvas, "AdvertCanvas", kCardOrder), network));
     return network;
 }

@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -30,6 +31,9 @@ constexpr float kOfferHiddenX = -160.0f;
 constexpr glm::vec2 kOfferButton{140.0f, 140.0f};
 constexpr glm::vec2 kCard{860.0f, 640.0f};
 constexpr glm::vec4 kOpaque{UiStyle::kPanel.x, UiStyle::kPanel.y, UiStyle::kPanel.z, 1.0f};
+// The offer panels and the shop are modal: drawn, and hit, above every button of the game screen,
+// whichever builder made that button and when. The advert card and the prompts go higher still.
+constexpr int kPanelsOrder = 10;
 
 // A button named after its handler, so a script presses it by that name as the mouse does.
 Button& Press(Scene& scene, GameObject& parent, const std::string& handler, glm::vec2 anchor, glm::vec2 size,
@@ -99,6 +103,19 @@ GameObject& OfferPanel(Scene& scene, GameObject& canvas, const std::string& name
     return panel;
 }
 
+// A screen-space canvas of its own, scaled as the game screen is, drawn above it in `order`.
+GameObject& LayerAbove(Scene& scene, const GameObject& screen, const std::string& name, int order) {
+    GameObject& root = scene.CreateObject(name);
+    auto& canvas = root.AddComponent<Canvas>();
+    if (const auto* under = screen.GetComponent<Canvas>()) {
+        canvas.referenceResolution = under->referenceResolution;
+        canvas.matchWidthOrHeight = under->matchWidthOrHeight;
+        canvas.keepReferenceWidth = under->keepReferenceWidth;
+    }
+    canvas.sortOrder = order;
+    return root;
+}
+
 void BuildOfferButtons(Scene& scene, UIManager& ui) {
     // The group exists once the game screen is built; its visibility is the saved state's.
     if (!ui.gameplayAdScreen) return;
@@ -145,7 +162,7 @@ Ref<Text> ShopCounter(Scene& scene, GameObject& card, const std::string& name, f
                              UiStyle::kFontCounter, UiAlign::Left, UiStyle::kText));
 }
 
-void BuildShop(Scene& scene, GameObject& canvas, UIManager& ui) {
+void BuildShop(Scene& scene, GameObject& canvas, GameObject& panels, UIManager& ui) {
     // Above the hub and the map buttons, and hidden with them until the hub has been introduced.
     RectTransform& group = Widget(scene, canvas, "GameplayShopScreen", kBottomRight, {130.0f, 130.0f},
                                   {-UiStyle::kMargin, 720.0f});
@@ -158,7 +175,7 @@ void BuildShop(Scene& scene, GameObject& canvas, UIManager& ui) {
     ui.gameplayShopScreen = Ref<GameObject>(group.gameObject());
 
     GameObject& shop =
-        Picture(scene, canvas, "ShopScreen", kCenter, {4000.0f, 4000.0f}, {}, UiStyle::kDim, UiIcon::None)
+        Picture(scene, panels, "ShopScreen", kCenter, {4000.0f, 4000.0f}, {}, UiStyle::kDim, UiIcon::None)
             .gameObject();
     auto& offers = shop.AddComponent<ShopOffers>();
     GameObject& card = Picture(scene, shop, "ShopCard", kCenter, {900.0f, 700.0f}, {}, kOpaque).gameObject();
@@ -194,20 +211,21 @@ void BuildShop(Scene& scene, GameObject& canvas, UIManager& ui) {
 void BuildOfferScreens(Scene& scene, GameObject& canvas, UIManager& ui) {
     BuildOfferButtons(scene, ui);
     BuildBoostIndicator(scene, canvas, ui);
+    GameObject& panels = LayerAbove(scene, canvas, "OfferPanelsCanvas", kPanelsOrder);
     OffersScreen& o = ui.offers;
     o.coin2XCoinPanel = Ref<GameObject>(OfferPanel(
-        scene, canvas, "Coin2XCoinPanel", "Double coins", "Every delivery pays twice for a while",
+        scene, panels, "Coin2XCoinPanel", "Double coins", "Every delivery pays twice for a while",
         UiIcon::Cash, "WatchAdFor2XCoins", [&ui] { ui.WatchAdFor2XCoins(); }, "Coin2xBackButton",
         [&ui] { ui.Coin2xBackButton(); }));
     o.superDeliveryPanel = Ref<GameObject>(OfferPanel(
-        scene, canvas, "SuperDeliveryPanel", "Super delivery", "A boost for your busy orders", UiIcon::Star,
+        scene, panels, "SuperDeliveryPanel", "Super delivery", "A boost for your busy orders", UiIcon::Star,
         "WatchAdForSuperDelivery", [&ui] { ui.WatchAdForSuperDelivery(); }, "SuperDeliveryBackButton",
         [&ui] { ui.SuperDeliveryBackButton(); }));
     o.autoRefillPanel = Ref<GameObject>(OfferPanel(
-        scene, canvas, "AutoRefillPanel", "Auto refill", "Your restaurants fill up your orders", UiIcon::Box,
+        scene, panels, "AutoRefillPanel", "Auto refill", "Your restaurants fill up your orders", UiIcon::Box,
         "AutoRefillAdBtnClick", [&ui] { ui.AutoRefillAdBtnClick(); }, "AutoRefillBackClick",
         [&ui] { ui.AutoRefillBackClick(); }));
-    BuildShop(scene, canvas, ui);
+    BuildShop(scene, canvas, panels, ui);
 }
 
 void SetOfferTimes(UIManager& ui, const OfferTuning& times) {

@@ -6,15 +6,22 @@
 #include <string>
 #include <vector>
 
+#include "core/DataHandler.h"
+#include "core/GameManager.h"
+#include "delivery/BlockHandler.h"
+#include "delivery/Customer.h"
 #include "delivery/PlayerHandler.h"
+#include "delivery/UIManager.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/prefs/Preferences.h"
 #include "platform/AdNetwork.h"
 #include "platform/AttributionSdk.h"
 #include "platform/BuildSettings.h"
 #include "rewards/AdManager.h"
+#include "world/CityTestScene.h"
 #include "world/GameSceneBuilder.h"
 
 namespace {
@@ -220,6 +227,48 @@ TEST(AdService, ASecondServiceRemovesItsOwnObject) {
     EXPECT_FALSE(secondObject);
     ASSERT_TRUE(AdManager::instance);
     EXPECT_EQ(AdManager::instance->gameObject().name, "First");
+}
+
+// One ad paying two real offers on the fixture city. The double coins come first in the table, so
+// the boost is already running when the VIP investor after them is paid: the investor pays double
+// only if both grants run in one step and in that order.
+TEST(AdGrants, TwoOffersPaidByOneAdAreGrantedInOneStepInTableOrder) {
+    CityTest::CityScene city;
+    auto& network = city.scene.CreateObject("AdNetwork").AddComponent<ScriptedAdNetwork>();
+    const CityLoadResult loaded = city.Load(CityTest::FixtureFiles());
+    ASSERT_TRUE(loaded.ok) << loaded.error;
+    city.Run(kFrame);
+    AdManager& ads = *AdManager::instance;
+    ASSERT_EQ(ads.network.get(), &network) << "the scripted network is the one the service uses";
+    network.onInitialized();
+    city.Run(kFrame);
+
+    GameObject& investor = city.scene.CreateObject("Vip");
+    investor.AddComponent<SphereCollider>().isTrigger = true;
+    auto& vip = investor.AddComponent<Customer>();
+    vip.isVipCustomer = true;
+    vip._currentBlock = GameManager::Instance->allUnlockBlocks.front();
+    vip.cashParticle = Ref<GameObject>(city.scene.CreateObject("CashParticle", &investor.transform()));
+    vip.timerUi = Ref<GameObject>(city.scene.CreateObject("Timer", &investor.transform()));
+    city.Run(kFrame);  // its reward is drawn when it starts
+    vip.randomRewardInt = 300;
+
+    UIManager& ui = *UIManager::Instance;
+    ui.currentVipCustomer = Ref<Customer>(vip);
+    ui.VipOpenBanner();  // the banner's flag is up while it is open
+    network.ready = true;
+    ui.WatchAdFor2XCoins();
+    ASSERT_EQ(network.shows, 1);
+    ASSERT_TRUE(ads.rewardedClaim2x && ads.rewardedVipsInvestor);
+    ASSERT_LE(ui.dummyTime2XCoin, 0.0f) << "no boost before the grant";
+
+    const int cash = DataHandler::Instance->Cash;
+    network.events.rewardReceived("rewarded");
+    city.Run(kFrame);
+    EXPECT_GT(ui.dummyTime2XCoin, 0.0f) << "the boost started";
+    EXPECT_EQ(DataHandler::Instance->Cash, cash + 600) << "the investor paid after the boost began";
+    EXPECT_FALSE(ui.vipAdPanel->activeSelf());
+    EXPECT_FALSE(ads.rewardedClaim2x || ads.rewardedVipsInvestor);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "delivery/UIManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiEventSystem.h"
 #include "platform/WallClock.h"
 #include "rewards/AdManager.h"
@@ -256,6 +257,18 @@ TEST(OfflineIncome, APauseStoresTheQuitTimeButResumingPaysNothing) {
     EXPECT_FALSE(run.income().PanelOpen());
     EXPECT_EQ(run.cash(), 0);
     EXPECT_EQ(run.tip(), 0);
+}
+
+TEST(OfflineIncome, ItsFrameStepKeepsTheShopCountersOnTheSavedCashHoweverItChanged) {
+    GameStart run(Save(0, ""), kNow);
+    Text& cash = *run.ui().offers.totalCashTextShopScreen;
+    Text& tip = *run.ui().offers.totalTipTextShopScreen;
+    // Written behind the counters' back, as no payout path does it: only the frame step can catch it.
+    DataHandler::Instance->Cash = 4321;
+    DataHandler::Instance->Tip = 65;
+    run.Play(1);
+    EXPECT_EQ(cash.text, "4321");
+    EXPECT_EQ(tip.text, "65");
 }
 
 }  // namespace
