@@ -174,7 +174,9 @@ TEST(CrashSafety, KillsAtRandomMomentsNeverLoseProgress) {
     EXPECT_EQ(save.DamagedCount(), 0);
     EXPECT_GE(save.Int("UnlockCityCount", -1), 0) << "no run got as far as the pad";
 
-    // A stop request ends the run as a quit does, at any moment of play.
+    // A stop request ends the run as a quit does, at any moment of play. The play goes on until
+    // the signal, so it is always the signal that ends it.
+    dir.Write("play.txt", std::string(kPlay) + "wait 80000\n");
     for (int stop = 0; stop < 3; ++stop) {
         SCOPED_TRACE("SIGTERM " + std::to_string(stop));
         fs::remove(dir.path() / "started.json");
