@@ -51,9 +51,9 @@ void BuildScreens(Scene& scene, PlayerHandler& player, const std::vector<float>&
     auto& ui = scene.CreateObject("UIManager").AddComponent<UIManager>();
     // The order is the drawing order: later screens cover earlier ones.
     BuildGameScreen(scene, canvas, ui);
-    BuildOfferBanners(scene, canvas, ui);
     BuildMapButton(scene, canvas, ui);
     BuildHubButton(scene, canvas, ui);
+    BuildOfferBanners(scene, canvas, ui);  // over the buttons, so none shows through a banner
     BuildOfferScreens(scene, canvas, ui);
     BuildSettingsScreen(scene, canvas, ui);
     BuildHubScreen(scene, canvas, ui);

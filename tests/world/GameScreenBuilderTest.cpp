@@ -65,14 +65,17 @@ TEST(GameScreenButtons, EveryPanelCoversTheHubAndMapButtons) {
     };
     for (const Case& c : {Case{"shop", ui.offers.shopScreen}, Case{"double coins", ui.offers.coin2XCoinPanel},
                           Case{"auto refill", ui.offers.autoRefillPanel}, Case{"settings", ui.settingScreen},
-                          Case{"hub", ui.hub.dilevryHubScreen}}) {
+                          Case{"hub", ui.hub.dilevryHubScreen}, Case{"party order", ui.partyOrderAdPanel},
+                          Case{"VIP", ui.vipAdPanel}, Case{"speed-up", ui.speedUpAdPanel}}) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(c.panel);
         c.panel->SetActive(true);
         for (const char* button : {"UpgradeButtonClick", "MapButtonClick"}) {
             GameObject* found = s.scene.Find(button);
             ASSERT_NE(found, nullptr) << button;
-            const Button* hit = events.ButtonAt(found->GetComponent<RectTransform>()->ScreenRect().center());
+            const glm::vec2 at = found->GetComponent<RectTransform>()->ScreenRect().center();
+            if (!c.panel->GetComponent<RectTransform>()->ScreenRect().Contains(at)) continue;  // beside it
+            const Button* hit = events.ButtonAt(at);
             EXPECT_FALSE(hit && &hit->gameObject() == found) << button << " shows through";
         }
         c.panel->SetActive(false);
