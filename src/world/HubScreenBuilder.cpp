@@ -21,8 +21,14 @@ using ScreenParts::Caption;
 using ScreenParts::Picture;
 using ScreenParts::Widget;
 
-constexpr glm::vec2 kTopLeft{0.0f, 1.0f}, kTop{0.5f, 1.0f}, kTopRight{1.0f, 1.0f}, kLeft{0.0f, 0.5f},
-    kRight{1.0f, 0.5f}, kBottomRight{1.0f, 0.0f};
+using ScreenParts::kBottomRight;
+using ScreenParts::kLeft;
+using ScreenParts::kRight;
+using ScreenParts::kTop;
+using ScreenParts::kTopLeft;
+using ScreenParts::kTopRight;
+using ScreenParts::Press;
+using ScreenParts::RaisedButton;
 
 constexpr float kHubWidth = 1000.0f;  // fits the 1080-unit width of a portrait screen
 // The card stands on the screen's bottom margin and stops under the band where toasts rest,
@@ -34,16 +40,6 @@ constexpr float kRowWidth = 940.0f;
 constexpr float kRowHeight = 170.0f;
 // The panel colour made opaque: the street must not show through the rows.
 constexpr glm::vec4 kCard{UiStyle::kPanel.x, UiStyle::kPanel.y, UiStyle::kPanel.z, 1.0f};
-
-// A button named after its handler, so a script presses it by that name as the mouse does.
-Button& Press(Scene& scene, GameObject& parent, const std::string& handler, glm::vec2 anchor, glm::vec2 size,
-              glm::vec2 position, glm::vec4 face, std::function<void()> onClick,
-              UiIcon icon = UiIcon::Panel) {
-    Image& image = Picture(scene, parent, handler, anchor, size, position, face, icon);
-    auto& button = image.gameObject().AddComponent<Button>();
-    button.onClick = std::move(onClick);
-    return button;
-}
 
 // A tab's list: a view filling the hub's list area that clips and scrolls its rows.
 GameObject& List(Scene& scene, GameObject& area, const std::string& name) {
@@ -216,15 +212,8 @@ void BuildVehicleTab(Scene& scene, GameObject& list, UIManager& ui) {
 
 void BuildHubButton(Scene& scene, GameObject& canvas, UIManager& ui) {
     // The style's button look, a face over its darker shade, so it stands out on the street.
-    Button& open =
-        Press(scene, canvas, "UpgradeButtonClick", kBottomRight, {130.0f, 130.0f},
-              {-UiStyle::kMargin, 570.0f}, UiStyle::kButtonShade, [&ui] { ui.UpgradeButtonClick(); });
-    Image& face = Picture(scene, open.gameObject(), "Face", kTop, {130.0f, 130.0f - UiStyle::kButtonDepth},
-                          {}, UiStyle::kButtonFace);
-    face.raycastTarget = false;
-    Picture(scene, face.gameObject(), "Icon", {0.5f, 0.5f}, {100.0f, 100.0f}, {}, glm::vec4(1.0f),
-            UiIcon::Hub)
-        .raycastTarget = false;
+    Button& open = RaisedButton(scene, canvas, "UpgradeButtonClick", kBottomRight, {130.0f, 130.0f},
+                                {-UiStyle::kMargin, 570.0f}, UiIcon::Hub, [&ui] { ui.UpgradeButtonClick(); });
     ui.updateAvailableDeliveryHub = Badge(scene, open.gameObject());
 }
 

@@ -23,8 +23,15 @@ using ScreenParts::Caption;
 using ScreenParts::Picture;
 using ScreenParts::Widget;
 
-constexpr glm::vec2 kTopLeft{0.0f, 1.0f}, kTop{0.5f, 1.0f}, kTopRight{1.0f, 1.0f}, kCenter{0.5f, 0.5f},
-    kBottom{0.5f, 0.0f}, kLeft{0.0f, 0.5f}, kBottomLeft{0.0f, 0.0f}, kBottomRight{1.0f, 0.0f};
+using ScreenParts::kBottom;
+using ScreenParts::kBottomLeft;
+using ScreenParts::kBottomRight;
+using ScreenParts::kCenter;
+using ScreenParts::kLeft;
+using ScreenParts::kTop;
+using ScreenParts::kTopLeft;
+using ScreenParts::kTopRight;
+using ScreenParts::Press;
 
 // The offer buttons wait off the left edge until their offer comes; the game slides them in.
 constexpr float kOfferHiddenX = -160.0f;
@@ -34,16 +41,6 @@ constexpr glm::vec4 kOpaque{UiStyle::kPanel.x, UiStyle::kPanel.y, UiStyle::kPane
 // The offer panels and the shop are modal: drawn, and hit, above every button of the game screen,
 // whichever builder made that button and when. The advert card and the prompts go higher still.
 constexpr int kPanelsOrder = 10;
-
-// A button named after its handler, so a script presses it by that name as the mouse does.
-Button& Press(Scene& scene, GameObject& parent, const std::string& handler, glm::vec2 anchor, glm::vec2 size,
-              glm::vec2 position, glm::vec4 face, std::function<void()> onClick,
-              UiIcon icon = UiIcon::Panel) {
-    Image& image = Picture(scene, parent, handler, anchor, size, position, face, icon);
-    auto& button = image.gameObject().AddComponent<Button>();
-    button.onClick = std::move(onClick);
-    return button;
-}
 
 // The watch button of every offer: the ad mark beside its caption.
 Button& WatchButton(Scene& scene, GameObject& parent, const std::string& handler, glm::vec2 position,

@@ -19,7 +19,10 @@ using ScreenParts::Caption;
 using ScreenParts::Picture;
 using ScreenParts::Widget;
 
-constexpr glm::vec2 kTop{0.5f, 1.0f}, kCenter{0.5f, 0.5f}, kBottom{0.5f, 0.0f}, kLeft{0.0f, 0.5f};
+using ScreenParts::kBottom;
+using ScreenParts::kCenter;
+using ScreenParts::kLeft;
+using ScreenParts::kTop;
 constexpr glm::vec2 kCardSize{900.0f, 980.0f};  // inside the 1080-unit width of a portrait screen
 constexpr glm::vec4 kCard{UiStyle::kPanel.x, UiStyle::kPanel.y, UiStyle::kPanel.z, 1.0f};
 
