@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "DumpFile.h"
 #include "GameProcess.h"
 #include "TempFolder.h"
 #include "engine/prefs/Preferences.h"
@@ -13,12 +14,6 @@
 namespace {
 
 using nlohmann::json;
-
-json Parse(const TempFolder& dir, const std::string& name) {
-    const std::string text = dir.Read(name);
-    EXPECT_FALSE(text.empty()) << name << " was not written";
-    return json::parse(text, nullptr, false);
-}
 
 bool Open(const json& dump, const std::string& district) {
     for (const json& d : dump["districts"]) {
@@ -46,7 +41,7 @@ TEST(HubDistrictRun, TheHubsPurchasesAndTheFirstPadAreAllThereAfterARestart) {
     const GameResult first = GameProcess::Run(
         {"--headless", "--data-dir", "data", "--seed", "3", "--script", "shop.txt"}, dir.path());
     ASSERT_EQ(first.status, 0) << first.err;
-    const json shopped = Parse(dir, "shopped.json");
+    const json shopped = ParseDump(dir, "shopped.json");
     ASSERT_FALSE(shopped.is_discarded());
     ASSERT_TRUE(Open(shopped, "1.1")) << "the courier reached the pad and paid";
 
@@ -54,7 +49,7 @@ TEST(HubDistrictRun, TheHubsPurchasesAndTheFirstPadAreAllThereAfterARestart) {
     const GameResult next = GameProcess::Run(
         {"--headless", "--data-dir", "data", "--seconds", "2.5", "--dump-state", "end.json"}, dir.path());
     ASSERT_EQ(next.status, 0) << next.err;
-    const json end = Parse(dir, "end.json");
+    const json end = ParseDump(dir, "end.json");
     ASSERT_FALSE(end.is_discarded());
     EXPECT_EQ(end["player"]["vehicle"], 3);
     EXPECT_NEAR(end["player"]["moveSpeed"].get<double>(), 0.21, 1e-6);

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "DumpFile.h"
 #include "GameProcess.h"
 #include "TempFolder.h"
 #include "engine/prefs/Preferences.h"
@@ -13,12 +14,6 @@
 namespace {
 
 using nlohmann::json;
-
-json Parse(const TempFolder& dir, const std::string& name) {
-    const std::string text = dir.Read(name);
-    EXPECT_FALSE(text.empty()) << name << " was not written";
-    return json::parse(text, nullptr, false);
-}
 
 TEST(HubPurchaseRun, PurchasesSurviveAKillRightAfterThem) {
     TempFolder dir;
@@ -35,7 +30,7 @@ TEST(HubPurchaseRun, PurchasesSurviveAKillRightAfterThem) {
         GameProcess::RunKilledAt({"--headless", "--data-dir", "data", "--seed", "3", "--script", "buy.txt"},
                                  dir.path(), "bought.json");
     ASSERT_EQ(killed.status, 128 + 9) << killed.err;
-    const json bought = Parse(dir, "bought.json");
+    const json bought = ParseDump(dir, "bought.json");
     ASSERT_FALSE(bought.is_discarded());
     EXPECT_EQ(bought["player"]["vehicle"], 3);
     EXPECT_LT(bought["cash"].get<int>(), 100000);
@@ -43,7 +38,7 @@ TEST(HubPurchaseRun, PurchasesSurviveAKillRightAfterThem) {
     const GameResult next = GameProcess::Run(
         {"--headless", "--data-dir", "data", "--seconds", "0.5", "--dump-state", "end.json"}, dir.path());
     ASSERT_EQ(next.status, 0) << next.err;
-    const json end = Parse(dir, "end.json");
+    const json end = ParseDump(dir, "end.json");
     ASSERT_FALSE(end.is_discarded());
     EXPECT_EQ(end["player"]["vehicle"], 3);
     EXPECT_EQ(end["player"]["capacity"], bought["player"]["capacity"]);

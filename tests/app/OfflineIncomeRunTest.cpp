@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "DumpFile.h"
 #include "GameProcess.h"
 #include "TempFolder.h"
 #include "engine/prefs/Preferences.h"
@@ -15,12 +16,6 @@
 namespace {
 
 using nlohmann::json;
-
-json Parse(const TempFolder& dir, const std::string& name) {
-    const std::string text = dir.Read(name);
-    EXPECT_FALSE(text.empty()) << name << " was not written";
-    return json::parse(text, nullptr, false);
-}
 
 TEST(OfflineIncomeRun, ASaveLeftThreeHoursAgoOffersTwoHoursAndNoThanksCreditsThem) {
     TempFolder dir;
@@ -37,13 +32,13 @@ TEST(OfflineIncomeRun, ASaveLeftThreeHoursAgoOffersTwoHoursAndNoThanksCreditsThe
                                             dir.path());
     ASSERT_EQ(run.status, 0) << run.err;
 
-    const json offered = Parse(dir, "offered.json");
+    const json offered = ParseDump(dir, "offered.json");
     EXPECT_EQ(offered.at("offline"), (json{{"panel", true}, {"cash", 120}, {"tip", 39}})) << offered.dump();
     EXPECT_EQ(offered.at("ui").at("active").at("offlineIncomePanel"), true);
     EXPECT_EQ(offered.at("ui").at("active").at("splash"), true) << "the splash covers the first seconds";
     EXPECT_EQ(offered.at("cash"), 0);
 
-    const json end = Parse(dir, "end.json");
+    const json end = ParseDump(dir, "end.json");
     EXPECT_EQ(end.at("offline").at("panel"), false);
     EXPECT_EQ(end.at("cash"), 120);
     EXPECT_EQ(end.at("tip"), 39);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "DumpFile.h"
 #include "GameProcess.h"
 #include "TempFolder.h"
 #include "engine/prefs/Preferences.h"
@@ -14,12 +15,6 @@
 namespace {
 
 using nlohmann::json;
-
-json Parse(const TempFolder& dir, const std::string& name) {
-    const std::string text = dir.Read(name);
-    EXPECT_FALSE(text.empty()) << name << " was not written";
-    return json::parse(text, nullptr, false);
-}
 
 int Vips(const json& dump) {
     int count = 0;
@@ -46,10 +41,10 @@ void VisitInvestor(const TempFolder& dir, const std::string& ads, const std::str
 TEST(VipInvestorRun, StandingAtTheInvestorAndWatchingAnInstantAdPaysItsReward) {
     TempFolder dir;
     VisitInvestor(dir, "instant", "press VipShowAds\nwait 2.5\n");
-    const json banner = Parse(dir, "banner.json");
+    const json banner = ParseDump(dir, "banner.json");
     ASSERT_EQ(Vips(banner), 1) << "the investor was placed";
     ASSERT_EQ(banner.at("ui").at("active").at("vipAdPanel"), true) << "standing still opened its banner";
-    const json end = Parse(dir, "end.json");
+    const json end = ParseDump(dir, "end.json");
     const int paid = end.at("cash").get<int>() - banner.at("cash").get<int>();
     EXPECT_GE(paid, 200);
     EXPECT_LE(paid, 500);
@@ -63,13 +58,13 @@ TEST(VipInvestorRun, WithNoAdToShowTheBannerStillClosesAndNothingIsPaid) {
         TempFolder dir;
         VisitInvestor(dir, ads,
                       "press VipShowAds\nwait 2\ndump watched.json\npress VipBannerClose\nwait 0.5\n");
-        const json banner = Parse(dir, "banner.json");
+        const json banner = ParseDump(dir, "banner.json");
         ASSERT_EQ(banner.at("ui").at("active").at("vipAdPanel"), true) << ads;
-        const json watched = Parse(dir, "watched.json");
+        const json watched = ParseDump(dir, "watched.json");
         EXPECT_EQ(watched.at("ui").at("active").at("vipAdPanel"), true)
             << ads << ": the player may try again";
         EXPECT_EQ(watched.at("ui").at("active").at("advertCard"), false) << ads;
-        const json end = Parse(dir, "end.json");
+        const json end = ParseDump(dir, "end.json");
         EXPECT_EQ(end.at("ui").at("active").at("vipAdPanel"), false) << ads;
         EXPECT_EQ(end.at("cash"), banner.at("cash")) << ads;
         EXPECT_EQ(Vips(end), 1) << ads << ": the unpaid investor stays";
