@@ -25,7 +25,10 @@ static_assert(FoodIcon(FoodType::HotDog) == UiIcon::HotDog &&
 namespace UiStyle {
 
 // Colours.
-inline constexpr glm::vec4 kPanel{0.13f, 0.15f, 0.22f, 0.92f};      // cards and panels
+inline constexpr glm::vec4 kPanel{0.13f, 0.15f, 0.22f, 0.92f};  // cards and panels
+// The panel colour made opaque, for the cards of screens over the game: the street must not
+// show through their rows.
+inline constexpr glm::vec4 kCard{kPanel.x, kPanel.y, kPanel.z, 1.0f};
 inline constexpr glm::vec4 kPanelLight{0.96f, 0.95f, 0.92f, 1.0f};  // bubbles, rows
 inline constexpr glm::vec4 kDim{0.0f, 0.0f, 0.0f, 0.55f};           // behind a modal panel
 inline constexpr glm::vec4 kText{1.0f, 1.0f, 1.0f, 1.0f};

@@ -15,26 +15,13 @@
 namespace {
 
 using ScreenParts::Caption;
+using ScreenParts::LayerAbove;
 using ScreenParts::Picture;
 
 constexpr glm::vec2 kCenter{0.5f, 0.5f}, kTop{0.5f, 1.0f}, kTopRight{1.0f, 1.0f}, kBottom{0.5f, 0.0f};
-constexpr glm::vec4 kCard{UiStyle::kPanel.x, UiStyle::kPanel.y, UiStyle::kPanel.z, 1.0f};
 constexpr float kBannerHeight = 110.0f;
 // Above the game screen and every offer panel, whose ads it plays; under the splash.
 constexpr int kCardOrder = 60;
-
-// A screen-space canvas of its own, scaled as the game screen is, drawn above it in `order`.
-GameObject& LayerAbove(Scene& scene, const GameObject& screen, const std::string& name, int order) {
-    GameObject& root = scene.CreateObject(name);
-    auto& canvas = root.AddComponent<Canvas>();
-    if (const auto* under = screen.GetComponent<Canvas>()) {
-        canvas.referenceResolution = under->referenceResolution;
-        canvas.matchWidthOrHeight = under->matchWidthOrHeight;
-        canvas.keepReferenceWidth = under->keepReferenceWidth;
-    }
-    canvas.sortOrder = order;
-    return root;
-}
 
 // The card covers everything under it, street and buttons alike, while the ad plays.
 GameObject& Card(Scene& scene, GameObject& canvas, LocalAdNetwork& network) {
@@ -42,7 +29,8 @@ GameObject& Card(Scene& scene, GameObject& canvas, LocalAdNetwork& network) {
     cover.AddComponent<RectTransform>().Stretch();
     cover.AddComponent<Image>().color = glm::vec4(0.0f, 0.0f, 0.0f, 0.9f);
 
-    Image& card = Picture(scene, cover, "AdvertPanel", kCenter, {900.0f, 1300.0f}, {0.0f, 0.0f}, kCard);
+    Image& card =
+        Picture(scene, cover, "AdvertPanel", kCenter, {900.0f, 1300.0f}, {0.0f, 0.0f}, UiStyle::kCard);
     GameObject& c = card.gameObject();
     Caption(scene, c, "AdvertTitle", kTop, {800.0f, 110.0f}, {0.0f, -60.0f}, "Advert", UiStyle::kFontTitle,
             UiAlign::Center, UiStyle::kText);

@@ -38,8 +38,6 @@ constexpr float kHubHeight = 1920.0f - UiStyle::kMargin - ScreenParts::kToastBan
 constexpr float kListTop = 360.0f;  // title, counters and tabs above the lists
 constexpr float kRowWidth = 940.0f;
 constexpr float kRowHeight = 170.0f;
-// The panel colour made opaque: the street must not show through the rows.
-constexpr glm::vec4 kCard{UiStyle::kPanel.x, UiStyle::kPanel.y, UiStyle::kPanel.z, 1.0f};
 
 // A tab's list: a view filling the hub's list area that clips and scrolls its rows.
 GameObject& List(Scene& scene, GameObject& area, const std::string& name) {
@@ -223,9 +221,9 @@ void BuildHubScreen(Scene& scene, GameObject& canvas, UIManager& ui) {
                               glm::vec4(0.0f, 0.0f, 0.0f, 0.8f), UiIcon::None)
                           .gameObject();
     hub.GetComponent<RectTransform>()->Stretch(0.0f);
-    GameObject& card =
-        Picture(scene, hub, "HubCard", {0.5f, 0.0f}, {kHubWidth, kHubHeight}, {0.0f, UiStyle::kMargin}, kCard)
-            .gameObject();
+    GameObject& card = Picture(scene, hub, "HubCard", {0.5f, 0.0f}, {kHubWidth, kHubHeight},
+                               {0.0f, UiStyle::kMargin}, UiStyle::kCard)
+                           .gameObject();
     Caption(scene, card, "Title", kTopLeft, {600.0f, 80.0f}, {30.0f, -20.0f}, "Delivery Hub",
             UiStyle::kFontTitle, UiAlign::Left, UiStyle::kText);
     Press(

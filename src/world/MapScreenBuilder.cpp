@@ -88,8 +88,7 @@ void BuildMapScreen(Scene& scene, GameObject& canvas, UIManager& ui) {
         Picture(scene, canvas, "MapScreen", kCenter, {}, {}, glm::vec4(0.0f, 0.0f, 0.0f, 0.8f), UiIcon::None)
             .gameObject();
     screen.GetComponent<RectTransform>()->Stretch(0.0f);
-    constexpr glm::vec4 kCard{UiStyle::kPanel.x, UiStyle::kPanel.y, UiStyle::kPanel.z, 1.0f};
-    Image& bg = Picture(scene, screen, "MapBackground", kCenter, {}, {}, kCard, UiIcon::Panel);
+    Image& bg = Picture(scene, screen, "MapBackground", kCenter, {}, {}, UiStyle::kCard, UiIcon::Panel);
     RectTransform& card = *bg.gameObject().GetComponent<RectTransform>();
     card.Stretch(UiStyle::kMargin);
     const float top = ScreenParts::kToastBandBottom + UiStyle::kSpacing;  // toasts pass above it

@@ -31,13 +31,13 @@ using ScreenParts::kLeft;
 using ScreenParts::kTop;
 using ScreenParts::kTopLeft;
 using ScreenParts::kTopRight;
+using ScreenParts::LayerAbove;
 using ScreenParts::Press;
 
 // The offer buttons wait off the left edge until their offer comes; the game slides them in.
 constexpr float kOfferHiddenX = -160.0f;
 constexpr glm::vec2 kOfferButton{140.0f, 140.0f};
 constexpr glm::vec2 kCard{860.0f, 640.0f};
-constexpr glm::vec4 kOpaque{UiStyle::kPanel.x, UiStyle::kPanel.y, UiStyle::kPanel.z, 1.0f};
 // The offer panels and the shop are modal: drawn, and hit, above every button of the game screen,
 // whichever builder made that button and when. The advert card and the prompts go higher still.
 constexpr int kPanelsOrder = 10;
@@ -85,7 +85,7 @@ GameObject& OfferPanel(Scene& scene, GameObject& canvas, const std::string& name
     GameObject& panel =
         Picture(scene, canvas, name, kCenter, {4000.0f, 4000.0f}, {}, UiStyle::kDim, UiIcon::None)
             .gameObject();
-    GameObject& card = Picture(scene, panel, "Card", kCenter, kCard, {}, kOpaque).gameObject();
+    GameObject& card = Picture(scene, panel, "Card", kCenter, kCard, {}, UiStyle::kCard).gameObject();
     Caption(scene, card, "Title", kTop, {800.0f, 100.0f}, {0.0f, -30.0f}, title, UiStyle::kFontTitle,
             UiAlign::Center, UiStyle::kText);
     Picture(scene, card, "Icon", kTop, {130.0f, 130.0f}, {0.0f, -140.0f}, glm::vec4(1.0f), icon);
@@ -98,19 +98,6 @@ GameObject& OfferPanel(Scene& scene, GameObject& canvas, const std::string& name
             UiAlign::Center, UiStyle::kText);
     panel.SetActive(false);
     return panel;
-}
-
-// A screen-space canvas of its own, scaled as the game screen is, drawn above it in `order`.
-GameObject& LayerAbove(Scene& scene, const GameObject& screen, const std::string& name, int order) {
-    GameObject& root = scene.CreateObject(name);
-    auto& canvas = root.AddComponent<Canvas>();
-    if (const auto* under = screen.GetComponent<Canvas>()) {
-        canvas.referenceResolution = under->referenceResolution;
-        canvas.matchWidthOrHeight = under->matchWidthOrHeight;
-        canvas.keepReferenceWidth = under->keepReferenceWidth;
-    }
-    canvas.sortOrder = order;
-    return root;
 }
 
 void BuildOfferButtons(Scene& scene, UIManager& ui) {
@@ -175,7 +162,8 @@ void BuildShop(Scene& scene, GameObject& canvas, GameObject& panels, UIManager& 
         Picture(scene, panels, "ShopScreen", kCenter, {4000.0f, 4000.0f}, {}, UiStyle::kDim, UiIcon::None)
             .gameObject();
     auto& offers = shop.AddComponent<ShopOffers>();
-    GameObject& card = Picture(scene, shop, "ShopCard", kCenter, {900.0f, 700.0f}, {}, kOpaque).gameObject();
+    GameObject& card =
+        Picture(scene, shop, "ShopCard", kCenter, {900.0f, 700.0f}, {}, UiStyle::kCard).gameObject();
     Caption(scene, card, "Title", kTopLeft, {600.0f, 90.0f}, {30.0f, -24.0f}, "Shop", UiStyle::kFontTitle,
             UiAlign::Left, UiStyle::kText);
     Press(

@@ -24,7 +24,6 @@ using ScreenParts::kCenter;
 using ScreenParts::kLeft;
 using ScreenParts::kTop;
 constexpr glm::vec2 kCardSize{900.0f, 980.0f};  // inside the 1080-unit width of a portrait screen
-constexpr glm::vec4 kCard{UiStyle::kPanel.x, UiStyle::kPanel.y, UiStyle::kPanel.z, 1.0f};
 
 // A button named after its handler, so a script presses it by that name as the mouse does.
 Button& Press(Scene& scene, GameObject& parent, const std::string& handler, glm::vec2 position,
@@ -56,7 +55,7 @@ void BuildOfflineScreen(Scene& scene, GameObject& canvas, UIManager& ui, const s
     GameObject& panel = scene.CreateObject("OfflineIncomePanel", &canvas.transform());
     panel.AddComponent<RectTransform>().Stretch();
     panel.AddComponent<Image>().color = UiStyle::kDim;
-    GameObject& card = Picture(scene, panel, "Card", kCenter, kCardSize, {}, kCard).gameObject();
+    GameObject& card = Picture(scene, panel, "Card", kCenter, kCardSize, {}, UiStyle::kCard).gameObject();
     Caption(scene, card, "Title", kTop, {840.0f, 110.0f}, {0.0f, -40.0f}, "Welcome back!",
             UiStyle::kFontTitle, UiAlign::Center, UiStyle::kText);
     Caption(scene, card, "Line", kTop, {840.0f, 80.0f}, {0.0f, -160.0f}, "While you were away you earned",

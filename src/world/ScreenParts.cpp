@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -65,6 +66,18 @@ Button& RaisedButton(Scene& scene, GameObject& parent, const std::string& handle
     Picture(scene, face.gameObject(), "Icon", kCenter, size - glm::vec2(kRim), {}, glm::vec4(1.0f), icon)
         .raycastTarget = false;
     return button;
+}
+
+GameObject& LayerAbove(Scene& scene, const GameObject& screen, const std::string& name, int order) {
+    GameObject& root = scene.CreateObject(name);
+    auto& canvas = root.AddComponent<Canvas>();
+    if (const auto* under = screen.GetComponent<Canvas>()) {
+        canvas.referenceResolution = under->referenceResolution;
+        canvas.matchWidthOrHeight = under->matchWidthOrHeight;
+        canvas.keepReferenceWidth = under->keepReferenceWidth;
+    }
+    canvas.sortOrder = order;
+    return root;
 }
 
 }  // namespace ScreenParts

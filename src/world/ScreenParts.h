@@ -48,4 +48,7 @@ Button& Press(Scene& scene, GameObject& parent, const std::string& handler, glm:
 Button& RaisedButton(Scene& scene, GameObject& parent, const std::string& handler, glm::vec2 anchor,
                      glm::vec2 size, glm::vec2 position, UiIcon icon, std::function<void()> onClick);
 
+// A screen-space canvas of its own, scaled as `screen`'s canvas is, drawn above it in `order`.
+GameObject& LayerAbove(Scene& scene, const GameObject& screen, const std::string& name, int order);
+
 }  // namespace ScreenParts

@@ -22,7 +22,6 @@ using ScreenParts::Caption;
 using ScreenParts::Picture;
 
 constexpr glm::vec2 kTop{0.5f, 1.0f}, kCenter{0.5f, 0.5f}, kBottom{0.5f, 0.0f}, kLeft{0.0f, 0.5f};
-constexpr glm::vec4 kCard{UiStyle::kPanel.x, UiStyle::kPanel.y, UiStyle::kPanel.z, 1.0f};
 // Above the game screen and its panels; the splash above the prompt.
 constexpr int kRatingOrder = 50, kSplashOrder = 100;
 constexpr float kBarWidth = 760.0f, kBarHeight = 56.0f;
@@ -47,7 +46,7 @@ GameObject& Cover(Scene& scene, GameObject& parent, const std::string& name, glm
 
 void BuildSplash(Scene& scene, const CityTuning& tuning) {
     GameObject& canvas = Overlay(scene, "SplashCanvas", kSplashOrder);
-    GameObject& splash = Cover(scene, canvas, "SplashScreen", kCard);
+    GameObject& splash = Cover(scene, canvas, "SplashScreen", UiStyle::kCard);
     auto& screen = splash.AddComponent<SplashScreen>();
     screen.cg = Ref<CanvasGroup>(splash.AddComponent<CanvasGroup>());
     Picture(scene, splash, "Logo", kCenter, {260.0f, 260.0f}, {0.0f, 330.0f}, UiStyle::kTip, UiIcon::Box);
@@ -81,7 +80,8 @@ void BuildRating(Scene& scene, const CityTuning& tuning) {
     auto& rating = canvas.AddComponent<Rating>();
     rating.ratingDelay = tuning.ratingDelay;
     GameObject& box = Cover(scene, canvas, "RatingBox", UiStyle::kDim);
-    GameObject& card = Picture(scene, box, "Card", kCenter, {900.0f, 640.0f}, {}, kCard).gameObject();
+    GameObject& card =
+        Picture(scene, box, "Card", kCenter, {900.0f, 640.0f}, {}, UiStyle::kCard).gameObject();
     Caption(scene, card, "Title", kTop, {840.0f, 110.0f}, {0.0f, -40.0f}, "Enjoying the game?",
             UiStyle::kFontTitle, UiAlign::Center, UiStyle::kText);
     for (int i = 0; i < 5; ++i) {
