@@ -9,13 +9,29 @@
 
 namespace {
 
+// A fresh folder under the system's temporary folder, removed with what is in it; `dir` is empty
+// when it could not be made.
+struct ScratchFolder {
+    std::string dir = (std::filesystem::temp_directory_path() / "prefs-bench-XXXXXX").string();
+    ScratchFolder() {
+        if (mkdtemp(dir.data()) == nullptr) dir.clear();
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+};
+
 // One durable set into a store on disk, as the game does at every change of progress.
 void BM_PrefsSetInt(benchmark::State& state) {
-    std::string dir = (std::filesystem::temp_directory_path() / "prefs-bench-XXXXXX").string();
-    if (mkdtemp(dir.data()) == nullptr) {
+    const ScratchFolder scratch;
+    if (scratch.dir.empty()) {
         state.SkipWithError("cannot create a temporary folder");
         return;
     }
+    const std::string& dir = scratch.dir;
     std::string error;
     auto prefs = Preferences::Open(dir, &error);
     if (prefs == nullptr) {
@@ -28,20 +44,18 @@ void BM_PrefsSetInt(benchmark::State& state) {
             state.SkipWithError("SetInt failed");
         }
     }
-    prefs.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
 }
 BENCHMARK(BM_PrefsSetInt);
 
 // The frame's retry of a held set while another program keeps the write lock: what one frame
 // pays for a save it cannot write (a bounded wait, never the lock's whole length).
 void BM_PrefsRetryWhileLocked(benchmark::State& state) {
-    std::string dir = (std::filesystem::temp_directory_path() / "prefs-bench-XXXXXX").string();
-    if (mkdtemp(dir.data()) == nullptr) {
+    const ScratchFolder scratch;
+    if (scratch.dir.empty()) {
         state.SkipWithError("cannot create a temporary folder");
         return;
     }
+    const std::string& dir = scratch.dir;
     std::string error;
     auto prefs = Preferences::Open(dir, &error);
     sqlite3* other = nullptr;
@@ -61,9 +75,6 @@ void BM_PrefsRetryWhileLocked(benchmark::State& state) {
     }
     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(other);
-    prefs.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
 }
 BENCHMARK(BM_PrefsRetryWhileLocked)->Unit(benchmark::kMillisecond);
 
