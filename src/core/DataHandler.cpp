@@ -87,7 +87,7 @@ void DataHandler::GetPlayerData() {
             Log::Warning("PlayerDataString ignored (" + Log::Quote(why) + "): " + Log::Quote(stored));
         }
     }
-    if (!read) RebuildFromVehicles();
+    if (!read) RebuildRecord();
     if (PlayerHandler* player = PlayerHandler::Instance.get()) {
         player->currentFoodCapacity = pd.CurrentCarryingCapacityPlayer;
     } else {
@@ -97,7 +97,8 @@ void DataHandler::GetPlayerData() {
 
 // A lost record must not leave the courier on foot with a vehicle that can be neither used nor
 // bought again: the highest owned vehicle becomes current with the capacity its level gives.
-void DataHandler::RebuildFromVehicles() {
+// Without a vehicle the courier keeps the carrying levels bought on foot.
+void DataHandler::RebuildRecord() {
     for (int slot = 6; slot >= 1; --slot) {
         const int level = VehicleLevel(slot);
         if (level < 0) continue;
@@ -112,6 +113,12 @@ void DataHandler::RebuildFromVehicles() {
         Log::Warning("PlayerDataString rebuilt from vehicle slot " + std::to_string(slot));
         return;
     }
+    const int bought =
+        std::min(PlayerCapacityUpgradeInt.get(), static_cast<int>(carryingCapacityListPlayer.size()));
+    if (bought <= 0) return;
+    pd.CurrentCarryingCapacityPlayer =
+        DefaultPlayerCapacity + carryingCapacityListPlayer[static_cast<size_t>(bought - 1)].capacity;
+    Log::Warning("PlayerDataString rebuilt from carrying level " + std::to_string(bought));
 }
 
 void DataHandler::SavePlayerData() {

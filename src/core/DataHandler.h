@@ -77,7 +77,8 @@ private:
     // value inside, with a warning.
     void KeepSavedValuesInRange();
     void KeepRecordInRange();
-    void RebuildFromVehicles();
+    // A lost or unreadable record, from the owned vehicles or else the carrying levels.
+    void RebuildRecord();
     // The property of vehicle slot 1..6, or null.
     [[nodiscard]] static PrefInt DataHandler::*VehicleKey(int slot) noexcept;
 

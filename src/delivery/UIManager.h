@@ -107,7 +107,8 @@ public:
     void UpdateCoinText();
     void ShowAwesomeText();
     void CheckForUpdateAvailableOnDeliveryHub();
-    // After a purchase: both badges go down when the next carrying level is gone or too dear.
+    // After a purchase: both badges go down unless a carrying press would buy (on foot, a next
+    // level left and cash enough for it).
     void HideUpdateBadgesIfNothingAffordable();
     // Developer buttons, reached from the developer overlay only.
     void CheatCoinAdd();
@@ -169,6 +170,9 @@ private:
     void PressVehicle(int slot);
     void ShowVehicleRow(int slot);
     void MarkSuperseded(int slot);
+    // The counters of the currency a purchase was paid with, and the shop's, whose own watch
+    // follows the cash only.
+    void ShowTotalAfterPurchase(bool tips);
     Routine FillFromSavedState();
     void OpenBanner(const Ref<GameObject>& banner, bool AdManager::*flag);
     void WatchBanner();

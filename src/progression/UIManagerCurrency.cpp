@@ -92,14 +92,31 @@ void UIManager::CheckForUpdateAvailableOnDeliveryHub() {
     SetShown(gameplayShopScreen, true);
 }
 
+// A badge promises that a press buys: on a vehicle the carrying row refuses every press, however
+// much cash is left.
 void UIManager::HideUpdateBadgesIfNothingAffordable() {
     const DataHandler* data = DataHandler::Instance.get();
     if (!data) return;
     const int level = data->PlayerCapacityUpgradeInt;
+    const bool onFoot = data->pd.CurrentVehicle == 0;
     const bool left = level >= 0 && level < static_cast<int>(data->carryingCapacityListPlayer.size());
-    if (left && data->Cash >= data->carryingCapacityListPlayer[static_cast<size_t>(level)].prise) return;
+    if (onFoot && left && data->Cash >= data->carryingCapacityListPlayer[static_cast<size_t>(level)].prise)
+        return;
     SetShown(updateAvailableDeliveryHub, false);
     SetShown(updateAvailableDeliveryHubButtonCapacity, false);
+}
+
+void UIManager::ShowTotalAfterPurchase(bool tips) {
+    const DataHandler* data = DataHandler::Instance.get();
+    if (!data) return;
+    if (tips) {
+        Write(totalTipText, data->Tip);
+        Write(totalTipTextUpgradeScreen, data->Tip);
+    } else {
+        Write(totalCashText, data->Cash);
+        Write(totalCashTextUpgradeScreen, data->Cash);
+    }
+    WriteShopCounters(data->Cash, data->Tip);
 }
 
 void UIManager::CheatCoinAdd() {

@@ -166,14 +166,7 @@ void UIManager::PressVehicle(int slot) {
             HideUpdateBadgesIfNothingAffordable();
         }
     }
-    const std::string amount = std::to_string(money.get());
-    if (s.currency == &DataHandler::Cash) {
-        Write(totalCashText, amount);
-        Write(totalCashTextUpgradeScreen, amount);
-    } else {
-        Write(totalTipText, amount);
-        Write(totalTipTextUpgradeScreen, amount);
-    }
+    ShowTotalAfterPurchase(s.currency == &DataHandler::Tip);
     CheckForUpdateAvailableOnDeliveryHub();
     if (VibrationManager* vibration = VibrationManager::instance.get()) vibration->OnButton();
 }

@@ -175,14 +175,7 @@ void UIManager::BuyUpgrade(int index) {
         money -= table[static_cast<size_t>(bought)].prise;
         if (row.logs) Log::Info(std::to_string(bought + 1) + " <= " + std::to_string(count));
         ShowUpgradeRow(index);
-        const std::string amount = std::to_string(money.get());
-        if (row.currency == &DataHandler::Cash) {
-            Write(totalCashText, amount);
-            Write(totalCashTextUpgradeScreen, amount);
-        } else {
-            Write(totalTipText, amount);
-            Write(totalTipTextUpgradeScreen, amount);
-        }
+        ShowTotalAfterPurchase(row.currency == &DataHandler::Tip);
         if (static_cast<Row>(index) == Row::Carrying && bought + 1 < count && updateAvailableDeliveryHub &&
             updateAvailableDeliveryHub->activeSelf()) {
             SetShown(updateAvailableDeliveryHub, false);

@@ -227,17 +227,20 @@ TEST(HubIntroTest, BadgesGoDownAfterAPurchaseThatLeavesNothingAffordable) {
         const char* name;
         int level;
         int cash;
+        int vehicle;
         bool badges;
     };
     const Case cases[] = {
-        {"next level affordable", 1, 80, true},
-        {"next level too dear", 1, 79, false},
-        {"last level bought", 2, 1000, false},
+        {"next level affordable", 1, 80, 0, true},
+        {"next level too dear", 1, 79, 0, false},
+        {"last level bought", 2, 1000, 0, false},
+        {"on a vehicle the row refuses", 1, 1000, 2, false},
     };
     for (const Case& c : cases) {
         HubIntro f;
         f.data.PlayerCapacityUpgradeInt = c.level;
         f.data.Cash = c.cash;
+        f.data.pd.CurrentVehicle = c.vehicle;
         f.ui.HideUpdateBadgesIfNothingAffordable();
         f.Expect(true, c.badges, c.name);
     }

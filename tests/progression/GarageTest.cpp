@@ -169,12 +169,13 @@ TEST_F(Garage, UnlockDuringASpeedUpWaitsForItsEndToChangeTheBody) {
 
 namespace {
 
-// A purchase that leaves nothing affordable takes both update badges down, a vehicle unlock too;
-// one that leaves the next carrying level affordable keeps them.
-TEST_F(Garage, APurchaseThatLeavesNothingAffordableHidesBothBadges) {
+// A badge shows only where a press would buy. A vehicle unlock retires the carrying row, which
+// then refuses every press, so both badges go down whatever cash the unlock leaves.
+TEST_F(Garage, AVehicleUnlockHidesBothBadgesWhateverCashIsLeft) {
     const int nextCarrying = data().carryingCapacityListPlayer.at(0).prise;
     data().IntroUpgrade = 1;  // the hub intro is over: only the purchase itself can hide them
-    for (const int spare : {0, nextCarrying}) {
+    for (const int spare : {0, nextCarrying, 100 * nextCarrying}) {
+        SCOPED_TRACE("spare " + std::to_string(spare));
         data().SetVehicleLevel(3, -1);
         data().pd.CurrentVehicle = 0;
         ASSERT_TRUE(ui().updateAvailableDeliveryHub && ui().updateAvailableDeliveryHubButtonCapacity);
@@ -183,10 +184,13 @@ TEST_F(Garage, APurchaseThatLeavesNothingAffordableHidesBothBadges) {
         data().Cash = vehicle(3).unlockCost + spare;
         Press("ScooterUpgradeButton");
         ASSERT_EQ(data().pd.CurrentVehicle, 3);
-        const bool affordable = spare > 0;
-        EXPECT_EQ(ui().updateAvailableDeliveryHub->activeSelf(), affordable) << "spare " << spare;
-        EXPECT_EQ(ui().updateAvailableDeliveryHubButtonCapacity->activeSelf(), affordable)
-            << "spare " << spare;
+        EXPECT_FALSE(ui().updateAvailableDeliveryHub->activeSelf());
+        EXPECT_FALSE(ui().updateAvailableDeliveryHubButtonCapacity->activeSelf());
+        ASSERT_TRUE(Click("PlayerContainsButton"));
+        Press("CarryingCapacityUpgradeButton");
+        EXPECT_EQ(toast(), "Max Upgraded!") << "the row the badge would point at";
+        EXPECT_EQ(data().Cash, spare);
+        ASSERT_TRUE(Click("VehicleContainsButton"));
     }
 }
 

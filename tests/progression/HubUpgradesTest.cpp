@@ -4,6 +4,8 @@
 
 #include "presentation/UiStyle.h"
 #include "progression/HubFixture.h"
+#include "staff/StaffEmploye.h"
+#include "staff/StaffHandler.h"
 
 namespace {
 
@@ -121,6 +123,37 @@ TEST_F(HubUpgrades, EveryRowPaysWithItsOwnCurrencyOnly) {
     }
 }
 
+// Every tip purchase shows the tips left on all three tip counters, the shop's too: the shop's
+// own watch looks at the cash only, which a tip purchase leaves as it was.
+TEST_F(HubUpgrades, TipPurchasesRefreshEveryTipCounterTheShopsToo) {
+    struct Case {
+        const char* button;
+        const char* tab;
+        Table table;  // null: the bike, priced by its unlock
+    };
+    const Case cases[] = {
+        {"CountDownCapacityUpgradeButton", "PlayerContainsButton", &UpgradeTables::countDownListPlayer},
+        {"CountDownStaffUpgradeButton", "StaffContainsButton", &UpgradeTables::countDownListStaff},
+        {"BikeUpgradeButton", "VehicleContainsButton", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        if (c.table) data().*c.table = {{3, 40}};
+        const int price = c.table ? 40 : data().vehicleClass.at(3).unlockCost;
+        data().Tip = price + 7;
+        data().Cash = 500;
+        ui().UpdateCoinText();  // every counter, the shop's too, shows the totals before the press
+        Open(c.tab);
+        Press(c.button);
+        ASSERT_EQ(data().Tip, 7);
+        city.Run(0.1f);
+        EXPECT_EQ(text(ui().totalTipText), "7");
+        EXPECT_EQ(text(ui().totalTipTextUpgradeScreen), "7");
+        EXPECT_EQ(text(ui().offers.totalTipTextShopScreen), "7");
+        ASSERT_TRUE(Click("DilevryHubBackButton"));
+    }
+}
+
 TEST_F(HubUpgrades, CarryingRowOnAVehicleSaysMaxAndChargesNothing) {
     const RowCase& r = kRows[0];
     Given(r, {{2, 50}, {4, 150}});
@@ -134,14 +167,18 @@ TEST_F(HubUpgrades, CarryingRowOnAVehicleSaysMaxAndChargesNothing) {
     EXPECT_EQ(data().PlayerCapacityUpgradeInt, 0);
 }
 
+// Each hire walks into the city with the press itself, not at the next start of the game.
 TEST_F(HubUpgrades, EachStaffLevelHiresAtOnce) {
     const RowCase& r = kRows[3];
     Given(r, {{1, 10}, {2, 10}, {3, 10}});
+    city.Run(StaffHandler::kStartWait * 2.0f);  // the roster has found its blocks
     data().Cash = 100;
     Open(r.tab);
     for (int level = 1; level <= 3; ++level) {
         Press(r.button);
         EXPECT_EQ(data().CurrentEmployeeListStaff, level);
+        EXPECT_EQ(StaffHandler::inst->employees().size(), static_cast<size_t>(level)) << "at once";
+        EXPECT_EQ(city.scene.FindObjectsOfType<StaffEmploye>().size(), static_cast<size_t>(level));
     }
     ExpectLabels(r, "MAX", "", "MAX");
 }

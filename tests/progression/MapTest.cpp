@@ -8,7 +8,11 @@
 #include "delivery/BlockHandler.h"
 #include "delivery/CourierFixture.h"
 #include "delivery/Customer.h"
+#include "delivery/UIManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiEventSystem.h"
 #include "progression/MapHandler.h"
+#include "world/CityTestScene.h"
 
 namespace {
 
@@ -121,6 +125,41 @@ TEST(MapScreen, TheFirstOpeningDropsTheHintForGood) {
         EXPECT_TRUE(f.ui().mapScreen->activeSelf()) << opening;
         f.ui().MapCloseButtonClick();
         EXPECT_FALSE(f.ui().mapScreen->activeSelf()) << opening;
+    }
+}
+
+// A save with districts bought up to N, a game start, the map button: every bought district shows
+// open on the map (no lock, its picture and foods drawn), every later one stays locked.
+TEST(MapScreen, EveryBoughtDistrictShowsOpenWhenTheMapOpens) {
+    struct District {
+        int number;
+        Ref<GameObject> MapHandler::*lock;
+        Ref<Image> MapHandler::*image;
+        Ref<GameObject> MapHandler::*foods;
+    };
+    const District districts[] = {
+        {2, &MapHandler::lock2Obj, &MapHandler::unlock2Img, &MapHandler::Block2Foods},
+        {3, &MapHandler::lock3Obj, &MapHandler::unlock3Img, &MapHandler::Block3Foods},
+        {4, &MapHandler::lock4Obj, &MapHandler::unlock4Img, &MapHandler::Block4Foods},
+        {5, &MapHandler::lock5Obj, &MapHandler::unlock5Img, &MapHandler::Block5Foods},
+        {6, &MapHandler::lock6Obj, &MapHandler::unlock6Img, &MapHandler::Block6Foods},
+    };
+    for (const District& bought : districts) {
+        SCOPED_TRACE("bought up to district " + std::to_string(bought.number));
+        CityTest::CityScene city;
+        city.prefs->SetInt("UnlockCityCount", bought.number - 1);  // 0 is district 1.1
+        ASSERT_TRUE(city.Load(CityTest::FixtureFiles()).ok);
+        city.Run(1.0f);
+        ASSERT_TRUE(city.scene.Service<UiEventSystem>()->ClickByName("MapButtonClick"));
+        ASSERT_TRUE(UIManager::Instance->mapScreen->activeSelf());
+        const MapHandler& map = *MapHandler::inst;
+        for (const District& d : districts) {
+            const bool open = d.number <= bought.number;
+            ASSERT_TRUE(map.*d.lock && map.*d.image && map.*d.foods) << d.number;
+            EXPECT_EQ((map.*d.lock)->activeInHierarchy(), !open) << "lock of district " << d.number;
+            EXPECT_EQ((map.*d.image)->enabled(), open) << "picture of district " << d.number;
+            EXPECT_EQ((map.*d.foods)->activeInHierarchy(), open) << "foods of district " << d.number;
+        }
     }
 }
 

@@ -71,23 +71,33 @@ TEST(PurchaseSave, RowsAndSupersededMarksComeBackAsTheyWereLeft) {
     EXPECT_FLOAT_EQ(PlayerHandler::Instance->moveSpeed, 0.21f);
 }
 
-// A record that is gone or unreadable must not strand the player on foot with a vehicle owned.
-TEST(PurchaseSave, LostRecordIsRebuiltFromTheHighestOwnedVehicle) {
+// A record that is gone or unreadable must not strand the player on foot with a vehicle owned,
+// nor take back the carrying levels bought on foot.
+TEST(PurchaseSave, LostRecordIsRebuiltFromTheHighestOwnedVehicleOrTheCarryingLevels) {
     struct Case {
         const char* record;
-        int skateboard, car;  // stored levels
+        int carrying, skateboard, car;  // stored levels
         int vehicle, capacity;
     };
-    // The fixture's skateboard: default 6, levels +2, +4; its car: default 10, levels +2, +4.
-    for (const Case c : {Case{"", 1, -1, 1, 8}, Case{"{not json", 2, 0, 5, 10}, Case{"", 0, 2, 5, 14},
-                         Case{"", -1, -1, 0, 5}}) {
+    // The fixture's carrying rows: +2, +4, +6 on foot's 5; its skateboard: default 6, levels +2,
+    // +4; its car: default 10, levels +2, +4.
+    const Case cases[] =
+        {
+            {"", 0, 1, -1, 1, 8},  {"{not json", 0, 2, 0, 5, 10}, {"", 0, 0, 2, 5, 14},
+            {"", 0, -1, -1, 0, 5}, {"", 2, -1, -1, 0, 9},         {"{not json", 3, -1, -1, 0, 11},
+            {"", 2, 1, -1, 1, 8},  // a vehicle retired the on-foot levels
+        };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("record '") + c.record + "' carrying " + std::to_string(c.carrying) +
+                     " skateboard " + std::to_string(c.skateboard) + " car " + std::to_string(c.car));
         auto prefs = Preferences::OpenInMemory();
         if (*c.record) prefs->SetString("PlayerDataString", c.record);
+        prefs->SetInt("PlayerCapacityUpgradeInt", c.carrying);
         prefs->SetInt("CurrentVehiclesSkateBoard", c.skateboard);
         prefs->SetInt("CurrentVehiclesCar", c.car);
         Launch game(*prefs);
-        EXPECT_EQ(DataHandler::Instance->pd.CurrentVehicle, c.vehicle) << c.record << " " << c.car;
-        EXPECT_EQ(PlayerHandler::Instance->currentFoodCapacity, c.capacity) << c.record << " " << c.car;
+        EXPECT_EQ(DataHandler::Instance->pd.CurrentVehicle, c.vehicle);
+        EXPECT_EQ(PlayerHandler::Instance->currentFoodCapacity, c.capacity);
     }
 }
 

@@ -180,6 +180,24 @@ TEST_F(Offers, AutoRefillFillsUpToThreeOrdersFromTheRightEndOfTheRestaurantList)
     EXPECT_TRUE(offers().btnAutoRefillAd->activeSelf()) << "and leaves the button";
 }
 
+// Two carried orders are not "more than two": the press plays the ad and its grant tops the
+// orders up to three.
+TEST_F(Offers, AutoRefillWithTwoOrdersCarriedFillsTheThird) {
+    Run(2.0f);  // the ad network is up and has its first ad loaded
+    Restaurants(6).back()->CreateFood(false);
+    Restaurants(5).back()->CreateFood(false);
+    ASSERT_EQ(Carried(), (std::vector<FoodType>{FoodType::Ramen, FoodType::Pizza}));
+    world().allUnlockBlockRestaurants = Restaurants(3);
+    offers().btnAutoRefillAd->SetActive(true);
+    ASSERT_TRUE(Press("AutoRefillAdHomeClick"));
+    ASSERT_TRUE(Press("AutoRefillAdBtnClick"));
+    ASSERT_TRUE(ads().rewardedAutorefill) << "the ad is asked for";
+    for (int frame = 0; frame < 600 && ads().rewardedAutorefill; ++frame) Run(kFrame);
+    ASSERT_FALSE(ads().rewardedAutorefill) << "granted within 10 s";
+    EXPECT_EQ(Carried(), (std::vector<FoodType>{FoodType::Ramen, FoodType::Pizza, FoodType::HotDog}));
+    EXPECT_FALSE(offers().btnAutoRefillAd->activeSelf()) << "taken: the offer goes for its time";
+}
+
 TEST_F(Offers, TheRefillButtonReturnsWhenItsTimeRunsOut) {
     world().allUnlockBlockRestaurants = Restaurants(1);
     ui().AutoRefillRewardSuccess();
