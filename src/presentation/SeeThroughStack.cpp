@@ -56,12 +56,13 @@ bool SeeThroughStack::CoversACustomer(const StackHandler& stack) const {
 // The ring's middle and four points of its rim, and the middle of the figure.
 bool SeeThroughStack::Covers(const StackHandler& stack, const Customer& customer) const {
     const glm::vec3 ring = customer.circleVfx->transform().position();
-    const std::array<glm::vec3, 6> points{ring,
-                                          ring + glm::vec3(kRingRadius, 0.0f, 0.0f),
-                                          ring - glm::vec3(kRingRadius, 0.0f, 0.0f),
-                                          ring + glm::vec3(0.0f, 0.0f, kRingRadius),
-                                          ring - glm::vec3(0.0f, 0.0f, kRingRadius),
-                                          customer.transform().position() + glm::vec3(0.0f, kFigureHeight, 0.0f)};
+    const std::array<glm::vec3, 6> points{
+        ring,
+        ring + glm::vec3(kRingRadius, 0.0f, 0.0f),
+        ring - glm::vec3(kRingRadius, 0.0f, 0.0f),
+        ring + glm::vec3(0.0f, 0.0f, kRingRadius),
+        ring - glm::vec3(0.0f, 0.0f, kRingRadius),
+        customer.transform().position() + glm::vec3(0.0f, kFigureHeight, 0.0f)};
     const glm::vec3 eye = transform().position();
     for (const StackBoxeClass& b : stack.allBoxes) {
         if (!b.go || !b.go->activeInHierarchy()) continue;

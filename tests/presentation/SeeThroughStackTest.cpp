@@ -90,7 +90,9 @@ TEST_F(Stack, FadesOnlyWhileItStandsBetweenTheCameraAndAWaitingCustomer) {
         const std::vector<GameObject*> boxes = StackBoxes();
         EXPECT_EQ(SeeThrough(boxes), c.fades ? static_cast<int>(boxes.size()) : 0);
         for (GameObject* box : boxes) {
-            if (c.fades) EXPECT_FALSE(box->GetComponent<MeshRenderer>()->outline) << "the outline still hides it";
+            if (c.fades) {
+                EXPECT_FALSE(box->GetComponent<MeshRenderer>()->outline) << "the outline still hides it";
+            }
         }
     }
 }
