@@ -59,6 +59,13 @@ nlohmann::json State(const TempFolder& dir, const std::string& dump) {
     return nlohmann::json::parse(dir.Read(dump), nullptr, false);
 }
 
+// Writes `script` into `file` and plays it in a window on `display`, on a save in "data".
+GameResult PlayScript(const TempFolder& dir, const std::string& file, const std::string& script,
+                      const std::vector<std::string>& display) {
+    dir.Write(file, std::string(kPastTheSplash) + script);
+    return GameProcess::Run({"--data-dir", "data", "--seed", "3", "--script", file}, dir.path(), display);
+}
+
 glm::vec3 CourierAt(const TempFolder& dir, const std::string& dump) {
     const nlohmann::json state = State(dir, dump);
     const nlohmann::json& at = state.at("player").at("position");
@@ -156,13 +163,12 @@ TEST(WindowedRun, TheFirstDeliveryShowsTheCarriedOrderTheBubbleAndThePay) {
     TempFolder dir;
     // In the pickup area before the first load is ready, once it is handed over (the tutorial's
     // customer appears with it), and after walking into that customer.
-    dir.Write("deliver.txt",
-              std::string(kPastTheSplash) +
-                  "goto-object HotDogStand/PickupArea 30\nscreenshot waiting.png\n"
-                  "wait 2.5\nscreenshot carrying.png\ndump carrying.json\n"
-                  "goto-object HotDogStand/CustomerSpot 30\nwait 2.5\nscreenshot paid.png\ndump paid.json\n");
-    const GameResult run = GameProcess::Run({"--data-dir", "data", "--seed", "3", "--script", "deliver.txt"},
-                                            dir.path(), display);
+    const GameResult run =
+        PlayScript(dir, "deliver.txt",
+                   "goto-object HotDogStand/PickupArea 30\nscreenshot waiting.png\n"
+                   "wait 2.5\nscreenshot carrying.png\ndump carrying.json\n"
+                   "goto-object HotDogStand/CustomerSpot 30\nwait 2.5\nscreenshot paid.png\ndump paid.json\n",
+                   display);
     ASSERT_EQ(run.status, 0) << run.err;
     const nlohmann::json carrying = State(dir, "carrying.json");
     const nlohmann::json paid = State(dir, "paid.json");
@@ -201,13 +207,11 @@ TEST(WindowedRun, TheAutoRefillsRefusalIsReadOverItsPanel) {
         ASSERT_TRUE(prefs->SetInt("UnlockCityCount", 1));  // the offer buttons are up
         ASSERT_TRUE(prefs->SetInt("ShowCustomerTutorial", 5));
     }
-    dir.Write("refill.txt",
-              std::string(kPastTheSplash) +
-                  "goto-object HotDogStand/PickupArea 30\nwait 7\n"
-                  "press AutoRefillAdHomeClick\nwait 0.3\npress AutoRefillAdBtnClick\nwait 0.6\n"
-                  "screenshot refused.png\ndump refused.json\nquit\n");
-    const GameResult run = GameProcess::Run({"--data-dir", "data", "--seed", "3", "--script", "refill.txt"},
-                                            dir.path(), display);
+    const GameResult run = PlayScript(dir, "refill.txt",
+                                      "goto-object HotDogStand/PickupArea 30\nwait 7\n"
+                                      "press AutoRefillAdHomeClick\nwait 0.3\npress AutoRefillAdBtnClick\n"
+                                      "wait 0.6\nscreenshot refused.png\ndump refused.json\nquit\n",
+                                      display);
     ASSERT_EQ(run.status, 0) << run.err;
     const nlohmann::json refused = State(dir, "refused.json");
     ASSERT_GE(refused.at("carried").size(), 3u) << refused.dump();
