@@ -5,10 +5,11 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
+#include "core/GameManager.h"
+#include "delivery/BlockHandler.h"
 #include "delivery/Customer.h"
 #include "delivery/PlayerHandler.h"
 #include "delivery/StackHandler.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/MeshRenderer.h"
 
@@ -43,12 +44,19 @@ StackHandler* SeeThroughStack::ShownStack() {
 
 bool SeeThroughStack::CoversACustomer(const StackHandler& stack) const {
     if (stack.allBoxes.empty()) return false;
+    const GameManager* world = GameManager::Instance.get();
+    if (world == nullptr) return false;
     const glm::vec2 courier = Ground(stack.transform().position());
-    for (const Customer* customer : scene().FindObjectsOfType<Customer>()) {
-        if (customer->isFoodDelivered || !customer->isForPlayer) continue;
-        if (!customer->circleVfx || !customer->circleVfx->activeInHierarchy()) continue;
-        if (glm::distance(Ground(customer->transform().position()), courier) > nearDistance) continue;
-        if (Covers(stack, *customer)) return true;
+    // The blocks list every customer placed for the courier; staff customers show no ring.
+    for (const Ref<BlockHandler>& block : world->allUnlockBlocks) {
+        if (!block) continue;
+        for (const Ref<GameObject>& figure : block->allCreatedCustomers) {
+            const Customer* customer = figure ? figure->GetComponent<Customer>() : nullptr;
+            if (customer == nullptr || customer->isFoodDelivered || !customer->isForPlayer) continue;
+            if (!customer->circleVfx || !customer->circleVfx->activeInHierarchy()) continue;
+            if (glm::distance(Ground(customer->transform().position()), courier) > nearDistance) continue;
+            if (Covers(stack, *customer)) return true;
+        }
     }
     return false;
 }

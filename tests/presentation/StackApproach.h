@@ -65,4 +65,3 @@ struct StackApproach : ::testing::Test {
         return out;
     }
 };
-

@@ -40,7 +40,8 @@ struct StackDrawn : StackApproach {
         const glm::vec3 centre = customer->circleVfx->transform().position();
         for (int step = 0; step < 72; ++step) {
             const float a = glm::radians(5.0f * static_cast<float>(step));
-            const glm::vec4 clip = view->worldToClip * glm::vec4(centre + glm::vec3(std::cos(a), 0.02f, std::sin(a)), 1);
+            const glm::vec4 clip =
+                view->worldToClip * glm::vec4(centre + glm::vec3(std::cos(a), 0.02f, std::sin(a)), 1);
             if (clip.w <= 0.0f) continue;
             const glm::vec2 ndc = glm::vec2(clip) / clip.w;
             const glm::ivec2 p((ndc.x + 1.0f) * 0.5f * kSize.x, (1.0f - ndc.y) * 0.5f * kSize.y);
