@@ -70,7 +70,10 @@ void MapHandler::Update() {
 void MapHandler::PlacePlayerIcon() {
     const PlayerHandler* player = PlayerHandler::Instance.get();
     if (!player || !playerIcon) return;
-    const glm::vec3 p = player->transform().localPosition();
+    // Counted from the start point, as every other icon is, so that the authored start point at
+    // the city's far corner turns the map to face the way the camera sees the street.
+    const glm::vec3 s = startpoint ? startpoint->position() : glm::vec3(0.0f);
+    const glm::vec3 p = player->transform().localPosition() - s;
     playerIcon->anchoredPosition = {xDiff * std::abs(p.z), -(std::abs(p.x) * yDiff)};
 }
 

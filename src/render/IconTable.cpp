@@ -198,6 +198,62 @@ void Vehicle(P& p) {
     p.Circle(0.76f, 0.24f, 0.05f);
 }
 
+// The vehicles face right; their tyres are dark discs with a light hub.
+void Tyres(P& p, std::initializer_list<glm::vec2> hubs, float radius) {
+    for (const glm::vec2 hub : hubs) p.Color(0.18f, 0.18f, 0.2f).Circle(hub.x, hub.y, radius);
+    for (const glm::vec2 hub : hubs) p.Color(0.7f, 0.72f, 0.76f).Circle(hub.x, hub.y, radius * 0.4f);
+}
+
+void Skateboard(P& p) {
+    p.Color(0.9f, 0.45f, 0.2f).Round(0.06f, 0.36f, 0.94f, 0.48f, 0.06f);
+    p.Color(0.55f, 0.58f, 0.62f).Rect(0.2f, 0.28f, 0.32f, 0.36f);
+    p.Rect(0.68f, 0.28f, 0.8f, 0.36f);
+    Tyres(p, {{0.22f, 0.22f}, {0.3f, 0.22f}, {0.7f, 0.22f}, {0.78f, 0.22f}}, 0.07f);
+}
+
+void Motorcycle(P& p) {
+    p.Color(0.85f, 0.2f, 0.2f).Convex({{0.24f, 0.3f}, {0.76f, 0.3f}, {0.66f, 0.56f}, {0.3f, 0.56f}});
+    p.Color(0.18f, 0.18f, 0.2f).Round(0.14f, 0.54f, 0.5f, 0.62f, 0.04f);
+    p.Color(0.55f, 0.58f, 0.62f).Line({0.8f, 0.22f}, {0.7f, 0.7f}, 0.05f);
+    p.Line({0.62f, 0.72f}, {0.8f, 0.72f}, 0.05f);
+    p.Color(1.0f, 0.9f, 0.4f).Circle(0.8f, 0.56f, 0.05f);
+    Tyres(p, {{0.2f, 0.22f}, {0.8f, 0.22f}}, 0.17f);
+}
+
+void Scooter(P& p) {
+    p.Color(0.3f, 0.65f, 0.9f).Round(0.18f, 0.2f, 0.76f, 0.3f, 0.04f);
+    p.Convex({{0.14f, 0.26f}, {0.44f, 0.26f}, {0.42f, 0.5f}, {0.18f, 0.5f}});
+    p.Color(0.18f, 0.18f, 0.2f).Round(0.16f, 0.5f, 0.44f, 0.56f, 0.03f);
+    p.Color(0.3f, 0.65f, 0.9f).Line({0.74f, 0.26f}, {0.7f, 0.8f}, 0.07f);
+    p.Color(0.55f, 0.58f, 0.62f).Line({0.6f, 0.82f}, {0.82f, 0.82f}, 0.05f);
+    Tyres(p, {{0.22f, 0.16f}, {0.78f, 0.16f}}, 0.11f);
+}
+
+void Bicycle(P& p) {
+    p.Color(0.18f, 0.18f, 0.2f).Arc(0.24f, 0.3f, 0.15f, 0.2f, 0.0f, 360.0f);
+    p.Arc(0.76f, 0.3f, 0.15f, 0.2f, 0.0f, 360.0f);
+    p.Color(0.3f, 0.7f, 0.35f).Polyline({{0.24f, 0.3f}, {0.46f, 0.3f}, {0.36f, 0.6f}, {0.24f, 0.3f}}, 0.045f);
+    p.Polyline({{0.46f, 0.3f}, {0.68f, 0.6f}, {0.36f, 0.6f}}, 0.045f);
+    p.Line({0.76f, 0.3f}, {0.66f, 0.72f}, 0.045f);
+    p.Color(0.55f, 0.58f, 0.62f).Line({0.58f, 0.74f}, {0.76f, 0.74f}, 0.04f);
+    p.Color(0.18f, 0.18f, 0.2f).Round(0.26f, 0.64f, 0.44f, 0.7f, 0.03f);
+}
+
+void Car(P& p) {
+    p.Color(0.95f, 0.75f, 0.15f).Round(0.04f, 0.22f, 0.96f, 0.48f, 0.08f);
+    p.Convex({{0.24f, 0.46f}, {0.72f, 0.46f}, {0.62f, 0.7f}, {0.34f, 0.7f}});
+    p.Color(0.7f, 0.88f, 0.98f).Convex({{0.32f, 0.48f}, {0.64f, 0.48f}, {0.57f, 0.64f}, {0.38f, 0.64f}});
+    Tyres(p, {{0.24f, 0.2f}, {0.76f, 0.2f}}, 0.12f);
+}
+
+void Van(P& p) {
+    p.Color(0.95f, 0.95f, 0.95f).Round(0.04f, 0.2f, 0.7f, 0.84f, 0.05f);
+    p.Convex({{0.68f, 0.2f}, {0.96f, 0.2f}, {0.96f, 0.5f}, {0.86f, 0.68f}, {0.68f, 0.68f}});
+    p.Color(0.7f, 0.88f, 0.98f).Convex({{0.72f, 0.5f}, {0.9f, 0.5f}, {0.83f, 0.63f}, {0.72f, 0.63f}});
+    p.Color(0.78f, 0.56f, 0.34f).Rect(0.14f, 0.42f, 0.36f, 0.64f);
+    Tyres(p, {{0.22f, 0.18f}, {0.8f, 0.18f}}, 0.12f);
+}
+
 void CircleIcon(P& p) {
     p.Color(1.0f, 1.0f, 1.0f).WholeEllipse();
 }
@@ -216,14 +272,35 @@ struct Entry {
 
 // Panel is drawn apart (its corners are sized in pixels); None is the plain rect.
 constexpr std::array kDrawings{
-    Entry{UiIcon::HotDog, HotDog},     Entry{UiIcon::IceCream, IceCream}, Entry{UiIcon::Coffee, Coffee},
-    Entry{UiIcon::Tace, Taco},         Entry{UiIcon::Burger, Burger},     Entry{UiIcon::Pizza, Pizza},
-    Entry{UiIcon::Ramen, Ramen},       Entry{UiIcon::Cash, Cash},         Entry{UiIcon::Tip, Tip},
-    Entry{UiIcon::Map, Map},           Entry{UiIcon::Hub, Hub},           Entry{UiIcon::Settings, Settings},
-    Entry{UiIcon::Lock, Lock},         Entry{UiIcon::Close, Close},       Entry{UiIcon::Check, Check},
-    Entry{UiIcon::VideoAd, VideoAd},   Entry{UiIcon::Star, Star},         Entry{UiIcon::Box, Box},
-    Entry{UiIcon::Staff, Staff},       Entry{UiIcon::Speed, Speed},       Entry{UiIcon::Vehicle, Vehicle},
-    Entry{UiIcon::Circle, CircleIcon}, Entry{UiIcon::ArrowUp, ArrowUp},
+    Entry{UiIcon::HotDog, HotDog},
+    Entry{UiIcon::IceCream, IceCream},
+    Entry{UiIcon::Coffee, Coffee},
+    Entry{UiIcon::Tace, Taco},
+    Entry{UiIcon::Burger, Burger},
+    Entry{UiIcon::Pizza, Pizza},
+    Entry{UiIcon::Ramen, Ramen},
+    Entry{UiIcon::Cash, Cash},
+    Entry{UiIcon::Tip, Tip},
+    Entry{UiIcon::Map, Map},
+    Entry{UiIcon::Hub, Hub},
+    Entry{UiIcon::Settings, Settings},
+    Entry{UiIcon::Lock, Lock},
+    Entry{UiIcon::Close, Close},
+    Entry{UiIcon::Check, Check},
+    Entry{UiIcon::VideoAd, VideoAd},
+    Entry{UiIcon::Star, Star},
+    Entry{UiIcon::Box, Box},
+    Entry{UiIcon::Staff, Staff},
+    Entry{UiIcon::Speed, Speed},
+    Entry{UiIcon::Vehicle, Vehicle},
+    Entry{UiIcon::Circle, CircleIcon},
+    Entry{UiIcon::ArrowUp, ArrowUp},
+    Entry{UiIcon::Skateboard, Skateboard},
+    Entry{UiIcon::Motorcycle, Motorcycle},
+    Entry{UiIcon::Scooter, Scooter},
+    Entry{UiIcon::Bicycle, Bicycle},
+    Entry{UiIcon::Car, Car},
+    Entry{UiIcon::Van, Van},
 };
 
 static_assert(kDrawings.size() + 2 == kUiIconCount, "every icon but None and Panel has a drawing");

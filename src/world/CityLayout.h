@@ -98,12 +98,14 @@ struct CustomerKind {
     int quantity = 1;
 };
 
-// How the map screen draws the city: world z runs to the right, world x downwards, both
-// counted from `startpoint`, the way the courier's icon is placed.
+// How the map screen draws the city: distances along world z run to the right and along world x
+// downwards, both counted from `startpoint`, the way the courier's icon is placed. With the
+// start point at the city's far corner (largest x and z) the map faces the way the camera sees
+// the street: lower z to the right, lower x (nearer the camera) further down.
 struct CityMap {
     float xDiff = 1.0f;           // map units per world unit along world z [Limit: > 0]
     float yDiff = 1.0f;           // map units per world unit along world x [Limit: > 0]
-    glm::vec3 startpoint{0.0f};   // the world point at the map's origin
+    glm::vec3 startpoint{0.0f};   // the world point at the map's origin, the city's far corner
     glm::vec2 tile{1.0f};         // a district's drawn extent in world units, along x and z [Limit: > 0]
     float padding = 0.0f;         // map units of margin around the drawn city [Limit: >= 0]
     float contentY = -728.0f;     // where the scrolled content's bottom edge hangs [Limit: <= 0]

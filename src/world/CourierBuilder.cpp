@@ -15,6 +15,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "presentation/CameraFollower.h"
+#include "presentation/SeeThroughStack.h"
 #include "presentation/WheelRotater.h"
 #include "world/Layers.h"
 
@@ -103,6 +104,7 @@ void AddCamera(Scene& scene, GameObject& courier, const glm::vec3& spawn, const 
     // The follower's own offset is target minus camera; the focus offset is kept the same way.
     follower.offsetDummy = -layout.focusOffset.value_or(layout.cameraOffset);
     follower.lm = Layers::Mask(Layers::Walls);
+    cam.AddComponent<SeeThroughStack>();
 }
 
 }  // namespace

@@ -107,14 +107,18 @@ void BuildMapButton(Scene& scene, GameObject& canvas, UIManager& ui) {
 }
 
 // The toast slides within an area that starts under the counters and clips it, so it comes out
-// from under them and rests below them instead of over the amounts.
+// from under them and rests below them instead of over the amounts. It has a layer of its own
+// over every panel, banner and the advert card, so a refusal is read over the screen that asked
+// for it and not under its dim; only the splash covers it.
 void BuildToast(Scene& scene, GameObject& canvas) {
+    constexpr int kToastOrder = 70;  // the advert card's layer is 60, the rating prompt's 50
     constexpr float kBelowCounters = UiStyle::kMargin + UiStyle::kCounterHeight + UiStyle::kSpacing;
-    RectTransform& area =
-        Widget(scene, canvas, "ToastArea", kTop, {1000.0f, 300.0f}, {0.0f, -kBelowCounters});
+    GameObject& layer = LayerAbove(scene, canvas, "ToastCanvas", kToastOrder);
+    RectTransform& area = Widget(scene, layer, "ToastArea", kTop, {1000.0f, 300.0f}, {0.0f, -kBelowCounters});
     area.gameObject().AddComponent<RectMask>();
     Image& panel = Picture(scene, area.gameObject(), "Toast", kTop, {820.0f, 120.0f},
                            {0.0f, NotificationHandler::kHiddenY}, UiStyle::kPanel, UiIcon::None);
+    panel.raycastTarget = false;  // over a panel's buttons, a press still reaches them
     Text& text = FillCaption(scene, panel.gameObject(), "", UiStyle::kFontBody);
     panel.gameObject().SetActive(false);
     auto& notes = scene.CreateObject("NotificationHandler").AddComponent<NotificationHandler>();

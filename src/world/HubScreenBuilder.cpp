@@ -107,11 +107,12 @@ struct VehicleLabels {
     Ref<GameObject> order;
 };
 
-VehicleLabels VehicleRow(Scene& scene, GameObject& list, const std::string& title, UiIcon money,
+// `icon` pictures the body the row's purchase puts the courier on.
+VehicleLabels VehicleRow(Scene& scene, GameObject& list, const std::string& title, UiIcon icon, UiIcon money,
                          const std::string& handler, std::function<void()> onClick) {
     Image& row = Picture(scene, list, title, kTop, {kRowWidth, kRowHeight}, {}, UiStyle::kPanelLight);
     GameObject& r = row.gameObject();
-    Picture(scene, r, "Icon", kLeft, {110.0f, 110.0f}, {24.0f, 0.0f}, UiStyle::kButtonFace, UiIcon::Vehicle);
+    Picture(scene, r, "Icon", kLeft, {110.0f, 110.0f}, {24.0f, 0.0f}, UiStyle::kButtonFace, icon);
     Caption(scene, r, "Title", kTopLeft, {400.0f, 60.0f}, {150.0f, -18.0f}, title, UiStyle::kFontBody);
     VehicleLabels labels;
     labels.level = Ref<Text>(Caption(scene, r, "Level", kTopLeft, {150.0f, 50.0f}, {150.0f, -96.0f}, "LVL 0",
@@ -182,26 +183,31 @@ void BuildStaffTab(Scene& scene, GameObject& list, UIManager& ui) {
 
 void BuildVehicleTab(Scene& scene, GameObject& list, UIManager& ui) {
     GarageScreen& g = ui.garage;
-    const auto row = [&](const char* title, UiIcon money, const char* handler, void (UIManager::*press)()) {
-        return VehicleRow(scene, list, title, money, handler, [&ui, press] { (ui.*press)(); });
+    // Rows in slot order; each is named after the courier's body on that slot, which for the
+    // second slot is the motorcycle and for the fourth the bicycle with its spinning wheels.
+    const auto row = [&](const char* title, UiIcon icon, UiIcon money, const char* handler,
+                         void (UIManager::*press)()) {
+        return VehicleRow(scene, list, title, icon, money, handler, [&ui, press] { (ui.*press)(); });
     };
-    VehicleLabels v =
-        row("Skateboard", UiIcon::Cash, "SkateBoardUpgradeButton", &UIManager::SkateBoardUpgradeButton);
+    VehicleLabels v = row("Skateboard", UiIcon::Skateboard, UiIcon::Cash, "SkateBoardUpgradeButton",
+                          &UIManager::SkateBoardUpgradeButton);
     g.skateBoardLevelText = v.level, g.skateBoardCapacityText = v.capacity, g.skateBoardPriseText = v.price,
     g.skateBoardOrderObj = v.order, g.skateBoardUnlockText = v.unlock;
-    v = row("Bicycle", UiIcon::Cash, "MotorCycleUpgradeButton", &UIManager::MotorCycleUpgradeButton);
+    v = row("Motorcycle", UiIcon::Motorcycle, UiIcon::Cash, "MotorCycleUpgradeButton",
+            &UIManager::MotorCycleUpgradeButton);
     g.bicycleLevelText = v.level, g.bicycleCapacityText = v.capacity, g.bicyclePriseText = v.price,
     g.bicycleOrderObj = v.order, g.bicycleUnlockText = v.unlock;
-    v = row("Scooter", UiIcon::Cash, "ScooterUpgradeButton", &UIManager::ScooterUpgradeButton);
+    v = row("Scooter", UiIcon::Scooter, UiIcon::Cash, "ScooterUpgradeButton",
+            &UIManager::ScooterUpgradeButton);
     g.scooterLevelText = v.level, g.scooterCapacityText = v.capacity, g.scooterPriseText = v.price,
     g.scooterOrderObj = v.order, g.scooterUnlockText = v.unlock;
-    v = row("Motorbike", UiIcon::Tip, "BikeUpgradeButton", &UIManager::BikeUpgradeButton);
+    v = row("Bicycle", UiIcon::Bicycle, UiIcon::Tip, "BikeUpgradeButton", &UIManager::BikeUpgradeButton);
     g.bikeLevelText = v.level, g.bikeCapacityText = v.capacity, g.bikePriseText = v.price,
     g.bikeOrderObj = v.order, g.bikeUnlockText = v.unlock;
-    v = row("Car", UiIcon::Tip, "CarUpgradeButton", &UIManager::CarUpgradeButton);
+    v = row("Car", UiIcon::Car, UiIcon::Tip, "CarUpgradeButton", &UIManager::CarUpgradeButton);
     g.carLevelText = v.level, g.carCapacityText = v.capacity, g.carPriseText = v.price,
     g.carOrderObj = v.order, g.carUnlockText = v.unlock;
-    v = row("Van", UiIcon::Tip, "VanUpgradeButton", &UIManager::VanUpgradeButton);
+    v = row("Van", UiIcon::Van, UiIcon::Tip, "VanUpgradeButton", &UIManager::VanUpgradeButton);
     g.vanLevelText = v.level, g.vanCapacityText = v.capacity, g.vanPriseText = v.price,
     g.vanOrderObj = v.order, g.vanUnlockText = v.unlock;
 }

@@ -20,6 +20,7 @@
 #include "GameProcess.h"
 #include "PngImage.h"
 #include "TempFolder.h"
+#include "engine/prefs/Preferences.h"
 #include "presentation/UiStyle.h"
 
 namespace {
@@ -56,6 +57,13 @@ PngImage Picture(const TempFolder& dir, const std::string& name) {
 
 nlohmann::json State(const TempFolder& dir, const std::string& dump) {
     return nlohmann::json::parse(dir.Read(dump), nullptr, false);
+}
+
+// Writes `script` into `file` and plays it in a window on `display`, on a save in "data".
+GameResult PlayScript(const TempFolder& dir, const std::string& file, const std::string& script,
+                      const std::vector<std::string>& display) {
+    dir.Write(file, std::string(kPastTheSplash) + script);
+    return GameProcess::Run({"--data-dir", "data", "--seed", "3", "--script", file}, dir.path(), display);
 }
 
 glm::vec3 CourierAt(const TempFolder& dir, const std::string& dump) {
@@ -155,13 +163,12 @@ TEST(WindowedRun, TheFirstDeliveryShowsTheCarriedOrderTheBubbleAndThePay) {
     TempFolder dir;
     // In the pickup area before the first load is ready, once it is handed over (the tutorial's
     // customer appears with it), and after walking into that customer.
-    dir.Write("deliver.txt",
-              std::string(kPastTheSplash) +
-                  "goto-object HotDogStand/PickupArea 30\nscreenshot waiting.png\n"
-                  "wait 2.5\nscreenshot carrying.png\ndump carrying.json\n"
-                  "goto-object HotDogStand/CustomerSpot 30\nwait 2.5\nscreenshot paid.png\ndump paid.json\n");
-    const GameResult run = GameProcess::Run({"--data-dir", "data", "--seed", "3", "--script", "deliver.txt"},
-                                            dir.path(), display);
+    const GameResult run =
+        PlayScript(dir, "deliver.txt",
+                   "goto-object HotDogStand/PickupArea 30\nscreenshot waiting.png\n"
+                   "wait 2.5\nscreenshot carrying.png\ndump carrying.json\n"
+                   "goto-object HotDogStand/CustomerSpot 30\nwait 2.5\nscreenshot paid.png\ndump paid.json\n",
+                   display);
     ASSERT_EQ(run.status, 0) << run.err;
     const nlohmann::json carrying = State(dir, "carrying.json");
     const nlohmann::json paid = State(dir, "paid.json");
@@ -186,6 +193,41 @@ TEST(WindowedRun, TheFirstDeliveryShowsTheCarriedOrderTheBubbleAndThePay) {
     // The counter's amount is drawn anew: "0" became the customer's pay.
     EXPECT_GT(loaded.ChangedShare(after, CashAmount(loaded)), 0.02)
         << "paid, but the cash counter still shows " << carrying.at("cash");
+}
+
+// As found: with three orders carried, the auto refill's offer refuses its ad with a toast while
+// its panel dims the screen. The refusal's letters are drawn white over the dim, not greyed by it.
+TEST(WindowedRun, TheAutoRefillsRefusalIsReadOverItsPanel) {
+    const std::vector<std::string> display = VirtualDisplay();
+    if (display.empty()) GTEST_SKIP() << "xvfb-run is not installed, so the window cannot be tried here";
+    TempFolder dir;
+    {
+        const std::unique_ptr<Preferences> prefs = Preferences::Open(dir.path() / "data", nullptr);
+        ASSERT_NE(prefs, nullptr);
+        ASSERT_TRUE(prefs->SetInt("UnlockCityCount", 1));  // the offer buttons are up
+        ASSERT_TRUE(prefs->SetInt("ShowCustomerTutorial", 5));
+    }
+    const GameResult run = PlayScript(dir, "refill.txt",
+                                      "goto-object HotDogStand/PickupArea 30\nwait 7\n"
+                                      "press AutoRefillAdHomeClick\nwait 0.3\npress AutoRefillAdBtnClick\n"
+                                      "wait 0.6\nscreenshot refused.png\ndump refused.json\nquit\n",
+                                      display);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const nlohmann::json refused = State(dir, "refused.json");
+    ASSERT_GE(refused.at("carried").size(), 3u) << refused.dump();
+    ASSERT_TRUE(refused.at("ui").at("active").at("autoRefillPanel").get<bool>()) << refused.dump();
+    const nlohmann::json& toasts = refused.at("ui").at("toasts");
+    ASSERT_FALSE(toasts.empty());
+    ASSERT_EQ(toasts.back(), "You can pick max 3 type of food!");
+
+    // The toast rests under the counters, its line centred; the carried orders' light cards on the
+    // left stay out of this band.
+    const PngImage image = Picture(dir, "refused.png");
+    const float k = static_cast<float>(image.height()) / 1920.0f;
+    const float middle = 0.5f * static_cast<float>(image.width()) / k;
+    const PixelRect line =
+        OnScreen(image, middle - 250.0f, UiStyle::kMargin + UiStyle::kCounterHeight, 500.0f, 160.0f);
+    EXPECT_GT(image.ShareOf(line, UiStyle::kText, 24), 0.01) << "the refusal is greyed by the panel's dim";
 }
 
 // The courier's shirt, lit or seen through a faded building; neither the restaurants' pinks nor

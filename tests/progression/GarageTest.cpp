@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/Animator.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/UiIcon.h"
+#include "engine/ui/Image.h"
 #include "progression/HubFixture.h"
 
 namespace {
@@ -191,6 +194,55 @@ TEST_F(Garage, AVehicleUnlockHidesBothBadgesWhateverCashIsLeft) {
         EXPECT_EQ(toast(), "Max Upgraded!") << "the row the badge would point at";
         EXPECT_EQ(data().Cash, spare);
         ASSERT_TRUE(Click("VehicleContainsButton"));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The row a vehicle's buy button stands in, and one of its parts by name.
+GameObject* RowPart(GameObject& button, const std::string& name) {
+    Transform* row = button.transform().parent();
+    for (Transform* child : row ? row->children() : std::vector<Transform*>{}) {
+        if (child->gameObject().name == name) return &child->gameObject();
+    }
+    return nullptr;
+}
+
+// Each row names and pictures the body that its purchase puts the courier on, bought from the
+// lowest row up so that every purchase becomes the current vehicle.
+TEST_F(Garage, EachRowsNameAndIconMatchTheBodyItsPurchaseShows) {
+    struct Case {
+        const char* button;
+        const char* title;
+        UiIcon icon;
+        const char* body;  // the courier's mesh on that vehicle
+    };
+    const Case cases[] = {
+        {"SkateBoardUpgradeButton", "Skateboard", UiIcon::Skateboard, "skateboard"},
+        {"MotorCycleUpgradeButton", "Motorcycle", UiIcon::Motorcycle, "motorcycle"},
+        {"ScooterUpgradeButton", "Scooter", UiIcon::Scooter, "scooter"},
+        {"BikeUpgradeButton", "Bicycle", UiIcon::Bicycle, "bike"},
+        {"CarUpgradeButton", "Car", UiIcon::Car, "car"},
+        {"VanUpgradeButton", "Van", UiIcon::Van, "van"},
+    };
+    data().Cash = 100000;
+    data().Tip = 100000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        GameObject* button = city.scene.Find(c.button);
+        ASSERT_NE(button, nullptr);
+        GameObject* title = RowPart(*button, "Title");
+        GameObject* icon = RowPart(*button, "Icon");
+        ASSERT_TRUE(title && icon);
+        EXPECT_EQ(title->GetComponent<Text>()->text, c.title);
+        EXPECT_EQ(icon->GetComponent<Image>()->sprite.iconId, IconId(c.icon));
+        Press(c.button);
+        ASSERT_TRUE(player().activeChild);
+        const MeshRenderer* shown = player().activeChild->gameObject().GetComponent<MeshRenderer>();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->mesh, c.body);
     }
 }
 

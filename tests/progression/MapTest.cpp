@@ -51,6 +51,7 @@ struct Map : CourierFixture {
 
 TEST(MapScreen, TheCourierIconFoldsThePositionIntoOneQuadrantAndFollowsWhileTheMapShows) {
     Map f;
+    f.map.startpoint->SetPosition({0.0f, 0.0f, 0.0f});  // the icon counts from it, as the others do
     f.Courier(-10.0f, 20.0f);
     f.map.Init();
     EXPECT_EQ(f.map.playerIcon->anchoredPosition, glm::vec2(100.0f, -40.0f));

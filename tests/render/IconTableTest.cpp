@@ -40,11 +40,13 @@ int Differences(const std::vector<glm::vec4>& a, const std::vector<glm::vec4>& b
     return n;
 }
 
-constexpr std::array kNamed{UiIcon::HotDog,  UiIcon::IceCream, UiIcon::Coffee, UiIcon::Tace,  UiIcon::Burger,
-                            UiIcon::Pizza,   UiIcon::Ramen,    UiIcon::Cash,   UiIcon::Tip,   UiIcon::Map,
-                            UiIcon::Hub,     UiIcon::Settings, UiIcon::Lock,   UiIcon::Close, UiIcon::Check,
-                            UiIcon::VideoAd, UiIcon::Star,     UiIcon::Box,    UiIcon::Staff, UiIcon::Speed,
-                            UiIcon::Vehicle, UiIcon::ArrowUp};
+constexpr std::array kNamed{UiIcon::HotDog,  UiIcon::IceCream, UiIcon::Coffee,     UiIcon::Tace,
+                            UiIcon::Burger,  UiIcon::Pizza,    UiIcon::Ramen,      UiIcon::Cash,
+                            UiIcon::Tip,     UiIcon::Map,      UiIcon::Hub,        UiIcon::Settings,
+                            UiIcon::Lock,    UiIcon::Close,    UiIcon::Check,      UiIcon::VideoAd,
+                            UiIcon::Star,    UiIcon::Box,      UiIcon::Staff,      UiIcon::Speed,
+                            UiIcon::Vehicle, UiIcon::ArrowUp,  UiIcon::Skateboard, UiIcon::Motorcycle,
+                            UiIcon::Scooter, UiIcon::Bicycle,  UiIcon::Car,        UiIcon::Van};
 
 TEST(IconTable, EveryIconIsItsOwnPicture) {
     const UiRect square{{0.0f, 0.0f}, {240.0f, 240.0f}};

@@ -16,9 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRoot.h"
-#include "render/OffscreenContext.h"
-#include "render/PngWriter.h"
-#include "render/Renderer.h"
+#include "render/OffscreenRendering.h"
 
 namespace {
 
@@ -30,22 +28,10 @@ struct Pixel {
 
 class Rendering : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        std::string error;
-        context_ = OffscreenContext::Create(kSize, 0, &error);
-        if (!context_) {
-            why_ = "no GL 3.3 core context: " + error;
-            return;
-        }
-        renderer_ = std::make_unique<Renderer>();
-        if (!renderer_->Init(&error)) why_ = "the renderer did not start: " + error;
-    }
-    static void TearDownTestSuite() {
-        renderer_.reset();
-        context_.reset();
-    }
+    static void SetUpTestSuite() { gl_ = OffscreenRendering::Start(kSize); }
+    static void TearDownTestSuite() { gl_.reset(); }
     void SetUp() override {
-        if (!why_.empty()) GTEST_SKIP() << why_;
+        if (!gl_->why.empty()) GTEST_SKIP() << gl_->why;
         scene.Provide<UiRoot>(&root);
         GameObject& ground = scene.CreateObject("Ground");
         ground.transform().SetPosition({0, -0.5f, 0});
@@ -65,18 +51,7 @@ protected:
     }
 
     std::vector<unsigned char> Frame() {
-        context_->Bind();
-        renderer_->Render(scene, kSize);
-        context_->Resolve();
-        std::vector<unsigned char> pixels = renderer_->ReadPixels(kSize);
-        // Kept for a look when a case fails: COURIER_RENDER_TEST_PNG=folder.
-        if (const char* dir = std::getenv("COURIER_RENDER_TEST_PNG")) {
-            const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-            std::string error;
-            (void)PngWriter::Write(std::string(dir) + "/" + info->name() + ".png", kSize.x, kSize.y, pixels,
-                                   &error);
-        }
-        return pixels;
+        return gl_->Frame(scene, kSize, ::testing::UnitTest::GetInstance()->current_test_info()->name());
     }
 
     static Pixel At(const std::vector<unsigned char>& rgba, int x, int y) {
@@ -86,9 +61,7 @@ protected:
 
     Scene scene;
     UiRoot root;
-    static inline std::unique_ptr<OffscreenContext> context_;
-    static inline std::unique_ptr<Renderer> renderer_;
-    static inline std::string why_;
+    static inline std::unique_ptr<OffscreenRendering> gl_;
 };
 
 TEST_F(Rendering, TheFrameShowsTheSceneNotOneFlatColour) {
@@ -153,10 +126,10 @@ TEST_F(Rendering, ObjectsThatShareAMeshCostOneDrawCall) {
     };
     add(1);
     (void)Frame();
-    const RenderStats one = renderer_->stats();
+    const RenderStats one = gl_->renderer->stats();
     add(24);
     (void)Frame();
-    const RenderStats many = renderer_->stats();
+    const RenderStats many = gl_->renderer->stats();
     EXPECT_EQ(many.instances, one.instances + 24);
     EXPECT_EQ(many.drawCalls, one.drawCalls);
 }

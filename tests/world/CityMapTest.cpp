@@ -7,9 +7,13 @@
 #include <vector>
 
 #include "CityTestScene.h"
+#include "core/GameManager.h"
+#include "delivery/BlockHandler.h"
+#include "delivery/FactoryHandler.h"
 #include "delivery/PlayerHandler.h"
 #include "delivery/UIManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/graphics/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiEventSystem.h"
@@ -88,9 +92,9 @@ TEST(CityMap, TheDistrictsLieSideBySideAndScrollIntoViewInPortraitAndLandscape) 
             }
         }
 
-        // Along world z in buying order of the street: 1.1 first, then 1, then 2 to 6.
+        // Along world z as the camera sees the street, from the far end: 6 to 2, then 1, then 1.1.
         std::vector<UiRect> tiles;
-        for (const char* d : {"1.1", "1", "2", "3", "4", "5", "6"})
+        for (const char* d : {"6", "5", "4", "3", "2", "1", "1.1"})
             tiles.push_back(s.Rect(std::string("District") + d).ScreenRect());
         for (size_t i = 0; i < tiles.size(); ++i) {
             EXPECT_TRUE(Inside(tiles[i], content)) << i << " " << Show(tiles[i]);
@@ -103,8 +107,8 @@ TEST(CityMap, TheDistrictsLieSideBySideAndScrollIntoViewInPortraitAndLandscape) 
 
         const UiRect courier = map.playerIcon->ScreenRect();
         EXPECT_TRUE(Inside(courier, view)) << "the opening scroll shows the courier " << Show(courier);
-        EXPECT_TRUE(Overlap(courier, tiles[1])) << "the courier starts in district 1";
-        EXPECT_TRUE(Inside(map.block2Vip->GetComponent<RectTransform>()->ScreenRect(), tiles[2]));
+        EXPECT_TRUE(Overlap(courier, tiles[5])) << "the courier starts in district 1";
+        EXPECT_TRUE(Inside(map.block2Vip->GetComponent<RectTransform>()->ScreenRect(), tiles[4]));
         for (const Ref<GameObject>& cycle : map.allCyclesObjs) {
             const UiRect r = cycle->GetComponent<RectTransform>()->ScreenRect();
             bool onATile = false;
@@ -128,15 +132,68 @@ TEST(CityMap, TheDistrictsLieSideBySideAndScrollIntoViewInPortraitAndLandscape) 
         }
 
         scroll.ScrollTo(0.0f);
-        EXPECT_TRUE(Inside(s.Rect("District1.1").ScreenRect(), view)) << "scrolled to the start";
+        EXPECT_TRUE(Inside(s.Rect("District6").ScreenRect(), view)) << "scrolled to the start";
         scroll.ScrollTo(1.0e6f);
-        EXPECT_TRUE(Inside(s.Rect("District6").ScreenRect(), view)) << "scrolled to the end";
+        EXPECT_TRUE(Inside(s.Rect("District1.1").ScreenRect(), view)) << "scrolled to the end";
 
         // At the far end of the city the opening scroll still shows the courier.
         PlayerHandler::Instance->transform().SetLocalPosition({24.0f, 0.0f, 332.0f});
         map.Init();
         EXPECT_TRUE(Inside(map.playerIcon->ScreenRect(), view)) << Show(map.playerIcon->ScreenRect());
         PlayerHandler::Instance->transform().SetLocalPosition({28.5f, 0.0f, 86.0f});
+    }
+}
+
+// Where a world point shows from the game's camera: right and up on the screen, in the camera's
+// own axes divided by the depth, as a perspective projection places it.
+glm::vec2 OnStreet(const Transform& camera, glm::vec3 world) {
+    const glm::vec3 d = world - camera.position();
+    const float depth = glm::dot(d, camera.forward());
+    return glm::vec2(glm::dot(d, camera.right()), glm::dot(d, camera.up())) / depth;
+}
+
+// The map is read the way the street is seen from the camera: what lies left of something on
+// the screen lies left of it on the map, and what lies higher lies higher.
+TEST(CityMap, TheMapFacesTheWayTheStreetDoesFromTheCamera) {
+    CityMapScene s;
+    const Transform& camera = Camera::Main(s.scene)->transform();
+    const GameManager& world = *GameManager::Instance;
+    struct Place {
+        const char* onMap;
+        glm::vec3 world;
+    };
+    const auto restaurant = [&](const Ref<GameObject>& district, FoodType food) {
+        for (const Ref<FactoryHandler>& r : district->GetComponent<BlockHandler>()->allFactories) {
+            if (r->_foodType == food) return Place{r->gameObject().name.c_str(), r->transform().position()};
+        }
+        ADD_FAILURE() << "no restaurant of food " << static_cast<int>(food);
+        return Place{"", {}};
+    };
+    struct Pair {
+        const char* what;
+        Place a, b;
+    };
+    const Pair pairs[] = {
+        {"districts 1 and 2",
+         {"District1", world.city1Obj->transform().position()},
+         {"District2", world.city2Obj->transform().position()}},
+        {"districts 1.1 and 3",
+         {"District1.1", world.city1_1Obj->transform().position()},
+         {"District3", world.city3Obj->transform().position()}},
+        {"the hot-dog stand and the ice-cream parlour", restaurant(world.city1Obj, FoodType::HotDog),
+         restaurant(world.city1Obj, FoodType::IceCream)},
+    };
+    for (const Pair& p : pairs) {
+        SCOPED_TRACE(p.what);
+        const glm::vec2 street = OnStreet(camera, p.b.world) - OnStreet(camera, p.a.world);
+        const glm::vec2 map =
+            s.OnMap(p.b.onMap).ScreenRect().center() - s.OnMap(p.a.onMap).ScreenRect().center();
+        ASSERT_GT(std::abs(street.x), 0.01f) << "the pair must lie apart on the screen";
+        EXPECT_EQ(street.x > 0.0f, map.x > 0.0f) << "left and right are swapped on the map";
+        if (std::abs(street.y) > 0.01f) {
+            // The map's pixels count downwards, the camera's up axis upwards.
+            EXPECT_EQ(street.y > 0.0f, map.y < 0.0f) << "up and down are swapped on the map";
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 // The hub and the map open over the game screen: a refusal's toast, resting under the game's
-// counters, keeps clear of everything they show, in portrait and landscape windows.
+// counters, keeps clear of everything they show, in portrait and landscape windows, and draws
+// over every panel, banner and the advert card.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -7,11 +8,17 @@
 #include <vector>
 
 #include "CityTestScene.h"
+#include "delivery/FactoryHandler.h"
 #include "delivery/UIManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiRoot.h"
+#include "platform/LocalAdNetwork.h"
 #include "presentation/NotificationHandler.h"
+#include "rewards/OfflineIncomeHandler.h"
 
 namespace {
 
@@ -60,6 +67,98 @@ TEST(ScreensOverGame, TheRestingToastCoversNothingOfTheHubOrTheMap) {
             }
         }
     }
+}
+
+// Every widget the UI draws this frame, first drawn first, as the renderer walks them.
+std::vector<const GameObject*> DrawOrder(const Scene& scene) {
+    std::vector<const GameObject*> order;
+    std::vector<RectTransform*> widgets;
+    for (const Canvas* canvas : Canvas::InDrawOrder(scene)) {
+        widgets.clear();
+        canvas->CollectInDrawOrder(widgets);
+        for (const RectTransform* w : widgets) order.push_back(&w->gameObject());
+    }
+    return order;
+}
+
+bool Under(const GameObject& object, const GameObject& root) {
+    for (const Transform* t = &object.transform(); t; t = t->parent()) {
+        if (t == &root.transform()) return true;
+    }
+    return false;
+}
+
+// Where the toast comes in the draw order against the last drawn widget of `panel`.
+struct Layering {
+    std::ptrdiff_t toast = -1, panelLast = -1;
+};
+Layering LayeringOf(const Scene& scene, const GameObject& panel) {
+    Layering l;
+    const std::vector<const GameObject*> order = DrawOrder(scene);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (order[i]->name == "Toast") l.toast = static_cast<std::ptrdiff_t>(i);
+        if (Under(*order[i], panel)) l.panelLast = static_cast<std::ptrdiff_t>(i);
+    }
+    return l;
+}
+
+TEST(ScreensOverGame, AToastDrawsOverEveryPanelBannerAndTheAdvertCard) {
+    CityTest::CityScene s;
+    ASSERT_TRUE(s.Load(CityTest::FixtureFiles()).ok);
+    s.Run(8.0f);  // past the splash
+    UIManager& ui = *UIManager::Instance;
+    struct Case {
+        const char* name;
+        Ref<GameObject> panel;
+    };
+    const Case cases[] = {
+        {"hub", ui.hub.dilevryHubScreen},
+        {"shop", ui.offers.shopScreen},
+        {"double coins", ui.offers.coin2XCoinPanel},
+        {"super delivery", ui.offers.superDeliveryPanel},
+        {"auto refill", ui.offers.autoRefillPanel},
+        {"map", ui.mapScreen},
+        {"settings", ui.settingScreen},
+        {"party order", ui.partyOrderAdPanel},
+        {"VIP", ui.vipAdPanel},
+        {"speed-up", ui.speedUpAdPanel},
+        {"offline income", OfflineIncomeHandler::inst->offlineIncomePanel},
+        {"advert card", s.scene.FindObjectsOfType<LocalAdNetwork>().front()->advertCard},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.panel);
+        c.panel->SetActive(true);
+        NotificationHandler::Instance->ShowNotification("Not enough coins!");
+        s.Run(0.5f);
+        const Layering l = LayeringOf(s.scene, *c.panel);
+        ASSERT_GE(l.toast, 0) << "no toast drawn";
+        ASSERT_GE(l.panelLast, 0) << "the panel is not drawn";
+        EXPECT_GT(l.toast, l.panelLast) << "the toast is drawn under the panel";
+        c.panel->SetActive(false);
+    }
+}
+
+// As found: three orders carried, the auto refill's offer opened and its watch button pressed.
+TEST(ScreensOverGame, TheAutoRefillsRefusalDrawsOverItsPanel) {
+    CityTest::CityScene s;
+    ASSERT_TRUE(s.Load(CityTest::FixtureFiles()).ok);
+    s.Run(8.0f);
+    UIManager& ui = *UIManager::Instance;
+    FactoryHandler& stand = *s.scene.FindObjectsOfType<FactoryHandler>().front();
+    for (int load = 0; load < 3; ++load) stand.CreateFood(false);
+    ASSERT_EQ(ui.allCreatedFoods.size(), 3u);
+    ui.gameplayAdScreen->SetActive(true);
+    s.Run(0.1f);
+    UiEventSystem& events = *s.scene.Service<UiEventSystem>();
+    ASSERT_TRUE(events.ClickByName("AutoRefillAdHomeClick"));
+    ASSERT_TRUE(events.ClickByName("AutoRefillAdBtnClick"));
+    s.Run(0.5f);
+    ASSERT_FALSE(NotificationHandler::Instance->shown().empty());
+    EXPECT_EQ(NotificationHandler::Instance->shown().back(), "You can pick max 3 type of food!");
+    const Layering l = LayeringOf(s.scene, *ui.offers.autoRefillPanel);
+    ASSERT_GE(l.panelLast, 0);
+    EXPECT_GT(l.toast, l.panelLast) << "the refusal is drawn under the panel's dim";
 }
 
 }  // namespace

@@ -29,9 +29,16 @@ enum class UiIcon : int {
     Circle = 22,
     Panel = 23,    // a rounded rect that fills the whole widget (buttons, cards)
     ArrowUp = 24,  // an upgrade
+    // The courier's vehicles, one picture each, seen from the side.
+    Skateboard = 25,
+    Motorcycle = 26,
+    Scooter = 27,
+    Bicycle = 28,
+    Car = 29,
+    Van = 30,
 };
 
-inline constexpr int kUiIconCount = 25;  // None included
+inline constexpr int kUiIconCount = 31;  // None included
 
 [[nodiscard]] constexpr int IconId(UiIcon icon) noexcept {
     return static_cast<int>(icon);

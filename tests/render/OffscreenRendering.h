@@ -1,0 +1,48 @@
+#pragma once
+// One GL context and renderer shared by a suite of pixel tests, or the reason there is none:
+// without DISPLAY SDL's offscreen driver on EGL, with it a hidden X window; where neither gives
+// a GL 3.3 core context the tests skip and say why.
+#include <cstdlib>
+#include <glm/vec2.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "render/OffscreenContext.h"
+#include "render/PngWriter.h"
+#include "render/Renderer.h"
+
+class Scene;
+
+struct OffscreenRendering {
+    std::unique_ptr<OffscreenContext> context;
+    std::unique_ptr<Renderer> renderer;
+    std::string why;  // empty once both have started
+
+    static std::unique_ptr<OffscreenRendering> Start(glm::ivec2 size) {
+        auto r = std::make_unique<OffscreenRendering>();
+        std::string error;
+        r->context = OffscreenContext::Create(size, 0, &error);
+        if (!r->context) {
+            r->why = "no GL 3.3 core context: " + error;
+            return r;
+        }
+        r->renderer = std::make_unique<Renderer>();
+        if (!r->renderer->Init(&error)) r->why = "the renderer did not start: " + error;
+        return r;
+    }
+
+    // One frame of `scene`, read back as RGBA bytes, top row first. Kept for a look when a case
+    // fails: COURIER_RENDER_TEST_PNG=folder writes it there as `name`.png.
+    std::vector<unsigned char> Frame(const Scene& scene, glm::ivec2 size, const std::string& name) {
+        context->Bind();
+        renderer->Render(scene, size);
+        context->Resolve();
+        std::vector<unsigned char> pixels = renderer->ReadPixels(size);
+        if (const char* dir = std::getenv("COURIER_RENDER_TEST_PNG")) {
+            std::string error;
+            (void)PngWriter::Write(std::string(dir) + "/" + name + ".png", size.x, size.y, pixels, &error);
+        }
+        return pixels;
+    }
+};
