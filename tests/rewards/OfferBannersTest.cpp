@@ -4,13 +4,19 @@
 
 #include <string>
 
+#include "core/GameManager.h"
+#include "delivery/BlockHandler.h"
+#include "delivery/Customer.h"
+#include "delivery/FactoryHandler.h"
 #include "delivery/UIManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/NullAudioOutput.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/UiEventSystem.h"
+#include "platform/LocalAdNetwork.h"
 #include "presentation/CameraFollower.h"
 #include "rewards/AdManager.h"
+#include "scenario/Playthrough.h"
 #include "world/CityTestScene.h"
 
 namespace {
@@ -80,14 +86,16 @@ TEST_F(Banners, AFocusFramesTheCustomerAsTheCourierIsFramedAndBothButtonsBringTh
             ads().*o.flag = false;
             Open(o);
             Run(1.0f);
-            EXPECT_TRUE(ads().*o.flag) << what << ": the flag goes up as the banner opens";
+            EXPECT_FALSE(ads().*o.flag) << what << ": the flag waits for the watch button";
             EXPECT_TRUE(banner(o).activeSelf()) << what;
             EXPECT_LT(glm::distance(cameraAt(), customer->position() - camera().offset), 1e-2f) << what;
 
             const size_t before = sounds();
             ASSERT_TRUE(Press(button)) << what;
             EXPECT_EQ(sounds(), before + 1) << what << ": the button sound";
-            EXPECT_EQ(ads().*o.flag, button == o.watch) << what << ": only closing clears the flag";
+            if (button == o.close) {
+                EXPECT_FALSE(ads().*o.flag) << what;
+            }
             ExpectFollowing(what);
             if (button == o.watch) {
                 // No ad is ready here: the banner waits for its grant or its close button.
