@@ -119,9 +119,16 @@ void EndPartyOrder(Customer& party) {
 
 }  // namespace
 
+// One banner at a time: any other still open closes first, unpaid, as its own close button would
+// close it, but leaves the camera to the focus the pad has just started on this banner's customer.
 // The flag waits for the watch button, so an ad watched for another offer never pays this one. A
 // close of 0.25 s ago must not hide the banner that has just come back, nor its "Close" play again.
 void UIManager::OpenBanner(const Ref<GameObject>& banner) {
+    for (const OpenOffer& other : BannerOffers()) {
+        if (other.banner.get() == banner.get() || !other.banner || !other.banner->activeSelf()) continue;
+        SetFlag(other.flag, false);
+        if (!IsClosing(*other.banner)) CloseBanner(other.banner);
+    }
     if (banner) {
         CancelPendingHides(*banner);
         if (Animator* animator = BannerAnimator(banner)) {
