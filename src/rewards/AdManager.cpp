@@ -17,6 +17,15 @@
 
 namespace {
 
+template <void (UIManager::*grant)()>
+void OnUi() {
+    if (UIManager* ui = UIManager::Instance.get()) (ui->*grant)();
+}
+
+void SpeedUp() {
+    if (PlayerHandler* player = PlayerHandler::Instance.get()) player->SpeedUpAdShowSuccess();
+}
+
 // The offers in the fixed order in which one ad started for several of them pays them.
 struct Offer {
     bool AdManager::*flag;
@@ -24,35 +33,14 @@ struct Offer {
 };
 
 const Offer kOffers[] = {
-    {&AdManager::rewardedClaim2x,
-     [] {
-         if (UIManager* ui = UIManager::Instance.get()) ui->Coin2XSuccessMethod();
-     }},
-    {&AdManager::rewardedSuperDelivery,
-     [] {
-         if (UIManager* ui = UIManager::Instance.get()) ui->SuperDeliveryAdSuccessMethod();
-     }},
-    {&AdManager::rewardedPartysOrder,
-     [] {
-         if (UIManager* ui = UIManager::Instance.get()) ui->PartyOrderAdShowSuccess();
-     }},
-    {&AdManager::rewardedVipsInvestor,
-     [] {
-         if (UIManager* ui = UIManager::Instance.get()) ui->VIPInvestorAdShowSuccess();
-     }},
-    {&AdManager::rewardedSpeedUp,
-     [] {
-         if (PlayerHandler* player = PlayerHandler::Instance.get()) player->SpeedUpAdShowSuccess();
-     }},
-    {&AdManager::rewardedOffline2X,
-     [] {
-         if (UIManager* ui = UIManager::Instance.get()) ui->Offline2XRewardSuccess();
-     }},
-    {&AdManager::rewardedAutorefill,
-     [] {
-         if (UIManager* ui = UIManager::Instance.get()) ui->AutoRefillRewardSuccess();
-     }},
-    {&AdManager::rewardedCoin, [] { ShopOffers::RewardSuccessForAdCoins(); }},
+    {&AdManager::rewardedClaim2x, OnUi<&UIManager::Coin2XSuccessMethod>},
+    {&AdManager::rewardedSuperDelivery, OnUi<&UIManager::SuperDeliveryAdSuccessMethod>},
+    {&AdManager::rewardedPartysOrder, OnUi<&UIManager::PartyOrderAdShowSuccess>},
+    {&AdManager::rewardedVipsInvestor, OnUi<&UIManager::VIPInvestorAdShowSuccess>},
+    {&AdManager::rewardedSpeedUp, SpeedUp},
+    {&AdManager::rewardedOffline2X, OnUi<&UIManager::Offline2XRewardSuccess>},
+    {&AdManager::rewardedAutorefill, OnUi<&UIManager::AutoRefillRewardSuccess>},
+    {&AdManager::rewardedCoin, ShopOffers::RewardSuccessForAdCoins},
 };
 
 constexpr unsigned Bit(size_t index) noexcept {
