@@ -251,6 +251,7 @@ void Scene::DestroyNow(GameObject& object) {
     for (GameObject* o : subtree) {
         for (size_t i = 0; i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
+            if (c.destroyed_) continue;  // a child removed earlier in this flush, not yet released
             if (c.awoken_) c.OnDestroy();
             c.destroyed_ = true;
             c.Expire();

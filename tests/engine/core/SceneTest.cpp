@@ -88,6 +88,21 @@ TEST(Scene, DestructionHappensAtTheEndOfTheFrameAndEmptiesHandles) {
     EXPECT_EQ(scene.Find("leaf"), nullptr);
 }
 
+TEST(Scene, AChildDestroyedBeforeItsParentInOneFrameIsRemovedOnce) {
+    Journal j;
+    Scene scene;
+    FrameLoop loop(scene);
+    GameObject& root = scene.CreateObject("root");
+    GameObject& leaf = scene.CreateObject("leaf", &root.transform());
+    leaf.AddComponent<Recorder>(j);
+    loop.RunFrame(0.1f);
+    scene.Destroy(leaf);
+    scene.Destroy(root);
+    loop.RunFrame(0.1f);
+    EXPECT_EQ(Only(j, "OnDisable"), (std::vector<std::string>{"leaf"}));
+    EXPECT_EQ(Only(j, "OnDestroy"), (std::vector<std::string>{"leaf"}));
+}
+
 TEST(Scene, DelayedDestroyWaitsItsTime) {
     Scene scene;
     FrameLoop loop(scene);
