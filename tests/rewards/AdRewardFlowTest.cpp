@@ -103,7 +103,7 @@ struct Unwatched {
     const char* how;
     AdsMode mode;
     double settle;     // seconds from the load to the first press
-    bool closeEarly;   // the card's close button, two seconds in
+    bool closeEarly;   // the card's close button, two seconds into the ad
     AdsMode thenMode;  // the network as the second ad is watched
 };
 
@@ -137,7 +137,6 @@ struct OneAdOneOffer : Flow, ::testing::WithParamInterface<Unwatched> {
         Press(watchButton);
         Run(LocalAdNetwork::kAdvertSeconds + 1.0);
     }
-    Scene& scene() { return city.scene; }
     UIManager& ui() { return *UIManager::Instance; }
     int cash() { return DataHandler::Instance->Cash; }
     int tip() { return DataHandler::Instance->Tip; }
