@@ -14,7 +14,7 @@
 #include "presentation/NotificationHandler.h"
 
 void DataHandler::Awake() {
-    if (!RegisterSingleton(Instance, *this)) return;
+    if (!RegisterSingletonOrStandDown(Instance, *this)) return;
     BindPrefs(scene().Service<Preferences>());
     if (!prefs()) Log::Error("DataHandler: no preferences store; progress will not be saved");
     KeepSavedValuesInRange();

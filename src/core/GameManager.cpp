@@ -11,7 +11,7 @@
 #include "progression/MapHandler.h"
 
 void GameManager::Awake() {
-    (void)RegisterSingleton(Instance, *this);
+    RegisterSingletonOrStandDown(Instance, *this);
 }
 
 void GameManager::Start() {

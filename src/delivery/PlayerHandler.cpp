@@ -33,7 +33,7 @@
 #include "rewards/OfflineIncomeHandler.h"
 
 void PlayerHandler::Awake() {
-    (void)RegisterSingleton(Instance, *this);
+    RegisterSingletonOrStandDown(Instance, *this);
 }
 
 int PlayerHandler::vehicleNumber() const {

@@ -4,7 +4,7 @@
 #include "engine/core/Singleton.h"
 
 void UIManager::Awake() {
-    (void)RegisterSingleton(Instance, *this);
+    RegisterSingletonOrStandDown(Instance, *this);
 }
 
 void UIManager::Start() {

@@ -2,6 +2,7 @@
 // The game's screens and panels: one manager that every subsystem reaches through its slot.
 // Its operations live with the subsystem they serve, each in a UIManager<Area>.cpp of that
 // subsystem's folder (settings: presentation/UIManagerSettings.cpp); this header keeps them all.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -174,10 +175,17 @@ private:
     // follows the cash only.
     void ShowTotalAfterPurchase(bool tips);
     Routine FillFromSavedState();
-    void OpenBanner(const Ref<GameObject>& banner, bool AdManager::*flag);
-    void WatchBanner();
+    // A special customer's banner with the flag its watch button raises.
+    struct OpenOffer {
+        Ref<GameObject> banner;
+        bool AdManager::*flag;
+    };
+    [[nodiscard]] std::array<OpenOffer, 3> BannerOffers() const;
+    void OpenBanner(const Ref<GameObject>& banner);
+    void WatchBanner(bool AdManager::*flag);
     void DismissBanner(const Ref<GameObject>& banner, bool AdManager::*flag);
     void CloseBanner(const Ref<GameObject>& banner);
+    [[nodiscard]] bool IsClosing(const GameObject& go) const;
     struct PendingHide {
         Ref<GameObject> go;
         unsigned long long ticket = 0;

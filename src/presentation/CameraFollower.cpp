@@ -27,7 +27,7 @@ constexpr std::array<glm::vec2, 5> kBodyPoints{
 }  // namespace
 
 void CameraFollower::Awake() {
-    (void)RegisterSingleton(Inst, *this);
+    RegisterSingletonOrStandDown(Inst, *this);
 }
 
 void CameraFollower::Start() {

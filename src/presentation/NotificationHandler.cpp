@@ -6,7 +6,7 @@
 #include "engine/ui/UiTweens.h"
 
 void NotificationHandler::Awake() {
-    (void)RegisterSingleton(Instance, *this);
+    RegisterSingletonOrStandDown(Instance, *this);
 }
 
 void NotificationHandler::ShowNotification(const std::string& notificationString) {

@@ -6,7 +6,7 @@
 #include "presentation/VibrationManager.h"
 
 void SoundManager::Awake() {
-    (void)RegisterSingleton(inst, *this);
+    RegisterSingletonOrStandDown(inst, *this);
 }
 
 bool SoundManager::SoundOn() {

@@ -6,7 +6,7 @@
 #include "engine/haptics/Haptics.h"
 
 void VibrationManager::Awake() {
-    (void)RegisterSingleton(instance, *this);
+    RegisterSingletonOrStandDown(instance, *this);
 }
 
 void VibrationManager::Play(HapticPattern pattern) {

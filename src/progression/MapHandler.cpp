@@ -60,7 +60,7 @@ const BlockHandler* BlockOf(const Ref<GameObject>& root) {
 }  // namespace
 
 void MapHandler::Awake() {
-    (void)RegisterSingleton(inst, *this);
+    RegisterSingletonOrStandDown(inst, *this);
 }
 
 void MapHandler::Update() {

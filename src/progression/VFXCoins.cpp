@@ -52,7 +52,7 @@ void UnlockBlockIntro(DataHandler& data) {
 }  // namespace
 
 void VFXCoins::Awake() {
-    (void)RegisterSingleton(Instance, *this);
+    RegisterSingletonOrStandDown(Instance, *this);
 }
 
 void VFXCoins::AddCash(int /*coins*/, int /*tips*/) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/vec4.hpp>
+#include <iterator>
 #include <vector>
 
 #include "delivery/PlayerHandler.h"
@@ -13,6 +14,40 @@
 #include "platform/AttributionSdk.h"
 #include "platform/BuildSettings.h"
 #include "rewards/ShopOffers.h"
+
+namespace {
+
+template <void (UIManager::*grant)()>
+void OnUi() {
+    if (UIManager* ui = UIManager::Instance.get()) (ui->*grant)();
+}
+
+void SpeedUp() {
+    if (PlayerHandler* player = PlayerHandler::Instance.get()) player->SpeedUpAdShowSuccess();
+}
+
+// The offers in the fixed order in which one ad started for several of them pays them.
+struct Offer {
+    bool AdManager::*flag;
+    void (*grant)();
+};
+
+const Offer kOffers[] = {
+    {&AdManager::rewardedClaim2x, OnUi<&UIManager::Coin2XSuccessMethod>},
+    {&AdManager::rewardedSuperDelivery, OnUi<&UIManager::SuperDeliveryAdSuccessMethod>},
+    {&AdManager::rewardedPartysOrder, OnUi<&UIManager::PartyOrderAdShowSuccess>},
+    {&AdManager::rewardedVipsInvestor, OnUi<&UIManager::VIPInvestorAdShowSuccess>},
+    {&AdManager::rewardedSpeedUp, SpeedUp},
+    {&AdManager::rewardedOffline2X, OnUi<&UIManager::Offline2XRewardSuccess>},
+    {&AdManager::rewardedAutorefill, OnUi<&UIManager::AutoRefillRewardSuccess>},
+    {&AdManager::rewardedCoin, ShopOffers::RewardSuccessForAdCoins},
+};
+
+constexpr unsigned Bit(size_t index) noexcept {
+    return 1u << index;
+}
+
+}  // namespace
 
 void AdManager::Awake() {
     if (!RegisterSingleton(instance, *this)) {
@@ -82,11 +117,13 @@ void AdManager::SetUpRewarded() {
         if (!self) return;
         Log::Info(std::string("Rewarded ad failed to display with error code: ") +
                   AdNetwork::ErrorCodeName(code));
+        self->adEnded_ = true;
         self->LoadRewarded();
     };
     events.hidden = [self](const std::string&) {
         if (!self) return;
         Log::Info("Rewarded ad dismissed");
+        self->adEnded_ = true;
         self->LoadRewarded();
     };
     // The network's report does no game work; the frame step grants.
@@ -103,8 +140,17 @@ void AdManager::LoadRewarded() {
     network->LoadRewardedAd(rewardedUnit_);
 }
 
+// The flags raised since the last ad are what this ad is for. With no ad to show they come down
+// at once: left up, they would be paid by whatever ad the player watches next.
 void AdManager::ShowRewardBasedVideo() {
-    if (!network || !network->IsRewardedAdReady(rewardedUnit_)) return;
+    const unsigned requested = RaisedFlags() & ~adOffers_;
+    if (adOnScreen_ || !network || !network->IsRewardedAdReady(rewardedUnit_)) {
+        LowerFlags(requested);
+        return;
+    }
+    adOnScreen_ = true;
+    adEnded_ = false;
+    adOffers_ = requested;
     network->ShowRewardedAd(rewardedUnit_);
     SendImpression(rewardedUnit_, "RewardedAd", "place");
 }
@@ -116,35 +162,42 @@ void AdManager::SendImpression(const std::string& unit, const char* adType, cons
     }
 }
 
+unsigned AdManager::RaisedFlags() const noexcept {
+    unsigned raised = 0;
+    for (size_t i = 0; i < std::size(kOffers); ++i) {
+        if (this->*kOffers[i].flag) raised |= Bit(i);
+    }
+    return raised;
+}
+
+void AdManager::LowerFlags(unsigned flags) noexcept {
+    for (size_t i = 0; i < std::size(kOffers); ++i) {
+        if (flags & Bit(i)) this->*kOffers[i].flag = false;
+    }
+}
+
+// A flag lowered while its ad ran (a banner closed) is not paid.
+void AdManager::GrantAdOffers() {
+    const unsigned offers = adOffers_;
+    adOffers_ = 0;
+    for (size_t i = 0; i < std::size(kOffers); ++i) {
+        if (!(offers & Bit(i)) || !(this->*kOffers[i].flag)) continue;
+        kOffers[i].grant();
+        this->*kOffers[i].flag = false;
+    }
+}
+
+// The network reports a reward before it reports the ad hidden, so a paid ad is granted first and
+// its end then finds nothing left to take down.
 void AdManager::Update() {
-    if (!giveReward) return;
-    // The fixed order in which offers are paid when several were flagged for one ad.
-    const auto grant = [](bool& flag, auto&& handler) {
-        if (!flag) return;
-        handler();
-        flag = false;
-    };
-    grant(rewardedClaim2x, [] {
-        if (UIManager* ui = UIManager::Instance.get()) ui->Coin2XSuccessMethod();
-    });
-    grant(rewardedSuperDelivery, [] {
-        if (UIManager* ui = UIManager::Instance.get()) ui->SuperDeliveryAdSuccessMethod();
-    });
-    grant(rewardedPartysOrder, [] {
-        if (UIManager* ui = UIManager::Instance.get()) ui->PartyOrderAdShowSuccess();
-    });
-    grant(rewardedVipsInvestor, [] {
-        if (UIManager* ui = UIManager::Instance.get()) ui->VIPInvestorAdShowSuccess();
-    });
-    grant(rewardedSpeedUp, [] {
-        if (PlayerHandler* player = PlayerHandler::Instance.get()) player->SpeedUpAdShowSuccess();
-    });
-    grant(rewardedOffline2X, [] {
-        if (UIManager* ui = UIManager::Instance.get()) ui->Offline2XRewardSuccess();
-    });
-    grant(rewardedAutorefill, [] {
-        if (UIManager* ui = UIManager::Instance.get()) ui->AutoRefillRewardSuccess();
-    });
-    grant(rewardedCoin, [] { ShopOffers::RewardSuccessForAdCoins(); });
-    giveReward = false;
+    if (giveReward) {
+        giveReward = false;
+        GrantAdOffers();
+    }
+    if (adEnded_) {
+        adEnded_ = false;
+        adOnScreen_ = false;
+        LowerFlags(adOffers_);
+        adOffers_ = 0;
+    }
 }

@@ -23,7 +23,7 @@ WallClock::TimePoint Now(const Scene& scene) {
 }  // namespace
 
 void OfflineIncomeHandler::Awake() {
-    if (!RegisterSingleton(inst, *this)) return;
+    if (!RegisterSingletonOrStandDown(inst, *this)) return;
     BindPrefs(scene().Service<Preferences>());
     Invokable("PlayTimeInvoke", &OfflineIncomeHandler::PlayTimeInvoke);
 }

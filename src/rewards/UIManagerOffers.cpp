@@ -119,10 +119,16 @@ void EndPartyOrder(Customer& party) {
 
 }  // namespace
 
-// The flag goes up as the banner opens, so a reward that arrives belongs to this offer. A close
-// of 0.25 s ago must not hide the banner that has just come back, nor its "Close" play again.
-void UIManager::OpenBanner(const Ref<GameObject>& banner, bool AdManager::*flag) {
-    SetFlag(flag, true);
+// One banner at a time: any other still open closes first, unpaid, as its own close button would
+// close it, but leaves the camera to the focus the pad has just started on this banner's customer.
+// The flag waits for the watch button, so an ad watched for another offer never pays this one. A
+// close of 0.25 s ago must not hide the banner that has just come back, nor its "Close" play again.
+void UIManager::OpenBanner(const Ref<GameObject>& banner) {
+    for (const OpenOffer& other : BannerOffers()) {
+        if (other.banner.get() == banner.get() || !other.banner || !other.banner->activeSelf()) continue;
+        SetFlag(other.flag, false);
+        if (!IsClosing(*other.banner)) CloseBanner(other.banner);
+    }
     if (banner) {
         CancelPendingHides(*banner);
         if (Animator* animator = BannerAnimator(banner)) {
@@ -141,30 +147,31 @@ void UIManager::CloseBanner(const Ref<GameObject>& banner) {
 }
 
 void UIManager::PartyOrderOpenBanner() {
-    OpenBanner(partyOrderAdPanel, &AdManager::rewardedPartysOrder);
+    OpenBanner(partyOrderAdPanel);
 }
 void UIManager::VipOpenBanner() {
-    OpenBanner(vipAdPanel, &AdManager::rewardedVipsInvestor);
+    OpenBanner(vipAdPanel);
 }
 void UIManager::SpeedUpCycleOpenBanner() {
-    OpenBanner(speedUpAdPanel, &AdManager::rewardedSpeedUp);
+    OpenBanner(speedUpAdPanel);
 }
 
 // The banner stays while the ad runs: its grant or its close takes it away.
-void UIManager::WatchBanner() {
+void UIManager::WatchBanner(bool AdManager::*flag) {
     StopFocus();
+    SetFlag(flag, true);
     ShowAd();
     ButtonFeedback();
 }
 
 void UIManager::PartyOrderShowAds() {
-    WatchBanner();
+    WatchBanner(&AdManager::rewardedPartysOrder);
 }
 void UIManager::VipShowAds() {
-    WatchBanner();
+    WatchBanner(&AdManager::rewardedVipsInvestor);
 }
 void UIManager::SpeedUpCycleShowAds() {
-    WatchBanner();
+    WatchBanner(&AdManager::rewardedSpeedUp);
 }
 
 void UIManager::DismissBanner(const Ref<GameObject>& banner, bool AdManager::*flag) {
@@ -195,6 +202,17 @@ Routine UIManager::DisableGameobjectAfterSecond(float time, Ref<GameObject> go) 
     if (go) go->SetActive(false);
 }
 
+bool UIManager::IsClosing(const GameObject& go) const {
+    return std::any_of(pendingHides_.begin(), pendingHides_.end(),
+                       [&go](const PendingHide& hide) { return hide.go.get() == &go; });
+}
+
+std::array<UIManager::OpenOffer, 3> UIManager::BannerOffers() const {
+    return {{{partyOrderAdPanel, &AdManager::rewardedPartysOrder},
+             {vipAdPanel, &AdManager::rewardedVipsInvestor},
+             {speedUpAdPanel, &AdManager::rewardedSpeedUp}}};
+}
+
 void UIManager::CancelPendingHides(const GameObject& go) {
     std::erase_if(pendingHides_, [&go](const PendingHide& hide) { return !hide.go || hide.go.get() == &go; });
 }
@@ -202,8 +220,8 @@ void UIManager::CancelPendingHides(const GameObject& go) {
 void UIManager::ReleaseFocusWithoutBanner() {
     CameraFollower* camera = CameraFollower::Inst.get();
     if (!camera || !camera->isDummyFocus) return;
-    for (const Ref<GameObject>& banner : {partyOrderAdPanel, vipAdPanel, speedUpAdPanel}) {
-        if (banner && banner->activeInHierarchy()) return;
+    for (const OpenOffer& offer : BannerOffers()) {
+        if (offer.banner && offer.banner->activeInHierarchy()) return;
     }
     camera->StopTiltCamera();
 }

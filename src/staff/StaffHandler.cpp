@@ -21,7 +21,7 @@ namespace {
 }  // namespace
 
 void StaffHandler::Awake() {
-    (void)RegisterSingleton(inst, *this);
+    RegisterSingletonOrStandDown(inst, *this);
 }
 
 void StaffHandler::Start() {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "delivery/UIManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/UiEventSystem.h"
@@ -32,6 +33,7 @@ struct Game {
         city.scene.Provide<Device>(&device);
         city.prefs->SetInt("Sound", sound);
         city.prefs->SetInt("RatingDone", ratingDone);
+        city.prefs->SetInt("ShowCustomerTutorial", 5);  // the prompt waits for the tutorial's end
         const CityLoadResult loaded = city.Load(CityTest::FixtureFiles());
         EXPECT_TRUE(loaded.ok) << loaded.error;
         // Found while active: the splash deactivates itself at its end.
@@ -112,6 +114,44 @@ TEST(Overlays, APlayerWhoAnsweredIsNotAskedInALaterRun) {
     Game g(1, Rating::kNotNow);
     g.Run(kFixtureRatingDelay * 2.0f);
     EXPECT_FALSE(g.boxShown());
+}
+
+// A prompt that falls due while the player has a screen, panel or banner open waits for it to
+// close: two panels never stack.
+TEST(Overlays, APromptDueWhileAScreenIsOpenWaitsUntilItCloses) {
+    struct Case {
+        const char* screen;
+        const char* open;  // a button, or empty: a VIP investor's banner opens by itself
+        const char* close;
+    };
+    const Case cases[] = {
+        {"hub", "UpgradeButtonClick", "DilevryHubBackButton"},
+        {"settings", "SettingButton", "SettingCloseButton"},
+        {"shop", "ShopButtonClick", "ShopButtonBackClick"},
+        {"double coins", "GamePlay2XCoinsClick", "Coin2xBackButton"},
+        {"map", "MapButtonClick", "MapCloseButtonClick"},
+        {"VIP banner", "", "VipBannerClose"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        Game g;
+        g.Run(kFixtureRatingDelay - 2.0f);
+        UIManager& ui = *UIManager::Instance;
+        for (const Ref<GameObject>& group :
+             {ui.gameplayAdScreen, ui.gameplayShopScreen, ui.mapButtonHomeScreen})
+            group->SetActive(true);  // as later in the game
+        g.Run(0.5f);
+        if (*c.open) {
+            ASSERT_TRUE(g.Press(c.open));
+        } else {
+            ui.VipOpenBanner();
+        }
+        g.Run(3.0f);
+        EXPECT_FALSE(g.boxShown()) << "due, but a screen is open";
+        ASSERT_TRUE(g.Press(c.close));
+        g.Run(0.5f);
+        EXPECT_TRUE(g.boxShown()) << "it comes once the screen has closed";
+    }
 }
 
 }  // namespace

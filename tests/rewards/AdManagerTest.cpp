@@ -105,39 +105,43 @@ TEST_F(Ads, StartsTheNetworkAndShowsTheBannerFiveSecondsAfterItIsUpNotAfterStart
     EXPECT_EQ(attribution.eventsSent(), 1) << "the banner's impression";
 }
 
-TEST_F(Ads, ARequestWithNoAdReadyKeepsItsFlagAndIsPaidWithTheNextReward) {
+TEST_F(Ads, ARequestWithNoAdReadyLowersItsFlagAndTheNextAdPaysOnlyItsOwnOffer) {
     Initialized();
     ads().rewardedSpeedUp = true;
     ads().ShowRewardBasedVideo();
     EXPECT_EQ(network->shows, 0);
     EXPECT_EQ(network->loadsAt.size(), 1u) << "no extra load for a request that found nothing";
     EXPECT_EQ(attribution.eventsSent(), 0) << "nothing shown, nothing reported";
+    EXPECT_FALSE(ads().rewardedSpeedUp) << "nothing is left armed for whatever ad comes next";
     Run(1.0f);
-    EXPECT_TRUE(ads().rewardedSpeedUp);
-    EXPECT_FALSE(player().isSpeedUp);
 
-    // The next ad is watched for another offer: both are paid in the same frame step.
+    // The next ad is watched for another offer: only that one is paid.
     network->ready = true;
     ads().rewardedCoin = true;
+    const int cash = DataHandler::Instance->Cash;
     ads().ShowRewardBasedVideo();
     EXPECT_EQ(network->shows, 1);
     EXPECT_EQ(attribution.eventsSent(), 1) << "the rewarded impression, sent when shown";
     network->events.rewardReceived("rewarded");
-    EXPECT_TRUE(ads().rewardedSpeedUp) << "the report only notes the reward";
+    EXPECT_TRUE(ads().rewardedCoin) << "the report only notes the reward";
     Run(kFrame);
-    EXPECT_TRUE(player().isSpeedUp);
-    EXPECT_FALSE(ads().rewardedSpeedUp);
+    EXPECT_EQ(DataHandler::Instance->Cash, cash + 500);
+    EXPECT_FALSE(player().isSpeedUp);
     EXPECT_FALSE(ads().rewardedCoin);
     EXPECT_FALSE(ads().giveRewardPending());
 }
 
-TEST_F(Ads, EveryFlagSetWhenTheRewardComesIsGrantedAndClearedInOneFrameStep) {
+// One ad asked for with several flags raised (the protocol allows it, though no button does it)
+// pays every one of them in one frame step.
+TEST_F(Ads, EveryFlagRaisedForTheAdThatPaysIsGrantedAndClearedInOneFrameStep) {
     Initialized();
     bool AdManager::*const flags[] = {&AdManager::rewardedClaim2x,     &AdManager::rewardedSuperDelivery,
                                       &AdManager::rewardedPartysOrder, &AdManager::rewardedVipsInvestor,
                                       &AdManager::rewardedSpeedUp,     &AdManager::rewardedOffline2X,
                                       &AdManager::rewardedAutorefill,  &AdManager::rewardedCoin};
     for (auto flag : flags) ads().*flag = true;
+    network->ready = true;
+    ads().ShowRewardBasedVideo();
     network->events.rewardReceived("rewarded");
     Run(kFrame);
     for (auto flag : flags) EXPECT_FALSE(ads().*flag);
@@ -147,17 +151,44 @@ TEST_F(Ads, EveryFlagSetWhenTheRewardComesIsGrantedAndClearedInOneFrameStep) {
 TEST_F(Ads, TwoRewardsBeforeOneFrameStepGrantOnce) {
     Initialized();
     ads().rewardedSpeedUp = true;
+    network->ready = true;
+    ads().ShowRewardBasedVideo();
     network->events.rewardReceived("rewarded");
     network->events.rewardReceived("rewarded");
     Run(kFrame);
     EXPECT_TRUE(player().isSpeedUp);
-    // A flag set afterwards waits for a reward of its own.
+    // A flag set afterwards waits for an ad of its own.
     ads().rewardedCoin = true;
+    network->events.rewardReceived("rewarded");
     Run(kFrame);
     EXPECT_TRUE(ads().rewardedCoin);
 }
 
-TEST_F(Ads, AnAdClosedBeforeItsRewardGrantsNothingAndAsksForTheNext) {
+// A reward that comes while no ad of the service's is on screen pays nothing, and a second request
+// while one plays is refused without disturbing the first.
+TEST_F(Ads, OnlyTheAdOnScreenPaysAndOnlyForItsOwnRequest) {
+    Initialized();
+    network->events.rewardReceived("rewarded");
+    ads().rewardedCoin = true;
+    Run(kFrame);
+    EXPECT_TRUE(ads().rewardedCoin) << "no ad was shown for it";
+    network->ready = true;
+    ads().ShowRewardBasedVideo();
+    ads().rewardedSpeedUp = true;
+    network->ready = true;
+    ads().ShowRewardBasedVideo();
+    EXPECT_EQ(network->shows, 1) << "one ad at a time";
+    EXPECT_FALSE(ads().rewardedSpeedUp) << "the refused request lowers its own flag";
+    EXPECT_TRUE(ads().rewardedCoin);
+    const int cash = DataHandler::Instance->Cash;
+    network->events.rewardReceived("rewarded");
+    network->events.hidden("rewarded");
+    Run(kFrame);
+    EXPECT_EQ(DataHandler::Instance->Cash, cash + 500);
+    EXPECT_FALSE(player().isSpeedUp);
+}
+
+TEST_F(Ads, AnAdClosedBeforeItsRewardGrantsNothingLowersItsFlagAndAsksForTheNext) {
     Initialized();
     network->events.loaded("rewarded");
     network->ready = true;
@@ -167,9 +198,16 @@ TEST_F(Ads, AnAdClosedBeforeItsRewardGrantsNothingAndAsksForTheNext) {
     network->events.hidden("rewarded");
     Run(1.0f);
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Rewarded ad dismissed"));
-    EXPECT_TRUE(ads().rewardedSpeedUp) << "the flag waits for a paid ad";
+    EXPECT_FALSE(ads().rewardedSpeedUp) << "the next ad is not paid for this one";
     EXPECT_FALSE(player().isSpeedUp);
     EXPECT_EQ(network->loadsAt.size(), 2u) << "the closing asks for the next ad";
+    network->events.displayFailed("rewarded", AdErrorCode::AdNotReady);
+    ads().rewardedSpeedUp = true;
+    network->ready = true;
+    ads().ShowRewardBasedVideo();
+    network->events.displayFailed("rewarded", AdErrorCode::NetworkError);
+    Run(kFrame);
+    EXPECT_FALSE(ads().rewardedSpeedUp) << "an ad that failed to show lowers its flag too";
 }
 
 TEST_F(Ads, FailedLoadsAreRetriedAfterADoublingDelayThatASuccessResets) {
@@ -229,10 +267,11 @@ TEST(AdService, ASecondServiceRemovesItsOwnObject) {
     EXPECT_EQ(AdManager::instance->gameObject().name, "First");
 }
 
-// One ad paying two real offers on the fixture city. The double coins come first in the table, so
-// the boost is already running when the VIP investor after them is paid: the investor pays double
-// only if both grants run in one step and in that order.
-TEST(AdGrants, TwoOffersPaidByOneAdAreGrantedInOneStepInTableOrder) {
+// Two real offers on the fixture city. A VIP banner open while the double-coins ad is watched is not
+// paid by it: that ad was started by the double-coins button alone. The investor's own ad, watched
+// during the boost, pays double. And one ad asked for with both flags raised pays both in one step
+// in table order: the boost first, so the investor after it pays double.
+TEST(AdGrants, AnAdPaysTheOffersItWasStartedForInTableOrder) {
     CityTest::CityScene city;
     auto& network = city.scene.CreateObject("AdNetwork").AddComponent<ScriptedAdNetwork>();
     const CityLoadResult loaded = city.Load(CityTest::FixtureFiles());
@@ -243,31 +282,50 @@ TEST(AdGrants, TwoOffersPaidByOneAdAreGrantedInOneStepInTableOrder) {
     network.onInitialized();
     city.Run(kFrame);
 
-    GameObject& investor = city.scene.CreateObject("Vip");
-    investor.AddComponent<SphereCollider>().isTrigger = true;
-    auto& vip = investor.AddComponent<Customer>();
-    vip.isVipCustomer = true;
-    vip._currentBlock = GameManager::Instance->allUnlockBlocks.front();
-    vip.cashParticle = Ref<GameObject>(city.scene.CreateObject("CashParticle", &investor.transform()));
-    vip.timerUi = Ref<GameObject>(city.scene.CreateObject("Timer", &investor.transform()));
-    city.Run(kFrame);  // its reward is drawn when it starts
-    vip.randomRewardInt = 300;
-
     UIManager& ui = *UIManager::Instance;
-    ui.currentVipCustomer = Ref<Customer>(vip);
-    ui.VipOpenBanner();  // the banner's flag is up while it is open
+    const auto investor = [&city, &ui] {
+        GameObject& figure = city.scene.CreateObject("Vip");
+        figure.AddComponent<SphereCollider>().isTrigger = true;
+        auto& vip = figure.AddComponent<Customer>();
+        vip.isVipCustomer = true;
+        vip._currentBlock = GameManager::Instance->allUnlockBlocks.front();
+        vip.cashParticle = Ref<GameObject>(city.scene.CreateObject("CashParticle", &figure.transform()));
+        vip.timerUi = Ref<GameObject>(city.scene.CreateObject("Timer", &figure.transform()));
+        city.Run(kFrame);  // its reward is drawn when it starts
+        vip.randomRewardInt = 300;
+        ui.currentVipCustomer = Ref<Customer>(vip);
+    };
+    const auto paid = [&network, &city] {
+        network.events.rewardReceived("rewarded");
+        network.events.hidden("rewarded");
+        city.Run(kFrame);
+    };
+
+    investor();
+    ui.VipOpenBanner();
     network.ready = true;
     ui.WatchAdFor2XCoins();
     ASSERT_EQ(network.shows, 1);
-    ASSERT_TRUE(ads.rewardedClaim2x && ads.rewardedVipsInvestor);
-    ASSERT_LE(ui.dummyTime2XCoin, 0.0f) << "no boost before the grant";
-
-    const int cash = DataHandler::Instance->Cash;
-    network.events.rewardReceived("rewarded");
-    city.Run(kFrame);
+    int cash = DataHandler::Instance->Cash;
+    paid();
     EXPECT_GT(ui.dummyTime2XCoin, 0.0f) << "the boost started";
-    EXPECT_EQ(DataHandler::Instance->Cash, cash + 600) << "the investor paid after the boost began";
+    EXPECT_EQ(DataHandler::Instance->Cash, cash) << "the investor was not watched for";
+    EXPECT_TRUE(ui.vipAdPanel->activeSelf()) << "its banner waits for its own buttons";
+    network.ready = true;
+    ui.VipShowAds();
+    paid();
+    EXPECT_EQ(DataHandler::Instance->Cash, cash + 600) << "the investor's own ad, during the boost";
     EXPECT_FALSE(ui.vipAdPanel->activeSelf());
+
+    ui.dummyTime2XCoin = 0.0f;
+    investor();
+    ads.rewardedClaim2x = ads.rewardedVipsInvestor = true;
+    network.ready = true;
+    ads.ShowRewardBasedVideo();
+    cash = DataHandler::Instance->Cash;
+    paid();
+    EXPECT_GT(ui.dummyTime2XCoin, 0.0f);
+    EXPECT_EQ(DataHandler::Instance->Cash, cash + 600) << "the investor paid after the boost began";
     EXPECT_FALSE(ads.rewardedClaim2x || ads.rewardedVipsInvestor);
 }
 

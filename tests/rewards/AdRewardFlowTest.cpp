@@ -2,15 +2,20 @@
 // of its behaviours, with the speed-up ride as the offer being paid.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 
+#include "core/DataHandler.h"
 #include "delivery/PlayerHandler.h"
+#include "delivery/UIManager.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/UiEventSystem.h"
 #include "platform/BuildSettings.h"
 #include "platform/LocalAdNetwork.h"
+#include "platform/WallClock.h"
 #include "rewards/AdManager.h"
+#include "rewards/OfflineIncomeHandler.h"
 #include "world/CityTestScene.h"
 
 namespace {
@@ -22,7 +27,9 @@ struct Flow : ::testing::Test {
     AdsMode mode = AdsMode::Normal;
     BuildSettings settings{};
 
-    void Load(AdsMode chosen) {
+    // `settle`: game seconds run after the load; by default the network is up and its first ad loaded.
+    void Load(AdsMode chosen,
+              double settle = LocalAdNetwork::kStartSeconds + LocalAdNetwork::kLoadSeconds + 0.2) {
         mode = chosen;
         city.scene.Provide<AdsMode>(&mode);
         std::string problem;
@@ -33,7 +40,7 @@ struct Flow : ::testing::Test {
         city.scene.Provide<BuildSettings>(&settings);
         const CityLoadResult loaded = city.Load(CityTest::FixtureFiles());
         ASSERT_TRUE(loaded.ok) << loaded.error;
-        Run(LocalAdNetwork::kStartSeconds + LocalAdNetwork::kLoadSeconds + 0.2);  // up, first ad loaded
+        Run(settle);
     }
     void Run(double seconds) { city.runtime.loop().RunFor(static_cast<float>(seconds), kFrame); }
     AdManager& ads() { return *AdManager::instance; }
@@ -69,7 +76,7 @@ TEST_F(Flow, NormalPaysWhenTheCountdownEndsAndTheCardCloses) {
     EXPECT_TRUE(network().IsRewardedAdReady(settings.rewardedAdUnit));
 }
 
-TEST_F(Flow, TheCloseButtonEndsTheAdUnpaidAndTheFlagWaits) {
+TEST_F(Flow, TheCloseButtonEndsTheAdUnpaidAndLowersTheFlag) {
     Load(AdsMode::Normal);
     Watch();
     Run(2.0);
@@ -77,19 +84,103 @@ TEST_F(Flow, TheCloseButtonEndsTheAdUnpaidAndTheFlagWaits) {
     Run(LocalAdNetwork::kAdvertSeconds);
     EXPECT_FALSE(riding());
     EXPECT_FALSE(network().advertCard->activeSelf());
-    EXPECT_TRUE(ads().rewardedSpeedUp);
+    EXPECT_FALSE(ads().rewardedSpeedUp) << "the next ad is not paid for this one";
 }
 
 struct Unpaid : Flow, ::testing::WithParamInterface<AdsMode> {};
 
-TEST_P(Unpaid, NothingWaitsAndTheFlagStays) {
+TEST_P(Unpaid, NothingWaitsAndTheFlagComesDown) {
     Load(GetParam());
     Watch();
     Run(10.0);
     EXPECT_FALSE(riding());
     EXPECT_FALSE(network().advertCard->activeSelf());
-    EXPECT_TRUE(ads().rewardedSpeedUp);
+    EXPECT_FALSE(ads().rewardedSpeedUp);
 }
+
+// How the first ad of a run came to nothing, as a player meets it.
+struct Unwatched {
+    const char* how;
+    AdsMode mode;
+    double settle;     // seconds from the load to the first press
+    bool closeEarly;   // the card's close button, two seconds into the ad
+    AdsMode thenMode;  // the network as the second ad is watched
+};
+
+const Unwatched kUnwatched[] = {
+    {"ClosedEarly", AdsMode::Normal, 2.5, true, AdsMode::Normal},
+    {"BeforeAnyAdLoaded", AdsMode::Normal, 0.1, false, AdsMode::Normal},
+    {"Skipped", AdsMode::Skip, 2.5, false, AdsMode::Normal},
+    {"NeverReady", AdsMode::Never, 2.5, false, AdsMode::Instant},
+    {"Failing", AdsMode::Fail, 2.5, false, AdsMode::Instant},
+};
+
+// Two offers, one after the other: the first ad comes to nothing, the second is watched to its
+// end. Each ad pays only the offer whose button started it.
+struct OneAdOneOffer : Flow, ::testing::WithParamInterface<Unwatched> {
+    void Press(const char* name) {
+        ASSERT_TRUE(city.scene.Service<UiEventSystem>()->ClickByName(name)) << name;
+        Run(0.5);
+    }
+    void FirstAdComesToNothing(const char* watchButton) {
+        const Unwatched& u = GetParam();
+        Press(watchButton);
+        if (u.closeEarly) {
+            Run(1.5);
+            Press("CloseAdvert");
+        }
+        Run(LocalAdNetwork::kAdvertSeconds + 1.0);
+        network().mode = u.thenMode;
+        Run(LocalAdNetwork::kLoadSeconds + 0.5);
+    }
+    void WatchToTheEnd(const char* watchButton) {
+        Press(watchButton);
+        Run(LocalAdNetwork::kAdvertSeconds + 1.0);
+    }
+    UIManager& ui() { return *UIManager::Instance; }
+    int cash() { return DataHandler::Instance->Cash; }
+    int tip() { return DataHandler::Instance->Tip; }
+};
+
+TEST_P(OneAdOneOffer, TheShopCoinsAreNotPaidByTheNextDoubleCoinsAd) {
+    Load(GetParam().mode, GetParam().settle);
+    ui().gameplayShopScreen->SetActive(true);
+    Press("ShopButtonClick");
+    const int before = cash();
+    FirstAdComesToNothing("ShowAdsForCoin");
+    EXPECT_EQ(cash(), before) << "the coin ad was not watched";
+    Press("ShopButtonBackClick");
+    ui().gameplayAdScreen->SetActive(true);  // as once district 2 is bought
+    Press("GamePlay2XCoinsClick");
+    WatchToTheEnd("WatchAdFor2XCoins");
+    EXPECT_GT(ui().dummyTime2XCoin, 0.0f) << "the double coins were watched for";
+    EXPECT_EQ(cash(), before) << "the 500 coins were not";
+}
+
+TEST_P(OneAdOneOffer, TheOfflineDoubleIsNotPaidByTheNextShopCoinAd) {
+    using namespace std::chrono;
+    const WallClock::TimePoint now = sys_days{year{2026} / December / 23} + hours{9};
+    city.prefs->SetInt("playTime", OfflineIncomeHandler::kMinPlaySeconds);
+    city.prefs->SetString("GameQuitTime", WallClock::Format(now - hours{2}));
+    city.runtime.clock().Set(now);
+    Load(GetParam().mode, GetParam().settle);
+    OfflineIncomeHandler& income = *OfflineIncomeHandler::inst;
+    ASSERT_TRUE(income.PanelOpen());
+    const int before = cash(), tipBefore = tip();
+    FirstAdComesToNothing("Offline2XRewardClick");
+    EXPECT_TRUE(income.PanelOpen()) << "the double was not watched";
+    ui().gameplayShopScreen->SetActive(true);
+    Press("ShopButtonClick");
+    WatchToTheEnd("ShowAdsForCoin");
+    EXPECT_EQ(cash(), before + 500) << "the coins alone";
+    EXPECT_EQ(tip(), tipBefore);
+    EXPECT_TRUE(income.PanelOpen()) << "the offline income still waits for one of its own ways out";
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstAd, OneAdOneOffer, ::testing::ValuesIn(kUnwatched),
+                         [](const ::testing::TestParamInfo<Unwatched>& u) {
+                             return std::string(u.param.how);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Modes, Unpaid, ::testing::Values(AdsMode::Never, AdsMode::Fail, AdsMode::Skip),
                          [](const ::testing::TestParamInfo<AdsMode>& mode) {

@@ -4,13 +4,19 @@
 
 #include <string>
 
+#include "core/GameManager.h"
+#include "delivery/BlockHandler.h"
+#include "delivery/Customer.h"
+#include "delivery/FactoryHandler.h"
 #include "delivery/UIManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/NullAudioOutput.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/UiEventSystem.h"
+#include "platform/LocalAdNetwork.h"
 #include "presentation/CameraFollower.h"
 #include "rewards/AdManager.h"
+#include "scenario/Playthrough.h"
 #include "world/CityTestScene.h"
 
 namespace {
@@ -80,14 +86,16 @@ TEST_F(Banners, AFocusFramesTheCustomerAsTheCourierIsFramedAndBothButtonsBringTh
             ads().*o.flag = false;
             Open(o);
             Run(1.0f);
-            EXPECT_TRUE(ads().*o.flag) << what << ": the flag goes up as the banner opens";
+            EXPECT_FALSE(ads().*o.flag) << what << ": the flag waits for the watch button";
             EXPECT_TRUE(banner(o).activeSelf()) << what;
             EXPECT_LT(glm::distance(cameraAt(), customer->position() - camera().offset), 1e-2f) << what;
 
             const size_t before = sounds();
             ASSERT_TRUE(Press(button)) << what;
             EXPECT_EQ(sounds(), before + 1) << what << ": the button sound";
-            EXPECT_EQ(ads().*o.flag, button == o.watch) << what << ": only closing clears the flag";
+            if (button == o.close) {
+                EXPECT_FALSE(ads().*o.flag) << what;
+            }
             ExpectFollowing(what);
             if (button == o.watch) {
                 // No ad is ready here: the banner waits for its grant or its close button.
@@ -158,6 +166,63 @@ TEST_F(Banners, TheFocusLastsOnlyWhileABannerIsOpen) {
     ASSERT_TRUE(Press(party.close));
     Run(0.3f);
     ExpectFollowing("both banners closed");
+}
+
+}  // namespace
+
+namespace {
+
+// A courier who walks from a party-order customer straight on to a VIP investor and stops there:
+// one banner opens, the camera frames that banner's customer, and its ad pays that offer alone.
+TEST(BannerWalk, WalkingFromAPartyOrderToAVipInvestorOpensOneBannerAndItsAdPaysOnlyIt) {
+    Playthrough play;
+    std::string error;
+    ASSERT_TRUE(play.Load(&error)) << error;
+    play.Wait(1.0f);
+    BlockHandler& block = *GameManager::Instance->allUnlockBlocks.front();
+    block.GenratePartyOrderCustomer();
+    block.GenrateVipCustomer();
+    Customer* party = nullptr;
+    Customer* vip = nullptr;
+    for (Customer* c : play.Customers()) {
+        if (c->isPartyOrderCustomer) party = c;
+        if (c->isVipCustomer) vip = c;
+    }
+    ASSERT_TRUE(party && vip);
+    const Ref<Customer> partyRef(*party), vipRef(*vip);
+    block.allFactories.front()->CreateFood(false);
+    ASSERT_EQ(play.carriedEntries(), 1);
+
+    ASSERT_TRUE(play.WalkTo(party->transform().position()));
+    ASSERT_EQ(play.ui().currentPartyOrderCustomer.get(), party) << "the courier touched the party";
+    ASSERT_TRUE(play.WalkTo(vip->transform().position()));
+    ASSERT_EQ(play.ui().currentVipCustomer.get(), vip) << "and then the investor";
+    play.Wait(2.0f);
+
+    UIManager& ui = play.ui();
+    const bool partyOpen = ui.partyOrderAdPanel->activeSelf(), vipOpen = ui.vipAdPanel->activeSelf();
+    ASSERT_NE(partyOpen, vipOpen) << "exactly one banner is open";
+    const CameraFollower& camera = *CameraFollower::Inst;
+    Customer* shown = vipOpen ? vip : party;
+    EXPECT_TRUE(camera.isDummyFocus);
+    EXPECT_EQ(camera.dummyTargetFocus.get(), &shown->transform()) << "the camera frames its own customer";
+
+    play.city.scene.FindObjectsOfType<LocalAdNetwork>().front()->mode = AdsMode::Instant;
+    const int cash = play.data().Cash;
+    ASSERT_TRUE(
+        play.city.scene.Service<UiEventSystem>()->ClickByName(vipOpen ? "VipShowAds" : "PartyOrderShowAds"));
+    play.Wait(0.5f);
+    EXPECT_GT(play.data().Cash, cash) << "the open banner's offer is paid";
+    if (vipOpen) {
+        EXPECT_EQ(play.carriedEntries(), 1) << "the investor's ad takes no food";
+        EXPECT_TRUE(partyRef) << "and leaves the party order";
+    } else {
+        EXPECT_EQ(play.carriedEntries(), 0);
+        play.Wait(2.5f);
+        EXPECT_TRUE(vipRef) << "the party's ad leaves the investor";
+    }
+    play.Wait(0.5f);
+    EXPECT_FALSE(ui.partyOrderAdPanel->activeSelf() || ui.vipAdPanel->activeSelf());
 }
 
 }  // namespace

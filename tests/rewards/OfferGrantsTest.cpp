@@ -18,6 +18,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiEventSystem.h"
+#include "platform/LocalAdNetwork.h"
 #include "presentation/CameraFollower.h"
 #include "presentation/NotificationHandler.h"
 #include "rewards/AdManager.h"
@@ -53,6 +54,14 @@ struct Offers : ::testing::Test {
         return clicked;
     }
     std::vector<std::string> toasts() { return NotificationHandler::Instance->shown(); }
+    // From here every watch button plays an ad that pays in the next frames.
+    void AdsAlwaysReady() {
+        LocalAdNetwork& network = *city.scene.FindObjectsOfType<LocalAdNetwork>().front();
+        network.mode = AdsMode::Instant;
+        while (!network.initialized()) Run(kFrame);
+        Run(kFrame);  // the service hears of it
+    }
+    void AdPlays() { Run(3 * kFrame); }
 
     // The first restaurant of each district, in buying order.
     std::vector<Ref<FactoryHandler>> Restaurants(size_t count) {
@@ -93,13 +102,13 @@ TEST_F(Offers, DoubleCoinsFillsDownHidesAtTheEndAndComesBack180SecondsAfterTheBo
     EXPECT_NEAR(X(offers().coin2XAdBtn), kShownX, 1e-3f) << "offered from the start";
     ASSERT_TRUE(Press("GamePlay2XCoinsClick"));
     EXPECT_TRUE(offers().coin2XCoinPanel->activeSelf());
+    AdsAlwaysReady();
     ASSERT_TRUE(Press("WatchAdFor2XCoins"));
-    EXPECT_TRUE(ads().rewardedClaim2x);
-
-    ui().Coin2XSuccessMethod();
+    AdPlays();
+    EXPECT_FALSE(ads().rewardedClaim2x) << "granted";
     const float boost = offers().totalTimeFor2XCoin;
     ASSERT_GT(boost, 1.0f);
-    EXPECT_FLOAT_EQ(ui().dummyTime2XCoin, boost);
+    EXPECT_NEAR(ui().dummyTime2XCoin, boost, 3 * kFrame);
     EXPECT_FALSE(offers().coin2XCoinPanel->activeSelf());
     EXPECT_TRUE(offers().coin2xTimerObj->activeSelf());
     Run(0.6f);
@@ -152,6 +161,7 @@ TEST_F(Offers, AutoRefillFillsUpToThreeOrdersFromTheRightEndOfTheRestaurantList)
     };
     const FactoryHandler& ramen = *Restaurants(6).back();
     ASSERT_EQ(ramen._foodType, FoodType::Ramen);
+    AdsAlwaysReady();
     for (const Case& c : cases) {
         const std::string what = std::to_string(c.restaurants) + " restaurants";
         ui().PartyOrderAdShowSuccess();  // empties the carried orders
@@ -160,9 +170,8 @@ TEST_F(Offers, AutoRefillFillsUpToThreeOrdersFromTheRightEndOfTheRestaurantList)
         offers().btnAutoRefillAd->SetActive(true);
         ASSERT_TRUE(Press("AutoRefillAdHomeClick")) << what;
         ASSERT_TRUE(Press("AutoRefillAdBtnClick")) << what;
-        EXPECT_TRUE(ads().rewardedAutorefill) << what;
-
-        ui().AutoRefillRewardSuccess();
+        AdPlays();
+        EXPECT_FALSE(ads().rewardedAutorefill) << what << ": granted";
         EXPECT_EQ(Carried(), c.expected) << what;
         EXPECT_FALSE(offers().autoRefillPanel->activeSelf()) << what;
         EXPECT_FALSE(offers().btnAutoRefillAd->activeSelf()) << what;
@@ -277,15 +286,24 @@ TEST_F(Offers, AVipInvestorDuringTheBoostPaysDoubleItsRewardAndCannotBeTouchedAg
     EXPECT_EQ(data().Cash, cash) << "no investor: nothing paid";
 }
 
-// A reward arriving while a banner is open goes to its offer too, whichever ad was watched.
-TEST_F(Offers, ABannerFlagIsUpWhileTheBannerIsOpen) {
+// An open banner is not paid by an ad watched for another offer: its flag waits for its own button.
+TEST_F(Offers, AnAdWatchedWhileABannerIsOpenPaysOnlyTheOfferThatStartedIt) {
+    Customer& vip = Special("Vip", true);
+    Run(kFrame);
+    ui().currentVipCustomer = Ref<Customer>(vip);
     ui().VipOpenBanner();
+    EXPECT_FALSE(ads().rewardedVipsInvestor);
+    AdsAlwaysReady();
     ASSERT_TRUE(Press("GamePlay2XCoinsClick"));
+    const int cash = data().Cash;
     ASSERT_TRUE(Press("WatchAdFor2XCoins"));
-    EXPECT_TRUE(ads().rewardedClaim2x);
-    EXPECT_TRUE(ads().rewardedVipsInvestor);
-    ASSERT_TRUE(Press("Coin2xBackButton"));
-    EXPECT_TRUE(ads().rewardedClaim2x) << "closing the panel leaves the flag";
+    AdPlays();
+    EXPECT_GT(ui().dummyTime2XCoin, 0.0f);
+    EXPECT_EQ(data().Cash, cash) << "the investor was not watched for";
+    EXPECT_TRUE(ui().vipAdPanel->activeSelf());
+    ASSERT_TRUE(Press("VipShowAds"));
+    AdPlays();
+    EXPECT_EQ(data().Cash, cash + 2 * vip.randomRewardInt) << "its own ad, during the boost";
 }
 
 TEST_F(Offers, ThePartyOrderWithoutAnAdPaysAThousandAndEndsThePartyAsTheGrantDoes) {
@@ -322,10 +340,9 @@ TEST_F(Offers, TheShopShowsTheTotalsAndItsAdPays500WithOrWithoutTheShopOpen) {
     EXPECT_TRUE(offers().shopScreen->activeSelf());
     EXPECT_EQ(offers().totalCashTextShopScreen->text, "120");
     EXPECT_EQ(offers().totalTipTextShopScreen->text, "7");
+    AdsAlwaysReady();
     ASSERT_TRUE(Press("ShowAdsForCoin"));
-    EXPECT_TRUE(ads().rewardedCoin);
-
-    ShopOffers::RewardSuccessForAdCoins();
+    AdPlays();
     EXPECT_EQ(data().Cash, 620);
     ASSERT_TRUE(Press("ShopButtonBackClick"));
     EXPECT_FALSE(offers().shopScreen->activeSelf());

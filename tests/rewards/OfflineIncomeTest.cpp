@@ -176,8 +176,9 @@ TEST(OfflineIncome, NoThanksPaysTheAmountsOnceAndTheGrantPaysThemTwice) {
     }
     {
         GameStart run(LeftAgo(hours{2}), kNow);
+        run.Play(2);  // an ad has loaded
         ASSERT_TRUE(run.Press("Offline2XRewardClick"));
-        EXPECT_TRUE(run.ads().rewardedOffline2X);
+        EXPECT_TRUE(run.ads().rewardedOffline2X) << "an ad plays for it";
         EXPECT_TRUE(run.income().PanelOpen()) << "the panel waits for the ad";
         run.ui().Offline2XRewardSuccess();
         EXPECT_EQ(run.cash(), 240);

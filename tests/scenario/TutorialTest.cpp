@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "delivery/BlockHandler.h"
 #include "delivery/FoodItem.h"
+#include "presentation/Rating.h"
 
 namespace {
 
@@ -126,6 +127,31 @@ TEST(Tutorial, CashSpentBeforeTheFirstPadCanBeEarnedBack) {
     }
     EXPECT_GE(game.data().Cash, pad.padPrice) << "the player earns the first pad's price back";
     EXPECT_EQ(game.data().UnlockCityCount, -1);
+}
+
+// The rating prompt falls due while a new player is still at the guided customers (a delay of a
+// few seconds here, as one of minutes did for slower players): it waits until the last of them is
+// served, then comes.
+TEST(Tutorial, TheRatingPromptWaitsForTheEndOfTheTutorial) {
+    Playthrough game;
+    bool dueMidTutorial = false, shownMidTutorial = false;
+    FrameLoop::Hooks& hooks = game.city.runtime.loop().hooks();
+    hooks.render = [&game, &dueMidTutorial, &shownMidTutorial, render = hooks.render] {
+        if (render) render();
+        const std::vector<Rating*> prompts = game.city.scene.FindObjectsOfType<Rating>();
+        if (prompts.empty() || !DataHandler::Instance || game.data().ShowCustomerTutorial >= 5) return;
+        Rating& prompt = *prompts.front();
+        prompt.ratingDelay = 5.0f;
+        dueMidTutorial |= prompt.timePassed > prompt.ratingDelay;
+        shownMidTutorial |= prompt.ratingBox->activeSelf();
+    };
+    PlayTutorial(game);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(dueMidTutorial) << "the fixture's delay runs out before the tutorial ends";
+    EXPECT_FALSE(shownMidTutorial);
+    game.Wait(0.5f);
+    const Rating& prompt = *game.city.scene.FindObjectsOfType<Rating>().front();
+    EXPECT_TRUE(prompt.ratingBox->activeSelf()) << "it comes once the tutorial is done";
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ void Component::SetEnabled(bool value) {
 }
 
 bool Component::isActiveAndEnabled() const noexcept {
-    return !destroyed_ && enabled_ && awoken_ && owner_->activeInHierarchy();
+    return !destroyed_ && !owner_->isDestroyed() && enabled_ && awoken_ && owner_->activeInHierarchy();
 }
 
 void Component::RegisterInvokable(std::string name, std::function<void()> call) {

@@ -8,6 +8,8 @@
 //   4. Due delayed calls, then routines waiting for a frame or for seconds.
 //   5. Tweens, then LateUpdate.
 //   6. Objects destroyed so far are removed (OnDisable, then OnDestroy; children go too).
+//      From its Destroy on, an object (and all below it) gets no FixedUpdate, Start, Update,
+//      delayed call, routine step or LateUpdate; only the hooks of its removal still come.
 //   7. Render, then routines waiting for the end of the frame.
 #include <functional>
 

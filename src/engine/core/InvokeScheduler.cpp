@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 namespace {
 constexpr double kTimeEpsilon = 1e-6;
@@ -44,7 +45,7 @@ void InvokeScheduler::RunDue(double now) {
         // A call may schedule or cancel others, so the vector may grow while we walk it.
         if (calls_[index].cancelled) continue;
         Component* owner = calls_[index].owner.get();
-        if (!owner) {
+        if (!owner || owner->gameObject().isDestroyed()) {
             calls_[index].cancelled = true;
             continue;
         }

@@ -1,6 +1,7 @@
 #pragma once
 // Delayed and repeating calls of registered component methods, run at frame step 4 in the
-// order they come due. They keep running on deactivated objects and die with their component.
+// order they come due. They keep running on deactivated objects and stop once their object is
+// destroyed, from that moment and not only at the end of the frame.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -69,7 +69,7 @@ void RoutineScheduler::ResumeWhere(const std::function<bool(const Routine::promi
     const size_t count = entries_.size();  // routines started during this pass wait their turn
     for (size_t i = 0; i < count; ++i) {
         Entry& e = entries_[i];
-        if (e.stopped || !e.owner) {
+        if (e.stopped || !e.owner || e.owner->gameObject().isDestroyed()) {
             e.stopped = true;
             continue;
         }

@@ -35,8 +35,18 @@ void Scene::Destroy(GameObject& object, float delay) {
         delayedDestroy_.push_back({Ref<GameObject>(object), time_ + static_cast<double>(delay)});
         return;
     }
-    object.destroyed_ = true;
-    toDestroy_.emplace_back(object);
+    // The whole subtree is gone from this moment: none of it starts, updates or runs a delayed call
+    // or a routine for the rest of the frame, though the hooks of its removal wait for the frame's end.
+    std::vector<GameObject*> subtree{&object};
+    for (size_t i = 0; i < subtree.size(); ++i) {
+        for (Transform* child : subtree[i]->transform().children()) subtree.push_back(&child->gameObject());
+    }
+    for (GameObject* o : subtree) {
+        if (o->destroyed_) continue;
+        o->destroyed_ = true;
+        // Each is queued: one moved out from under the object before the frame ends still goes.
+        toDestroy_.emplace_back(*o);
+    }
 }
 
 GameObject* Scene::Find(std::string_view name) const {
@@ -189,7 +199,7 @@ void Scene::RunStarts() {
     starting_.swap(startQueue_);
     std::sort(starting_.begin(), starting_.end(), Before);
     for (Component* c : starting_) {
-        if (c->destroyed_ || c->started_) continue;
+        if (c->destroyed_ || c->owner_->destroyed_ || c->started_) continue;
         if (!c->isActiveAndEnabled()) {
             startQueue_.push_back(c);  // starts when it is next active and enabled
             continue;
@@ -241,6 +251,7 @@ void Scene::DestroyNow(GameObject& object) {
     for (GameObject* o : subtree) {
         for (size_t i = 0; i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
+            if (c.destroyed_) continue;  // a child removed earlier in this flush, not yet released
             if (c.awoken_) c.OnDestroy();
             c.destroyed_ = true;
             c.Expire();

@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr float kFrameStep = 1.0f / 60;
+
 std::vector<std::string> Only(const Journal& j, const std::string& hook) {
     std::vector<std::string> out;
     for (const auto& line : j) {
@@ -86,6 +88,21 @@ TEST(Scene, DestructionHappensAtTheEndOfTheFrameAndEmptiesHandles) {
     EXPECT_EQ(scene.Find("leaf"), nullptr);
 }
 
+TEST(Scene, AChildDestroyedBeforeItsParentInOneFrameIsRemovedOnce) {
+    Journal j;
+    Scene scene;
+    FrameLoop loop(scene);
+    GameObject& root = scene.CreateObject("root");
+    GameObject& leaf = scene.CreateObject("leaf", &root.transform());
+    leaf.AddComponent<Recorder>(j);
+    loop.RunFrame(0.1f);
+    scene.Destroy(leaf);
+    scene.Destroy(root);
+    loop.RunFrame(0.1f);
+    EXPECT_EQ(Only(j, "OnDisable"), (std::vector<std::string>{"leaf"}));
+    EXPECT_EQ(Only(j, "OnDestroy"), (std::vector<std::string>{"leaf"}));
+}
+
 TEST(Scene, DelayedDestroyWaitsItsTime) {
     Scene scene;
     FrameLoop loop(scene);
@@ -143,6 +160,87 @@ TEST(Scene, DisabledComponentsWaitFramesToStartThenStartOnceInOrder) {
     loop.RunFrame(1.0f / 60);
     EXPECT_EQ(Only(j, "Start"), (std::vector<std::string>{"early", "late", "spawner", "spawned"}))
         << "each starts once; one created by a Start starts in the next frame";
+}
+
+// Notes every step the engine gives it after Awake: starts, updates, a delayed call due every
+// frame and a routine that resumes every frame. A second manager that removes its own object in
+// Awake is the case the engine must guard: nothing of it may run afterwards.
+class Busy : public Component {
+public:
+    explicit Busy(Journal& journal, bool destroyItselfInAwake = false)
+        : journal_(journal), destroyItselfInAwake_(destroyItselfInAwake) {}
+    void Call() { Note("Call"); }
+    Routine Loop() {
+        for (;;) {
+            co_await NextFrame();
+            Note("Routine");
+        }
+    }
+
+protected:
+    void Awake() override {
+        Invokable("Call", &Busy::Call);
+        if (destroyItselfInAwake_) scene().Destroy(gameObject());
+    }
+    void Start() override {
+        Note("Start");
+        InvokeRepeating("Call", 0.0f, 0.001f);
+        StartCoroutine(Loop());
+    }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void Note(const char* step) { journal_.push_back(gameObject().name + "." + step); }
+
+private:
+    Journal& journal_;
+    bool destroyItselfInAwake_;
+};
+
+// Destroys its target in its Update at a chosen frame, before the target's own steps run.
+class Destroyer : public Component {
+public:
+    static constexpr int kExecutionOrder = -100;
+    Ref<GameObject> target;
+    long long atFrame = 0;
+
+protected:
+    void Update() override {
+        if (target && scene().frameCount() == atFrame) scene().Destroy(*target);
+    }
+};
+
+TEST(Scene, NothingRunsForAComponentWhoseObjectWasDestroyedEarlierInTheFrame) {
+    struct Case {
+        const char* what;
+        bool destroyItselfInAwake;
+        bool destroyParent;  // else the object itself, by an earlier Update of the second frame
+    };
+    const Case cases[] = {
+        {"destroyed in its own Awake", true, false},
+        {"destroyed by an earlier Update", false, false},
+        {"its parent destroyed by an earlier Update", false, true},
+    };
+    for (const Case& c : cases) {
+        Journal j;
+        Scene scene;
+        FrameLoop loop(scene);
+        scene.BeginLoad();
+        auto& destroyer = scene.CreateObject("destroyer").AddComponent<Destroyer>();
+        GameObject& parent = scene.CreateObject("parent");
+        GameObject& busy = scene.CreateObject("busy", &parent.transform());
+        busy.AddComponent<Busy>(j, c.destroyItselfInAwake);
+        scene.EndLoad();
+        if (!c.destroyItselfInAwake) {
+            destroyer.target = Ref<GameObject>(c.destroyParent ? parent : busy);
+            destroyer.atFrame = 2;
+            loop.RunFrame(kFrameStep);
+            j.clear();  // the first frame ran everything
+        }
+        loop.RunFrame(kFrameStep);
+        loop.RunFrame(kFrameStep);
+        EXPECT_TRUE(j.empty()) << c.what << ": " << (j.empty() ? "" : j.front());
+        EXPECT_EQ(scene.Find("busy"), nullptr) << c.what;
+    }
 }
 
 TEST(Scene, TemplatePrototypeIsReadableButNeverWakes) {
