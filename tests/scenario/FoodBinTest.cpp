@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Playthrough.h"
+#include "delivery/FoodBin.h"
 #include "delivery/FoodItem.h"
 #include "delivery/StackHandler.h"
 #include "engine/core/Scene.h"
@@ -46,7 +47,7 @@ TEST(FoodBin, LeftoverSinglePortionsNoLongerLockTheCourier) {
     EXPECT_EQ(game.carriedEntries(), 3);
 
     ASSERT_TRUE(game.WalkTo(bin->transform().position()));
-    game.Wait(0.2f);
+    game.Wait(FoodBin::kStandSeconds + 0.2f);
     EXPECT_EQ(game.carriedEntries(), 0);
     for (const Ref<StackHandler>& stack : player.allStacks) EXPECT_TRUE(stack->allBoxes.empty());
     EXPECT_FALSE(player.arrowObj->activeSelf());
