@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
+
 #include "Playthrough.h"
 #include "core/GameManager.h"
 #include "delivery/BlockHandler.h"
+#include "delivery/FoodBin.h"
 #include "delivery/FoodItem.h"
 
 namespace {
@@ -67,6 +72,36 @@ void PlayTutorial(Playthrough& game) {
     }
 }
 
+// The goal arrows the courier carries that are shown: to a customer, to a restaurant, to the pad.
+int GoalArrowsShown(Playthrough& game) {
+    const PlayerHandler& p = game.player();
+    return static_cast<int>(p.arrowObj->activeSelf()) +
+           static_cast<int>(p.arrowObjForRestaurant->activeSelf()) +
+           static_cast<int>(p.arrowForUnlockBlock->gameObject().activeSelf());
+}
+
+// Some arrow leads to a goal the courier can act on now: the customer arrow to a waiting
+// customer whose food is carried, or, when the marked customer's food is not carried, the
+// restaurant arrow to a pickup of that food.
+void ExpectGuidedTo(Playthrough& game, const Customer& customer, const std::string& when) {
+    const PlayerHandler& p = game.player();
+    if (p.arrowObj->activeSelf()) {
+        ASSERT_TRUE(p.TargetCustomer) << when;
+        const auto* target = p.TargetCustomer->gameObject().GetComponent<Customer>();
+        ASSERT_NE(target, nullptr) << when;
+        EXPECT_TRUE(Carries(game, target->_foodTypeRequired)) << when;
+        EXPECT_FALSE(target->isFoodDelivered) << when;
+        return;
+    }
+    ASSERT_FALSE(Carries(game, customer._foodTypeRequired)) << when << ": no arrow, the food carried";
+    ASSERT_TRUE(p.arrowObjForRestaurant->activeSelf())
+        << when << ": nothing leads to the " << FoodTypeName(customer._foodTypeRequired);
+    ASSERT_TRUE(p.targetRestaurant) << when;
+    const glm::vec3 aimed = p.targetRestaurant->position(),
+                    pickup = PickupOf(game, customer._foodTypeRequired);
+    EXPECT_LT(glm::distance(glm::vec2(aimed.x, aimed.z), glm::vec2(pickup.x, pickup.z)), 0.01f) << when;
+}
+
 DistrictInfo FirstPad(Playthrough& game) {
     for (const DistrictInfo& d : CityInfo::Districts(game.city.scene)) {
         if (d.name == "1.1") return d;
@@ -126,6 +161,99 @@ TEST(Tutorial, CashSpentBeforeTheFirstPadCanBeEarnedBack) {
     }
     EXPECT_GE(game.data().Cash, pad.padPrice) << "the player earns the first pad's price back";
     EXPECT_EQ(game.data().UnlockCityCount, -1);
+}
+
+// Played by the guides alone: each guided customer has an arrow that leads somewhere the player
+// can act now, never two arrows at once, the pad arrow only once the tutorial is over and the
+// pad affordable, and the green marker over the first restaurant only until it has been used,
+// also after buying the first district and after a restart.
+TEST(Tutorial, EveryGuidePointsAtAGoalThePlayerCanReachNow) {
+    auto game = std::make_unique<Playthrough>();
+    std::string error;
+    ASSERT_TRUE(game->Load(&error)) << error;
+    int mostArrows = 0;
+    bool padArrowEarly = false;
+    game->everyFrame = [&] {
+        mostArrows = std::max(mostArrows, GoalArrowsShown(*game));
+        padArrowEarly |= game->player().arrowForUnlockBlock->gameObject().activeSelf() &&
+                         game->data().ShowCustomerTutorial < 5;
+    };
+    const BlockHandler& first = *GameManager::Instance->city1Obj->GetComponent<BlockHandler>();
+    ASSERT_TRUE(first.arrowForRestaurant);
+    EXPECT_TRUE(first.arrowForRestaurant->activeSelf()) << "a new player is shown the first restaurant";
+    ASSERT_TRUE(game->WalkTo(game->Restaurant("HotDogShop1").pickup));
+    game->Wait(2.2f);
+    EXPECT_FALSE(first.arrowForRestaurant->activeSelf()) << "used: its marker goes";
+    for (int served = 0; served < 5; ++served) {
+        Customer* next = TutorialCustomer(*game);
+        for (int tries = 0; !next && tries < 10; ++tries) {
+            game->Wait(0.5f);
+            next = TutorialCustomer(*game);
+        }
+        ASSERT_NE(next, nullptr);
+        const std::string when = "guided customer " + std::to_string(served + 1);
+        if (served > 0) ExpectGuidedTo(*game, *next, when);  // the first-visit customer has none
+        Serve(*game, *next);
+        if (HasFatalFailure()) return;
+    }
+    ASSERT_EQ(game->data().ShowCustomerTutorial, 5);
+    game->Wait(1.0f);
+    EXPECT_EQ(mostArrows, 1) << "one goal arrow at a time";
+    EXPECT_FALSE(padArrowEarly) << "the pad arrow hid a guided customer's";
+    const DistrictInfo pad = FirstPad(*game);
+    ASSERT_GE(game->data().Cash, pad.padPrice);
+    EXPECT_TRUE(game->player().arrowForUnlockBlock->gameObject().activeSelf()) << "then it leads to the pad";
+
+    ASSERT_TRUE(game->WalkTo(*pad.padPosition, 20.0f));
+    game->Wait(4.0f);
+    ASSERT_EQ(game->data().UnlockCityCount, 0);
+    EXPECT_FALSE(first.arrowForRestaurant->activeSelf())
+        << "the first district's customers do not bring it back";
+    EXPECT_EQ(mostArrows, 1);
+
+    std::unique_ptr<Preferences> saves = std::move(game->city.prefs);
+    game.reset();
+    game = std::make_unique<Playthrough>(std::move(saves));
+    ASSERT_TRUE(game->Load(&error)) << error;
+    game->Wait(1.0f);
+    const BlockHandler& again = *GameManager::Instance->city1Obj->GetComponent<BlockHandler>();
+    EXPECT_FALSE(again.arrowForRestaurant->activeSelf()) << "gone after a restart too";
+}
+
+// Orders thrown away mid-tutorial: the guided customer's food is not carried any more, so the
+// arrow leads to a restaurant of it, and back to the customer once a load of it is carried.
+TEST(Tutorial, AGuidedCustomerWhoseFoodWasThrownAwayIsReachedByWayOfItsRestaurant) {
+    Playthrough game;
+    std::string error;
+    ASSERT_TRUE(game.Load(&error)) << error;
+    ASSERT_TRUE(game.WalkTo(game.Restaurant("HotDogShop1").pickup));
+    game.Wait(2.2f);
+    Customer* firstVisit = TutorialCustomer(game);
+    ASSERT_NE(firstVisit, nullptr);
+    Serve(game, *firstVisit);
+    if (HasFatalFailure()) return;
+    game.Wait(0.5f);
+    Customer* guided = TutorialCustomer(game);
+    ASSERT_NE(guided, nullptr);
+
+    const GameObject* bin = game.city.scene.Find("FoodBin");
+    ASSERT_NE(bin, nullptr);
+    ASSERT_TRUE(game.WalkTo(bin->transform().position()));
+    game.Wait(FoodBin::kStandSeconds + 0.2f);
+    ASSERT_EQ(game.carriedEntries(), 0) << "thrown away";
+    game.Wait(0.1f);
+    ExpectGuidedTo(game, *guided, "after the bin");
+    EXPECT_FALSE(game.player().arrowObj->activeSelf()) << "one arrow at a time";
+    if (HasFatalFailure()) return;
+
+    ASSERT_TRUE(game.WalkTo(game.player().targetRestaurant->position()));
+    game.Wait(2.2f);
+    ASSERT_TRUE(Carries(game, guided->_foodTypeRequired));
+    EXPECT_FALSE(game.player().arrowObjForRestaurant->activeSelf());
+    ExpectGuidedTo(game, *guided, "with its food");
+    const int counter = game.data().ShowCustomerTutorial;
+    Serve(game, *guided);
+    EXPECT_EQ(game.data().ShowCustomerTutorial, counter + 1);
 }
 
 }  // namespace
