@@ -24,12 +24,12 @@ struct BinScene : DeliveryScene {
         auto& volume = o.AddComponent<BoxCollider>();
         volume.isTrigger = true;
         volume.size = glm::vec3(1.4f);
-        auto& component = o.AddComponent<FoodBin>();
-        component.binAudioSource = Ref<AudioSource>(o.AddComponent<AudioSource>());
-        component.throwAwayClip = std::make_shared<AudioClip>(AudioClip::Tone("bin", 300.0f, 0.05f));
+        auto& made = o.AddComponent<FoodBin>();
+        made.binAudioSource = Ref<AudioSource>(o.AddComponent<AudioSource>());
+        made.throwAwayClip = std::make_shared<AudioClip>(AudioClip::Tone("bin", 300.0f, 0.05f));
         GameObject& ring = scene.CreateObject("Ring", &o.transform());
-        component.uiFillObj = Ref<GameObject>(ring);
-        component.fillImage = Ref<Image>(ring.AddComponent<Image>());
+        made.uiFillObj = Ref<GameObject>(ring);
+        made.fillImage = Ref<Image>(ring.AddComponent<Image>());
         player().foodBins = {Ref<Transform>(o.transform())};
         return o;
     }
