@@ -27,9 +27,9 @@ struct Playthrough {
         city.prefs = std::move(saves);
         city.scene.Provide<Preferences>(city.prefs.get());
     }
-    // Loads the fixture city; false with the loader's message in *error.
-    bool Load(std::string* error) {
-        const CityLoadResult loaded = city.Load(CityTest::FixtureFiles());
+    // Loads the fixture city, or the one given; false with the loader's message in *error.
+    bool Load(std::string* error, const CityFiles& files = CityTest::FixtureFiles()) {
+        const CityLoadResult loaded = city.Load(files);
         if (!loaded.ok) *error = loaded.error;
         Frames(1);
         return loaded.ok;

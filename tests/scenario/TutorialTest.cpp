@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Playthrough.h"
 #include "core/GameManager.h"
 #include "delivery/BlockHandler.h"
 #include "delivery/FoodBin.h"
 #include "delivery/FoodItem.h"
+#include "engine/navigation/NavigationSystem.h"
 
 namespace {
 
@@ -167,21 +169,36 @@ TEST(Tutorial, CashSpentBeforeTheFirstPadCanBeEarnedBack) {
 // can act now, never two arrows at once, the pad arrow only once the tutorial is over and the
 // pad affordable, and the green marker over the first restaurant only until it has been used,
 // also after buying the first district and after a restart.
-TEST(Tutorial, EveryGuidePointsAtAGoalThePlayerCanReachNow) {
+struct CityCase {
+    const char* name;
+    CityFiles (*files)();
+};
+class GuidedTutorial : public ::testing::TestWithParam<CityCase> {};
+
+// The first district's first restaurant, the one its green marker stands over.
+glm::vec3 FirstPickup() {
+    const BlockHandler& first = *GameManager::Instance->city1Obj->GetComponent<BlockHandler>();
+    return first.factoryCollider.front()->position();
+}
+
+TEST_P(GuidedTutorial, EveryGuidePointsAtAGoalThePlayerCanReachNow) {
     auto game = std::make_unique<Playthrough>();
     std::string error;
-    ASSERT_TRUE(game->Load(&error)) << error;
+    ASSERT_TRUE(game->Load(&error, GetParam().files())) << error;
     int mostArrows = 0;
-    bool padArrowEarly = false;
+    bool padArrowEarly = false, touchedBin = false;
+    const std::vector<FoodBin*> bins = game->city.scene.FindObjectsOfType<FoodBin>();
+    ASSERT_FALSE(bins.empty());
     game->everyFrame = [&] {
         mostArrows = std::max(mostArrows, GoalArrowsShown(*game));
+        for (const FoodBin* bin : bins) touchedBin |= bin->isCourierInside();
         padArrowEarly |= game->player().arrowForUnlockBlock->gameObject().activeSelf() &&
                          game->data().ShowCustomerTutorial < 5;
     };
     const BlockHandler& first = *GameManager::Instance->city1Obj->GetComponent<BlockHandler>();
     ASSERT_TRUE(first.arrowForRestaurant);
     EXPECT_TRUE(first.arrowForRestaurant->activeSelf()) << "a new player is shown the first restaurant";
-    ASSERT_TRUE(game->WalkTo(game->Restaurant("HotDogShop1").pickup));
+    ASSERT_TRUE(game->WalkTo(FirstPickup()));
     game->Wait(2.2f);
     EXPECT_FALSE(first.arrowForRestaurant->activeSelf()) << "used: its marker goes";
     for (int served = 0; served < 5; ++served) {
@@ -200,6 +217,7 @@ TEST(Tutorial, EveryGuidePointsAtAGoalThePlayerCanReachNow) {
     game->Wait(1.0f);
     EXPECT_EQ(mostArrows, 1) << "one goal arrow at a time";
     EXPECT_FALSE(padArrowEarly) << "the pad arrow hid a guided customer's";
+    EXPECT_FALSE(touchedBin) << "the tutorial's way runs by no bin";
     const DistrictInfo pad = FirstPad(*game);
     ASSERT_GE(game->data().Cash, pad.padPrice);
     EXPECT_TRUE(game->player().arrowForUnlockBlock->gameObject().activeSelf()) << "then it leads to the pad";
@@ -214,7 +232,7 @@ TEST(Tutorial, EveryGuidePointsAtAGoalThePlayerCanReachNow) {
     std::unique_ptr<Preferences> saves = std::move(game->city.prefs);
     game.reset();
     game = std::make_unique<Playthrough>(std::move(saves));
-    ASSERT_TRUE(game->Load(&error)) << error;
+    ASSERT_TRUE(game->Load(&error, GetParam().files())) << error;
     game->Wait(1.0f);
     const BlockHandler& again = *GameManager::Instance->city1Obj->GetComponent<BlockHandler>();
     EXPECT_FALSE(again.arrowForRestaurant->activeSelf()) << "gone after a restart too";
@@ -222,11 +240,11 @@ TEST(Tutorial, EveryGuidePointsAtAGoalThePlayerCanReachNow) {
 
 // Orders thrown away mid-tutorial: the guided customer's food is not carried any more, so the
 // arrow leads to a restaurant of it, and back to the customer once a load of it is carried.
-TEST(Tutorial, AGuidedCustomerWhoseFoodWasThrownAwayIsReachedByWayOfItsRestaurant) {
+TEST_P(GuidedTutorial, AGuidedCustomerWhoseFoodWasThrownAwayIsReachedByWayOfItsRestaurant) {
     Playthrough game;
     std::string error;
-    ASSERT_TRUE(game.Load(&error)) << error;
-    ASSERT_TRUE(game.WalkTo(game.Restaurant("HotDogShop1").pickup));
+    ASSERT_TRUE(game.Load(&error, GetParam().files())) << error;
+    ASSERT_TRUE(game.WalkTo(FirstPickup()));
     game.Wait(2.2f);
     Customer* firstVisit = TutorialCustomer(game);
     ASSERT_NE(firstVisit, nullptr);
@@ -255,5 +273,82 @@ TEST(Tutorial, AGuidedCustomerWhoseFoodWasThrownAwayIsReachedByWayOfItsRestauran
     Serve(game, *guided);
     EXPECT_EQ(game.data().ShowCustomerTutorial, counter + 1);
 }
+
+// Walks straight the way `arrow` points, as a player following it does, until it hides or turns
+// to another goal (its goal reached); around a wall in its way along the path towards `target`.
+// False after `timeout`.
+bool FollowArrow(Playthrough& game, const GameObject& arrow, const Ref<Transform>& aim,
+                 float timeout = 40.0f) {
+    const NavigationSystem* nav = game.city.scene.Service<NavigationSystem>();
+    const Transform* goal = aim.get();
+    if (!goal) return false;
+    const glm::vec3 target = goal->position();
+    glm::vec3 last = game.position();
+    int stuckFrames = 0, detourFrames = 0;
+    for (float t = 0.0f; t < timeout; t += Playthrough::kFrame) {
+        if (!arrow.activeSelf() || aim.get() != goal) {
+            game.Release();
+            return true;
+        }
+        std::optional<glm::vec2> stick;
+        if (detourFrames > 0) {
+            --detourFrames;
+            stick = game.pilot.Steer(nav ? nav->mesh() : nullptr, game.position(), target, 0.3f);
+        }
+        if (!stick) stick = CourierPilot::StickFor(arrow.transform().forward());
+        game.city.runtime.pointer().SetPointer(true, {540, 1200});
+        game.city.runtime.joystick().SetAxisOverride(*stick);
+        game.Frames(1);
+        stuckFrames = glm::distance(game.position(), last) < 0.01f ? stuckFrames + 1 : 0;
+        if (stuckFrames > 10) detourFrames = 60;
+        last = game.position();
+    }
+    game.Release();
+    return false;
+}
+
+// A new player in the city walks wherever the arrows point, straight, from the first restaurant
+// to the first pad: nothing carried is ever thrown away on the way, and the arrows alone lead
+// through the whole tutorial.
+TEST(Tutorial, APlayerWhoWalksStraightAlongTheArrowsLosesNothing) {
+    Playthrough game;
+    std::string error;
+    ASSERT_TRUE(game.Load(&error, CityTest::FullFiles())) << error;
+    bool touchedBin = false;
+    const std::vector<FoodBin*> bins = game.city.scene.FindObjectsOfType<FoodBin>();
+    game.everyFrame = [&] {
+        for (const FoodBin* bin : bins) touchedBin |= bin->isCourierInside();
+    };
+    ASSERT_TRUE(game.WalkTo(FirstPickup()));
+    game.Wait(2.2f);
+    const PlayerHandler& p = game.player();
+    for (int steps = 0; steps < 40 && game.data().ShowCustomerTutorial < 5; ++steps) {
+        if (p.arrowObjForRestaurant->activeSelf()) {
+            ASSERT_TRUE(FollowArrow(game, *p.arrowObjForRestaurant, p.targetRestaurant))
+                << "restaurant arrow";
+            game.Wait(2.2f);
+        } else if (p.arrowObj->activeSelf()) {
+            ASSERT_TRUE(FollowArrow(game, *p.arrowObj, p.TargetCustomer)) << "customer arrow";
+            game.Wait(0.5f);
+        } else {
+            FAIL() << "no arrow with " << game.data().ShowCustomerTutorial.get()
+                   << " guided customers served";
+        }
+    }
+    EXPECT_EQ(game.data().ShowCustomerTutorial, 5);
+    EXPECT_FALSE(touchedBin) << "walked into a bin";
+    game.Wait(1.0f);
+    ASSERT_TRUE(p.arrowForUnlockBlock->gameObject().activeSelf());
+    const Ref<Transform> pad(GameManager::Instance->unlockCity1Obj_1->transform());
+    ASSERT_TRUE(FollowArrow(game, p.arrowForUnlockBlock->gameObject(), pad));
+    EXPECT_EQ(game.data().UnlockCityCount, 0) << "the pad arrow leads to a pad the player can buy";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cities, GuidedTutorial,
+                         ::testing::Values(CityCase{"Fixture", &CityTest::FixtureFiles},
+                                           CityCase{"Full", &CityTest::FullFiles}),
+                         [](const ::testing::TestParamInfo<CityCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 }  // namespace
