@@ -562,15 +562,12 @@ void PlayerHandler::GuideToNewDistrict(GameObject& root) {
         Log::Warning("District '" + root.name + "' lists no restaurant to guide to");
         return;
     }
-    const int k = scene().random().Range(0, static_cast<int>(block->factoryCollider.size()));
-    targetRestaurant = block->factoryCollider[static_cast<size_t>(k)];
-    const size_t food = k < static_cast<int>(block->foodTypes.size())
-                            ? static_cast<size_t>(FoodIndex(block->foodTypes[static_cast<size_t>(k)]))
-                            : 0;
-    if (targetRestaurantMesh && food < materialFoods.size())
-        targetRestaurantMesh->SetMaterial(materialFoods[food]);
+    const auto k =
+        static_cast<size_t>(scene().random().Range(0, static_cast<int>(block->factoryCollider.size())));
+    // A restaurant without a listed food shows the placeholder picture.
+    const FoodType food = k < block->foodTypes.size() ? block->foodTypes[k] : FoodType::None;
     isFetchingFood = false;  // the new district's restaurant is the goal now
-    if (arrowObjForRestaurant) arrowObjForRestaurant->SetActive(true);
+    AimRestaurantArrow(block->factoryCollider[k], food);
     if (arrowObj && arrowObj->activeSelf()) arrowObj->SetActive(false);
 }
 
