@@ -21,6 +21,8 @@ inline constexpr int kFoodTypeCount = 8;  // None included
 
 // The enumerator's name ("HotDog"); a value outside the enumeration prints as its number.
 [[nodiscard]] std::string FoodTypeName(FoodType food);
+// The food as a player reads it ("Hot dog"); a value outside the enumeration prints as its number.
+[[nodiscard]] std::string FoodTypeLabel(FoodType food);
 // The food with that exact enumerator name, or nothing.
 [[nodiscard]] std::optional<FoodType> ParseFoodType(std::string_view name) noexcept;
 [[nodiscard]] constexpr int FoodIndex(FoodType food) noexcept {

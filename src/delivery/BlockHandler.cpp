@@ -115,7 +115,20 @@ void BlockHandler::Start() {
         }
         return;  // the tutorial places its own customers
     }
+    HideUsedRestaurantMarker();
     StartSpawning();
+}
+
+bool BlockHandler::MarkedRestaurantUsed() const {
+    return !allFactories.empty() && allFactories.front() && allFactories.front()->IsOpened();
+}
+
+void BlockHandler::HideUsedRestaurantMarker() {
+    if (arrowForRestaurant && MarkedRestaurantUsed()) arrowForRestaurant->SetActive(false);
+}
+
+void BlockHandler::RestaurantOpened(const FactoryHandler& factory) {
+    if (!allFactories.empty() && allFactories.front().get() == &factory) HideUsedRestaurantMarker();
 }
 
 void BlockHandler::Update() {
@@ -234,7 +247,8 @@ void BlockHandler::PlaceInFirstDistrict(const TemplateRef& figure, BlockHandler&
     // After the tutorial the player is sent to the first pad, until a district is bought.
     if (unlocked < 0 && counter > kTutorialSteps && FirstPadAffordable()) return;
     const bool serving = unlocked >= 0 || counter > kTutorialSteps;
-    if (serving && arrowForRestaurant && !arrowForRestaurant->activeSelf()) {
+    // The marker leads a new player to the first restaurant; once that one is used it stays down.
+    if (serving && arrowForRestaurant && !arrowForRestaurant->activeSelf() && !MarkedRestaurantUsed()) {
         arrowForRestaurant->SetActive(true);
     }
     const auto before = allCreatedCustomers.size();

@@ -42,7 +42,7 @@ public:
     std::vector<Ref<Transform>> factoryCollider;
     std::vector<Ref<FactoryHandler>> allFactories;  // [0] is the district's first restaurant
     Ref<Transform> introPosesContainer;             // first district only: four tutorial spots
-    Ref<GameObject> arrowForRestaurant;             // first district only
+    Ref<GameObject> arrowForRestaurant;             // first district only: over its first restaurant
 
     // The spawner. Random searches test at most this many draws and then wait for the next attempt.
     static constexpr int kMaxDraws = 21;
@@ -56,6 +56,8 @@ public:
     // A restaurant's first-visit customer at `t`, wanting `ft` when one of the templates does.
     void CreateCustomerAtDedicatedPos(FoodType ft, const Ref<Transform>& t);
     void GenrateVipCustomer();
+    // A restaurant handed over its first load: the marker over it has done its work for good.
+    void RestaurantOpened(const FactoryHandler& factory);
     // A party order on a random spot of a random open block; no caller, a debugging aid.
     void GenratePartyOrderCustomer();
 
@@ -70,6 +72,8 @@ protected:
 
 private:
     void StartSpawning();
+    [[nodiscard]] bool MarkedRestaurantUsed() const;
+    void HideUsedRestaurantMarker();
     void FillBag();
     void ForgetDeparted();
     [[nodiscard]] BlockHandler* DrawHost(const GameManager& world);

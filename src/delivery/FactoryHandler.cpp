@@ -149,5 +149,6 @@ void FactoryHandler::DisableIntro() {
         Log::Warning("Factory '" + gameObject().name + "' has no block; no first customer is placed");
         return;
     }
+    _blockHandler->RestaurantOpened(*this);
     _blockHandler->CreateCustomerAtDedicatedPos(_foodType, nearestPositionForCustomer);
 }

@@ -45,6 +45,8 @@ public:
     void ForgetOpened();
 
     [[nodiscard]] bool isCreatingFood() const noexcept { return isStartCreatingFood; }
+    // It has handed over a load in this or an earlier run (its saved opening).
+    [[nodiscard]] bool IsOpened() const;
     [[nodiscard]] float barSeconds() const noexcept { return dummyTime; }
 
 protected:
@@ -53,7 +55,6 @@ protected:
 
 private:
     Routine EnableCall();  // 0.2 s after start: the intro state of an earlier run
-    [[nodiscard]] bool IsOpened() const;
     void ShowBicycle();
 
     bool isStartCreatingFood = false;

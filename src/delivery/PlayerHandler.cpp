@@ -13,6 +13,7 @@
 #include "delivery/FactoryHandler.h"
 #include "delivery/FoodBin.h"
 #include "delivery/FoodCreationAreaScript.h"
+#include "delivery/FoodItem.h"
 #include "delivery/UIManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -117,6 +118,7 @@ void PlayerHandler::FixedUpdate() {
     }
     if (const PointerInput* pointer = scene().Service<PointerInput>()) PointerStep(*pointer, step);
     GuideToFoodBin();
+    GuideToWantedFood();
     TurnArrows();
 }
 
@@ -203,15 +205,18 @@ bool PlayerHandler::FindNearestCustomer(BlockHandler& block, FoodType ft) {
         return false;
     }
     TargetCustomer = Ref<Transform>(best->transform());
-    if (arrowObj && !(arrowObjForRestaurant && arrowObjForRestaurant->activeSelf()))
-        arrowObj->SetActive(true);
+    if (arrowObj && !OtherGoalArrowShown()) arrowObj->SetActive(true);
     return true;
 }
 
 void PlayerHandler::ShowArrowToCustomer(Customer& customer) {
     TargetCustomer = Ref<Transform>(customer.transform());
-    if (arrowObj && !(arrowObjForRestaurant && arrowObjForRestaurant->activeSelf()))
-        arrowObj->SetActive(true);
+    if (arrowObj && !OtherGoalArrowShown()) arrowObj->SetActive(true);
+}
+
+bool PlayerHandler::OtherGoalArrowShown() const {
+    return (arrowObjForRestaurant && arrowObjForRestaurant->activeSelf()) ||
+           (arrowForUnlockBlock && arrowForUnlockBlock->gameObject().activeSelf());
 }
 
 void PlayerHandler::SetArrowMaterial(const Material& mat) {
@@ -223,9 +228,26 @@ void PlayerHandler::SetArrowMaterial(const Material& mat) {
     }
 }
 
+Transform* PlayerHandler::NearestOpenBin() const {
+    // A bin stands under its district's root, so one of a district not yet bought is inactive.
+    Transform* nearest = nullptr;
+    float nearestDistance = 0.0f;
+    const glm::vec3 here = transform().position();
+    for (const Ref<Transform>& bin : foodBins) {
+        if (!bin || !bin->gameObject().activeInHierarchy()) continue;
+        const float distance = glm::distance(here, bin->position());
+        if (!nearest || distance < nearestDistance) {
+            nearest = bin.get();
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
 bool PlayerHandler::NeedsFoodBin() const {
     const UIManager* ui = UIManager::Instance.get();
-    if (!foodBin || !ui || ui->allCreatedFoods.size() < FactoryHandler::kMaxCarriedEntries) return false;
+    if (!ui || !NearestOpenBin() || ui->allCreatedFoods.size() < FactoryHandler::kMaxCarriedEntries)
+        return false;
     const GameManager* world = GameManager::Instance.get();
     if (!world) return true;
     for (const Ref<BlockHandler>& block : world->allUnlockBlocks) {
@@ -246,8 +268,89 @@ void PlayerHandler::GuideToFoodBin() {
         return;
     }
     isGuidingToFoodBin = true;
-    // The restaurant arrow keeps its priority, as for every use of the customer arrow.
-    if (arrowObj) arrowObj->SetActive(!(arrowObjForRestaurant && arrowObjForRestaurant->activeSelf()));
+    // The other goal arrows keep their priority, as for every use of the customer arrow.
+    if (arrowObj) arrowObj->SetActive(!OtherGoalArrowShown());
+}
+
+Customer* PlayerHandler::CustomerGoal() const {
+    GameObject* figure = TargetCustomer ? &TargetCustomer->gameObject() : nullptr;
+    auto* customer = figure ? figure->GetComponent<Customer>() : nullptr;
+    return customer && !customer->isFoodDelivered ? customer : nullptr;
+}
+
+namespace {
+
+[[nodiscard]] bool Carries(FoodType ft) {
+    const UIManager* ui = UIManager::Instance.get();
+    if (!ui) return false;
+    return std::any_of(ui->allCreatedFoods.begin(), ui->allCreatedFoods.end(),
+                       [ft](const Ref<FoodItem>& entry) { return entry && entry->type == ft; });
+}
+
+[[nodiscard]] bool CourierInside(const Transform& pickup) {
+    const auto* area = pickup.gameObject().GetComponent<FoodCreationAreaScript>();
+    return area && area->factory && area->factory->isPlayerRestaurant;
+}
+
+}  // namespace
+
+Transform* PlayerHandler::NearestPickupOf(FoodType ft) const {
+    const GameManager* world = GameManager::Instance.get();
+    if (!world) return nullptr;
+    Transform* nearest = nullptr;
+    float nearestDistance = 0.0f;
+    const glm::vec3 here = transform().position();
+    for (const Ref<BlockHandler>& block : world->allUnlockBlocks) {
+        if (!block) continue;
+        for (size_t k = 0; k < block->factoryCollider.size() && k < block->foodTypes.size(); ++k) {
+            Transform* pickup = block->factoryCollider[k].get();
+            if (!pickup || block->foodTypes[k] != ft) continue;
+            const float distance = glm::distance(here, pickup->position());
+            if (!nearest || distance < nearestDistance) {
+                nearest = pickup;
+                nearestDistance = distance;
+            }
+        }
+    }
+    return nearest;
+}
+
+void PlayerHandler::AimRestaurantArrow(const Ref<Transform>& pickup, FoodType ft) {
+    targetRestaurant = pickup;
+    const auto food = static_cast<size_t>(FoodIndex(ft));
+    if (targetRestaurantMesh && food < materialFoods.size())
+        targetRestaurantMesh->SetMaterial(materialFoods[food]);
+    if (arrowObjForRestaurant) arrowObjForRestaurant->SetActive(true);
+}
+
+// A customer the arrow leads to but whose food the courier does not carry cannot be served
+// there: the restaurant arrow leads to that food first, and the customer arrow comes back once
+// a load of it is carried.
+void PlayerHandler::GuideToWantedFood() {
+    const bool padArrow = arrowForUnlockBlock && arrowForUnlockBlock->gameObject().activeSelf();
+    Customer* goal = CustomerGoal();
+    if (isFetchingFood) {
+        if (!goal || padArrow || isGuidingToFoodBin) return EndFetching(false);
+        if (Carries(goal->_foodTypeRequired)) return EndFetching(true);
+        // Left the restaurant before its load came: the way there is shown again.
+        if (arrowObjForRestaurant && !arrowObjForRestaurant->activeSelf() && targetRestaurant &&
+            !CourierInside(*targetRestaurant))
+            arrowObjForRestaurant->SetActive(true);
+        return;
+    }
+    if (!goal || !arrowObj || !arrowObj->activeSelf() || isGuidingToFoodBin || OtherGoalArrowShown()) return;
+    if (Carries(goal->_foodTypeRequired)) return;
+    Transform* pickup = NearestPickupOf(goal->_foodTypeRequired);
+    if (!pickup) return;
+    AimRestaurantArrow(Ref<Transform>(*pickup), goal->_foodTypeRequired);
+    arrowObj->SetActive(false);
+    isFetchingFood = true;
+}
+
+void PlayerHandler::EndFetching(bool backToCustomer) {
+    isFetchingFood = false;
+    if (arrowObjForRestaurant) arrowObjForRestaurant->SetActive(false);
+    if (backToCustomer && arrowObj && CustomerGoal() && !OtherGoalArrowShown()) arrowObj->SetActive(true);
 }
 
 void PlayerHandler::TurnArrows() {
@@ -261,7 +364,7 @@ void PlayerHandler::TurnArrows() {
         arrowForUnlockBlock->LookAt(world->unlockCity1Obj_1->transform().position(), up);
     }
     if (arrowObj && arrowObj->activeSelf()) {
-        const Transform* target = isGuidingToFoodBin ? foodBin.get() : TargetCustomer.get();
+        const Transform* target = isGuidingToFoodBin ? NearestOpenBin() : TargetCustomer.get();
         if (!target) {
             arrowObj->SetActive(false);
         } else {
@@ -354,7 +457,7 @@ void PlayerHandler::MyOnTriggreEnter(Collider& other) {
     } else if (o.CompareTag(TagHandler::unlockCityTag)) {
         BuyDistrict(o);
     } else if (o.CompareTag(TagHandler::FoodBin)) {
-        if (auto* bin = o.GetComponent<FoodBin>()) bin->ThrowAwayOrders();
+        if (auto* bin = o.GetComponent<FoodBin>()) bin->StartThrowing();
     }
 }
 
@@ -367,6 +470,8 @@ void PlayerHandler::MyOnTriggerExit(Collider& other) {
         if (auto* customer = CustomerOf(o)) customer->StopDeliverFood();
     } else if (o.CompareTag(TagHandler::SpeedUpCollider)) {
         isTriggerWithSpeedUp = false;
+    } else if (o.CompareTag(TagHandler::FoodBin)) {
+        if (auto* bin = o.GetComponent<FoodBin>()) bin->StopThrowing();
     }
 }
 
@@ -457,14 +562,12 @@ void PlayerHandler::GuideToNewDistrict(GameObject& root) {
         Log::Warning("District '" + root.name + "' lists no restaurant to guide to");
         return;
     }
-    const int k = scene().random().Range(0, static_cast<int>(block->factoryCollider.size()));
-    targetRestaurant = block->factoryCollider[static_cast<size_t>(k)];
-    const size_t food = k < static_cast<int>(block->foodTypes.size())
-                            ? static_cast<size_t>(FoodIndex(block->foodTypes[static_cast<size_t>(k)]))
-                            : 0;
-    if (targetRestaurantMesh && food < materialFoods.size())
-        targetRestaurantMesh->SetMaterial(materialFoods[food]);
-    if (arrowObjForRestaurant) arrowObjForRestaurant->SetActive(true);
+    const auto k =
+        static_cast<size_t>(scene().random().Range(0, static_cast<int>(block->factoryCollider.size())));
+    // A restaurant without a listed food shows the placeholder picture.
+    const FoodType food = k < block->foodTypes.size() ? block->foodTypes[k] : FoodType::None;
+    isFetchingFood = false;  // the new district's restaurant is the goal now
+    AimRestaurantArrow(block->factoryCollider[k], food);
     if (arrowObj && arrowObj->activeSelf()) arrowObj->SetActive(false);
 }
 

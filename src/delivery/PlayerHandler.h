@@ -72,8 +72,9 @@ public:
     Ref<Transform> TargetCustomer;
     Ref<Transform> arrowForUnlockBlock;
     Ref<GameObject> block1UnlockUpperArrow;  // a marker over the first unlock pad
-    // While the courier is stuck with its orders, the customer arrow leads here instead.
-    Ref<Transform> foodBin;
+    // While the courier is stuck with its orders, the customer arrow leads to the nearest of
+    // these that stands in an open district.
+    std::vector<Ref<Transform>> foodBins;
 
     void ShowArrow(FoodType ft);
     bool FindNearestCustomer(BlockHandler& block, FoodType ft);
@@ -83,6 +84,10 @@ public:
     // any open block can be served with them. Only the bin can free the courier then.
     [[nodiscard]] bool NeedsFoodBin() const;
     [[nodiscard]] bool isArrowOnFoodBin() const noexcept { return isGuidingToFoodBin; }
+    // The bin of an open district nearest to the courier; null while there is none.
+    [[nodiscard]] Transform* NearestOpenBin() const;
+    // The restaurant arrow leads to a restaurant of the food the customer goal wants.
+    [[nodiscard]] bool isArrowOnWantedFood() const noexcept { return isFetchingFood; }
 
     void OrderCollectSound();
     void DeliverySuccessSound();
@@ -118,6 +123,13 @@ private:
     void SetSpeedParameter(float value);
     void AdvancePadWaitingTimes(float step);
     void GuideToFoodBin();
+    void GuideToWantedFood();
+    void EndFetching(bool backToCustomer);
+    [[nodiscard]] Customer* CustomerGoal() const;
+    [[nodiscard]] Transform* NearestPickupOf(FoodType ft) const;
+    void AimRestaurantArrow(const Ref<Transform>& pickup, FoodType ft);
+    // Another goal arrow shows (the restaurant's or the unlock pad's): the customer arrow waits.
+    [[nodiscard]] bool OtherGoalArrowShown() const;
     void TurnArrows();
     [[nodiscard]] static Customer* CustomerOf(GameObject& volume);
     void BuyDistrict(GameObject& pad);
@@ -133,4 +145,5 @@ private:
     float timeIntervalForSpeedUp = 2.0f, timeIntervalForVIP = 2.0f, timeIntervalForPartyOrder = 2.0f;
     std::optional<Material> lastArrowMat;
     bool isGuidingToFoodBin = false;
+    bool isFetchingFood = false;
 };

@@ -1,18 +1,21 @@
 #include "progression/VFXCoins.h"
 
 #include <charconv>
+#include <optional>
 #include <string>
 
 #include "core/DataHandler.h"
+#include "core/GameManager.h"
 #include "delivery/PlayerHandler.h"
 #include "delivery/UIManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Singleton.h"
 #include "engine/ui/Text.h"
+#include "progression/UnlockCityScript.h"
 
 namespace {
-constexpr int kUnlockIntroCash = 25;  // enough saved to think about the first pad
+constexpr int kTutorialSteps = 5;  // guided customers; the counter passes this once they are served
 constexpr float kSpreadSeconds = 0.2f;
 constexpr float kFlySeconds = 0.25f;
 constexpr float kLaunchGap = 0.1f;
@@ -36,10 +39,23 @@ void Write(const Ref<Text>& label, int value) {
     if (label) label->text = std::to_string(value);
 }
 
+// The first pad's price; nothing without a pad to point at.
+std::optional<int> FirstPadPrice() {
+    const GameManager* world = GameManager::Instance.get();
+    const GameObject* pad = world ? world->unlockCity1Obj_1.get() : nullptr;
+    const UnlockCityScript* price = pad ? pad->GetComponent<UnlockCityScript>() : nullptr;
+    if (!price) return std::nullopt;
+    return price->unlockAmount;
+}
+
 // The pad intro belongs to a player who has bought nothing yet: once a district is open the
-// arrows would point at a pad that is gone.
+// arrows would point at a pad that is gone. It waits for the end of the tutorial, whose customer
+// arrow it would hide, and for the cash the pad asks, which it would refuse.
 void UnlockBlockIntro(DataHandler& data) {
-    if (data.IntroUnLockBlock != 0 || data.Cash < kUnlockIntroCash || data.UnlockCityCount >= 0) return;
+    if (data.IntroUnLockBlock != 0 || data.UnlockCityCount >= 0 || data.ShowCustomerTutorial < kTutorialSteps)
+        return;
+    const std::optional<int> price = FirstPadPrice();
+    if (!price || data.Cash < *price) return;
     data.IntroUnLockBlock = 1;
     PlayerHandler* player = PlayerHandler::Instance.get();
     if (!player) return;

@@ -24,9 +24,9 @@ void FillCatalog(CityCatalog& catalog, const CityData& data, const CityTemplates
         catalog.customerForStaffMaterial.push_back(
             SceneParts::Paint("staff-customer-" + std::to_string(i), data.layout.staffCustomerColors[i]));
     }
-    if (Transform* bin = blocks[CityDistricts::kFirst]->transform().Find("FoodBin")) catalog.foodBin = *bin;
     for (const Ref<BlockHandler>& block : blocks) {
         catalog.blocks.push_back(block);
+        if (Transform* bin = block->transform().Find("FoodBin")) catalog.foodBins.emplace_back(*bin);
         for (const Ref<FactoryHandler>& factory : block->allFactories) {
             catalog.restaurantBicycles.push_back(factory->speedUpBicycle);
         }

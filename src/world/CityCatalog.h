@@ -22,7 +22,7 @@ public:
     std::vector<Ref<GameObject>> streetBicycles;
     std::vector<Ref<GameObject>> restaurantBicycles;
     std::vector<Ref<BlockHandler>> blocks;  // 1, 1.1, 2 ... 6
-    Ref<Transform> foodBin;                 // the first district's
+    std::vector<Ref<Transform>> foodBins;   // one per district that has one, in buying order
 
     // The scene's catalog, or null for a scene without a city.
     [[nodiscard]] static CityCatalog* Find(const Scene& scene);

@@ -65,7 +65,7 @@ struct CityDistrict {
     CitySpot vipSpot;
     std::vector<CitySpot> introSpots;          // first district only
     std::optional<glm::vec3> restaurantArrow;  // first district only
-    std::optional<glm::vec3> foodBin;          // first district only: where the bin stands
+    std::optional<glm::vec3> foodBin;          // where the district's bin stands; the first has one
     std::vector<CityBox> buildings;
     std::vector<glm::vec3> props;
     std::vector<glm::vec3> bicycles;

@@ -13,7 +13,8 @@
 //            cameraFieldOfView, cameraMinAcross, cameraMaxFieldOfView},
 //   restaurantShape {building, pickupSize, creationArea, customerSpot, bicycle, bar, introPanel},
 //   districts [{name, origin, maxCustomerCount, customers [food], restaurants, customerSpots,
-//               staffSpots, vipSpot, introSpots, restaurantArrow, foodBin, buildings, props, bicycles,
+//               staffSpots, vipSpot, introSpots, restaurantArrow, foodBin (in any district, required in
+//               the first), buildings, props, bicycles,
 //               cars, pedestrians, pad {at, price, gate}, barrier [box], unlockEffect}]
 // A district's contents, pad, barrier and effect are placed relative to its origin.
 #include "world/CityJson.h"

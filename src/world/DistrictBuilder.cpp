@@ -28,7 +28,8 @@ constexpr glm::vec4 kTreeColor{0.25f, 0.6f, 0.25f, 1.0f};
 constexpr glm::vec4 kArrowColor{0.2f, 0.85f, 0.3f, 1.0f};
 constexpr glm::vec4 kBicycleColor{0.95f, 0.75f, 0.1f, 1.0f};
 constexpr glm::vec4 kFoodBinColor{0.18f, 0.55f, 0.32f, 1.0f};
-constexpr float kGoalMarkerScale = 1.5f;  // seen from high above, a smaller one reads as a dot
+constexpr glm::vec3 kFoodBinRing{0.0f, 2.6f, 0.0f};  // over the bin, under the camera's eye line
+constexpr float kGoalMarkerScale = 1.5f;             // seen from high above, a smaller one reads as a dot
 constexpr glm::vec3 kTreeSize{1.2f, 3.0f, 1.2f};
 constexpr glm::vec3 kBicycleVolume{1.4f, 1.5f, 2.2f};
 
@@ -93,8 +94,9 @@ void AddRestaurants(Scene& scene, GameObject& root, const CityDistrict& d, const
     }
 }
 
-// The bin the courier walks into to throw its orders away: a trigger without a wall, so walking
-// in is enough; paths keep off it (see the navigation mesh).
+// The bin the courier stands in to throw its orders away: a trigger without a wall, with the
+// ring that fills meanwhile; paths keep off it (see the navigation mesh). It stands under the
+// district's root, so a bin of a district not yet bought is not there until the district opens.
 void AddFoodBin(Scene& scene, GameObject& root, const CityDistrict& d) {
     if (!d.foodBin) return;
     const CityBox volume = CityGeometry::FoodBinVolume(*d.foodBin);
@@ -104,6 +106,9 @@ void AddFoodBin(Scene& scene, GameObject& root, const CityDistrict& d) {
     auto& bin = object.AddComponent<FoodBin>();
     bin.binAudioSource = Ref<AudioSource>(object.AddComponent<AudioSource>());
     bin.throwAwayClip = SoundBank::OrdersThrownAway();
+    const FillRing ring = BuildFillRing(scene, object.transform(), kFoodBinRing);
+    bin.fillImage = ring.fill;
+    bin.uiFillObj = ring.holder;
 }
 
 void AddStreetLife(Scene& scene, GameObject& root, const CityDistrict& d, const DistrictBuildInput& input,

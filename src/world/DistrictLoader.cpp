@@ -112,8 +112,9 @@ CityDistrict ReadDistrict(const CityJson& entry, std::size_t index, DistrictRead
     if (isFirst) {
         d.introSpots = Spots(entry["introSpots"], CityDistricts::kMinIntroSpots);
         d.restaurantArrow = entry["restaurantArrow"].Point();
-        d.foodBin = entry["foodBin"].Point();
     }
+    // Every district may have its bin; the first must, so that a stuck courier always has one.
+    if (isFirst || entry.Has("foodBin")) d.foodBin = entry["foodBin"].Point();
     d.buildings = Boxes(entry, "buildings");
     d.props = Points(entry, "props");
     d.bicycles = Points(entry, "bicycles");

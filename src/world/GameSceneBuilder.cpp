@@ -72,7 +72,7 @@ CityLoadResult BuildGameScene(Scene& scene, const CityFiles& files) {
     if (auto* handler = player.GetComponent<PlayerHandler>()) {
         handler->allSpeedUpAdObjs = catalog.streetBicycles;
         handler->materialFoods = gm.materialOfFoodBoxes;
-        handler->foodBin = catalog.foodBin;
+        handler->foodBins = catalog.foodBins;
         BuildScreens(scene, *handler, data->tuning.tipsValue);
         BuildSplashAndRating(scene, data->tuning);
         DrawCityMap(scene, data->layout, *handler);

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/UiIcon.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -43,6 +44,22 @@ void AddBar(Scene& scene, GameObject& root, const RestaurantShape& shape, Factor
     factory.uiFillObj = back.gameObject();
     back.gameObject().SetActive(false);
 }
+
+}  // namespace
+
+FillRing BuildFillRing(Scene& scene, Transform& parent, const glm::vec3& at) {
+    Canvas& canvas = WorldCanvas(scene, parent, "RingCanvas", at, {120.0f, 120.0f});
+    Image& back = Picture(scene, canvas.transform(), "Ring", kBarBack, {110.0f, 110.0f});
+    back.sprite.iconId = IconId(UiIcon::Circle);
+    Image& fill = Picture(scene, back.transform(), "Fill", kBarFill, {96.0f, 96.0f});
+    fill.sprite.iconId = IconId(UiIcon::Circle);
+    fill.fillMethod = FillMethod::Radial360;
+    fill.SetFillAmount(0.0f);
+    back.gameObject().SetActive(false);
+    return {fill, back.gameObject()};
+}
+
+namespace {
 
 void AddIntroPanel(Scene& scene, GameObject& root, const RestaurantShape& shape, const std::string& text,
                    FactoryHandler& factory) {

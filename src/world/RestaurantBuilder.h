@@ -9,8 +9,18 @@
 
 class BlockHandler;
 class FactoryHandler;
+class GameObject;
+class Image;
 class Scene;
 class Transform;
+
+// The restaurant bar's look as a ring on a world canvas at `at`, for other things that fill
+// while the courier stands in them. The holder starts hidden.
+struct FillRing {
+    Image& fill;
+    GameObject& holder;
+};
+FillRing BuildFillRing(Scene& scene, Transform& parent, const glm::vec3& at);
 
 FactoryHandler& BuildRestaurant(Scene& scene, Transform& parent, BlockHandler& block,
                                 const CityRestaurant& restaurant, const RestaurantShape& shape,

@@ -55,7 +55,7 @@ TEST(Playthrough, ThreeLoadsOfOneFoodNoLongerLockTheTutorial) {
                                 "goto-object HotDogStand/CustomerSpot 30\nwait 1\n"
                                 "goto-object IceCreamParlour/PickupArea 30\nwait 2.5\n"
                                 "dump locked.json\n"
-                                "goto-object FoodBin 30\nwait 0.5\n"
+                                "goto-object FoodBin 30\nwait 1.5\n"
                                 "dump freed.json\n"
                                 "goto-object IceCreamParlour/PickupArea 30\nwait 2.5\n"
                                 "goto-object Block_1/IntroPoses/IntroSpot0 30\nwait 1\n",
@@ -77,7 +77,7 @@ TEST(Playthrough, ThreeLoadsOfOneFoodNoLongerLockTheTutorial) {
     const nlohmann::json freed = Dump(dir, "freed.json");
     EXPECT_EQ(freed["carried"], nlohmann::json::array());
     EXPECT_EQ(freed["boxes"], 0);
-    EXPECT_EQ(freed["ui"]["toasts"].back(), "Orders thrown away");
+    EXPECT_EQ(freed["ui"]["toasts"].back(), "Thrown away: Hot dog x14") << "the toast names what went";
     EXPECT_EQ(freed["feedback"]["sounds"].back(), "orders-thrown-away");
     EXPECT_EQ(freed["feedback"]["haptics"].back(), "soft");
 

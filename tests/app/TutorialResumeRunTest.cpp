@@ -17,7 +17,7 @@ using nlohmann::json;
 // Takes one fresh load of each first-district food, after throwing away what is left, so any
 // guided customer (up to the five portions of a load) can be served next.
 constexpr const char* kFreshLoads =
-    "goto-object FoodBin 30\nwait 0.2\n"
+    "goto-object FoodBin 30\nwait 1.2\n"
     "goto-object HotDogStand/PickupArea 30\nwait 2.3\n"
     "goto-object IceCreamParlour/PickupArea 30\nwait 2.3\n";
 

@@ -6,6 +6,7 @@
 
 #include "DeliveryScene.h"
 #include "engine/core/Log.h"
+#include "progression/UnlockCityScript.h"
 
 namespace {
 
@@ -176,14 +177,18 @@ TEST(Customer, AVipRewardReachesBothEndsOfItsRangeAndNothingBeyond) {
     EXPECT_EQ(highest, 500);
 }
 
-// The first pad is pointed out once a coin flight ends with 25 cash saved, not with 24.
-TEST(Customer, APaymentThatBringsCashToTwentyFivePointsAtTheFirstPad) {
+// After the tutorial the first pad is pointed out once a coin flight ends with its price saved.
+TEST(Customer, APaymentThatBringsCashToTheFirstPadsPricePointsAtIt) {
     struct Case {
         int cashBefore;  // a serve of two hot dogs pays 20
         bool intro;
     };
-    for (const Case c : {Case{4, false}, Case{5, true}}) {
+    for (const Case c : {Case{4, false}, Case{29, false}, Case{30, true}}) {
         DeliveryScene d;
+        GameObject& pad = d.scene.CreateObject("UnlockCity1.1");
+        pad.AddComponent<UnlockCityScript>().unlockAmount = 50;
+        d.world.unlockCity1Obj_1 = Ref<GameObject>(pad);
+        d.data.ShowCustomerTutorial = 5;
         d.data.Cash = c.cashBefore;
         GameObject& marker = d.scene.CreateObject("PadMarker");
         marker.SetActive(false);

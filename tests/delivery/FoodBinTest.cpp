@@ -8,12 +8,14 @@
 #include "delivery/FoodBin.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/ui/Image.h"
 
 namespace {
 
 // The delivery loop with a bin standing 3 m ahead of the courier (+x).
 struct BinScene : DeliveryScene {
     GameObject& bin = MakeBin();
+    FoodBin& component = *bin.GetComponent<FoodBin>();
 
     GameObject& MakeBin() {
         GameObject& o = scene.CreateObject("FoodBin");
@@ -22,21 +24,28 @@ struct BinScene : DeliveryScene {
         auto& volume = o.AddComponent<BoxCollider>();
         volume.isTrigger = true;
         volume.size = glm::vec3(1.4f);
-        auto& component = o.AddComponent<FoodBin>();
-        component.binAudioSource = Ref<AudioSource>(o.AddComponent<AudioSource>());
-        component.throwAwayClip = std::make_shared<AudioClip>(AudioClip::Tone("bin", 300.0f, 0.05f));
-        player().foodBin = o.transform();
+        auto& made = o.AddComponent<FoodBin>();
+        made.binAudioSource = Ref<AudioSource>(o.AddComponent<AudioSource>());
+        made.throwAwayClip = std::make_shared<AudioClip>(AudioClip::Tone("bin", 300.0f, 0.05f));
+        GameObject& ring = scene.CreateObject("Ring", &o.transform());
+        made.uiFillObj = Ref<GameObject>(ring);
+        made.fillImage = Ref<Image>(ring.AddComponent<Image>());
+        player().foodBins = {Ref<Transform>(o.transform())};
         return o;
     }
+    [[nodiscard]] bool ringShown() const { return component.uiFillObj->activeSelf(); }
+    [[nodiscard]] float ringFill() const { return component.fillImage->fillAmount(); }
     void Carry(const std::vector<std::pair<FoodType, int>>& loads) {
         for (const auto& [food, portions] : loads) {
             player().currentFoodCapacity = portions;
             (void)ui.CreateFood(food);
         }
     }
+    // Walks 3 m forward into the bin and stands there until its ring is full.
     void WalkIntoBin() {
         game.Stick(0.0f, 1.0f, 20);
         game.Release();
+        Run(FoodBin::kStandSeconds + 0.1f);
     }
     [[nodiscard]] bool arrowShown() { return player().arrowObj->activeSelf(); }
 };
@@ -85,12 +94,13 @@ TEST(FoodBin, FeedbackFollowsTheSettingsAndAnEmptyCourierGetsNone) {
         int sound;
         std::vector<std::string> sounds, haptics, toasts;
     };
-    for (const Case& c : {Case{"carrying", true, 1, {"bin"}, {"soft"}, {"Orders thrown away"}},
-                          Case{"sound off", true, 0, {}, {"soft"}, {"Orders thrown away"}},
-                          Case{"nothing carried", false, 1, {}, {}, {}}}) {
+    const std::string named = "Thrown away: Hot dog x5, Ice cream x4";
+    for (const Case& c :
+         {Case{"carrying", true, 1, {"bin"}, {"soft"}, {named}},
+          Case{"sound off", true, 0, {}, {"soft"}, {named}}, Case{"nothing carried", false, 1, {}, {}, {}}}) {
         SCOPED_TRACE(c.name);
         BinScene d;
-        if (c.carrying) d.Carry({{FoodType::HotDog, 5}});
+        if (c.carrying) d.Carry({{FoodType::HotDog, 2}, {FoodType::IceCream, 4}, {FoodType::HotDog, 3}});
         d.data.Sound = c.sound;
         const size_t soundsBefore = d.audio.clipNames().size(), hapticsBefore = d.hapticsOut.names().size();
         d.WalkIntoBin();
@@ -102,6 +112,39 @@ TEST(FoodBin, FeedbackFollowsTheSettingsAndAnEmptyCourierGetsNone) {
         EXPECT_EQ(d.toasts(), c.toasts);
         EXPECT_EQ(d.entries(), 0u);
     }
+}
+
+// Walking along or through the bin costs nothing: the orders go only after a whole stand in it,
+// while the ring fills; leaving before that stops the ring and the next visit starts from empty.
+TEST(FoodBin, ThrowsAwayOnlyAfterAWholeStandWhileItsRingFills) {
+    BinScene d;
+    d.Carry({{FoodType::HotDog, 5}, {FoodType::IceCream, 5}});
+    d.game.Stick(0.0f, 1.0f, 40);  // straight through, 3 m past it
+    d.game.Release();
+    EXPECT_EQ(d.entries(), 2u) << "walked through";
+    EXPECT_FALSE(d.ringShown());
+
+    d.game.Stick(0.0f, -1.0f, 20);  // back onto the bin
+    d.game.Release();
+    ASSERT_TRUE(d.component.isCourierInside());
+    d.Run(0.5f);
+    EXPECT_TRUE(d.ringShown());
+    EXPECT_GT(d.ringFill(), 0.4f);  // counted from the step that entered it
+    EXPECT_LT(d.ringFill(), 0.9f);
+    EXPECT_EQ(d.entries(), 2u);
+    d.game.Stick(0.0f, -1.0f, 20);  // off again, half full
+    d.game.Release();
+    EXPECT_FALSE(d.ringShown());
+    EXPECT_FLOAT_EQ(d.ringFill(), 0.0f);
+
+    d.game.Stick(0.0f, 1.0f, 20);
+    d.game.Release();
+    d.Run(0.5f);
+    EXPECT_EQ(d.entries(), 2u) << "a stand starts from empty";
+    d.Run(0.6f);
+    EXPECT_EQ(d.entries(), 0u);
+    EXPECT_FALSE(d.ringShown()) << "nothing left to throw away";
+    EXPECT_EQ(d.toasts(), std::vector<std::string>{"Thrown away: Hot dog x5, Ice cream x5"});
 }
 
 // "Can be served" is what a touch would do: the first carried entry of the customer's food must

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "core/GameManager.h"
 #include "delivery/CourierFixture.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "progression/CashImage.h"
+#include "progression/UnlockCityScript.h"
 #include "progression/VFXCoins.h"
 
 namespace {
@@ -142,24 +144,34 @@ TEST(CoinFlight, ACounterThatIsNotANumberCountsFromTheStoredTotal) {
     EXPECT_EQ(f.ui.totalCashText->text, "60") << "step 0 from the stored total";
 }
 
-// The pad intro fires at the end of the first flight that finds 25 cash stored, only while no
-// district is bought; money shown without a flight never fires it.
-TEST(CoinFlight, TheUnlockBlockIntroFollowsTheFirstFlightAt25CashWhileNothingIsBought) {
+// The pad intro fires at the end of the first flight that finds the first pad's price stored,
+// once the tutorial is over and only while no district is bought: an arrow to a pad that answers
+// "Not enough coins!", or one that hides a guided customer's arrow, leads nowhere. Money shown
+// without a flight never fires it.
+TEST(CoinFlight, TheUnlockBlockIntroWaitsForTheTutorialsEndAndTheFirstPadsPrice) {
     struct Case {
         const char* name;
         int bought;
         int cash;
         bool flight;
         bool fires;
+        int tutorial = 5;
     };
     const Case cases[] = {
-        {"25 after a flight", -1, 25, true, true},
-        {"24 after a flight", -1, 24, true, false},
-        {"25 shown without a flight", -1, 25, false, false},
-        {"25 with district 1.1 bought", 0, 25, true, false},
+        {"the pad's 50 after a flight", -1, 50, true, true},
+        {"49 after a flight", -1, 49, true, false},
+        {"25 after a flight", -1, 25, true, false},
+        {"50 mid-tutorial", -1, 80, true, false, 4},
+        {"50 shown without a flight", -1, 50, false, false},
+        {"50 with district 1.1 bought", 0, 50, true, false},
     };
     for (const Case& c : cases) {
         Currency f;
+        auto& world = f.scene.CreateObject("GameManager").AddComponent<GameManager>();
+        GameObject& pad = f.scene.CreateObject("UnlockCity1.1");
+        pad.AddComponent<UnlockCityScript>().unlockAmount = 50;
+        world.unlockCity1Obj_1 = Ref<GameObject>(pad);
+        f.data.ShowCustomerTutorial = c.tutorial;
         PlayerHandler& p = f.player();
         p.block1UnlockUpperArrow = Ref<GameObject>(f.scene.CreateObject("PadMarker"));
         p.block1UnlockUpperArrow->SetActive(false);

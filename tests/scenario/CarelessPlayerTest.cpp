@@ -10,6 +10,7 @@
 #include "core/DataHandler.h"
 #include "delivery/Customer.h"
 #include "delivery/FactoryHandler.h"
+#include "delivery/FoodBin.h"
 #include "delivery/FoodItem.h"
 #include "delivery/PlayerHandler.h"
 #include "delivery/UIManager.h"
@@ -155,7 +156,7 @@ void TutorialStep(CarelessPlayer& game) {
         GameObject* bin = game.scene().Find("FoodBin");
         ASSERT_NE(bin, nullptr) << "a full-handed courier needs somewhere to drop the food";
         game.WalkTo(bin->transform().position());
-        game.Wait(0.5f);
+        game.Wait(FoodBin::kStandSeconds + 0.2f);
         EXPECT_EQ(game.carried(), 0) << "the bin takes every carried order";
         return;
     }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "Playthrough.h"
+#include "delivery/FoodBin.h"
 #include "delivery/FoodItem.h"
 #include "delivery/StackHandler.h"
 #include "engine/core/Scene.h"
+#include "world/CityInfo.h"
 
 namespace {
 
@@ -46,7 +48,7 @@ TEST(FoodBin, LeftoverSinglePortionsNoLongerLockTheCourier) {
     EXPECT_EQ(game.carriedEntries(), 3);
 
     ASSERT_TRUE(game.WalkTo(bin->transform().position()));
-    game.Wait(0.2f);
+    game.Wait(FoodBin::kStandSeconds + 0.2f);
     EXPECT_EQ(game.carriedEntries(), 0);
     for (const Ref<StackHandler>& stack : player.allStacks) EXPECT_TRUE(stack->allBoxes.empty());
     EXPECT_FALSE(player.arrowObj->activeSelf());
@@ -58,6 +60,41 @@ TEST(FoodBin, LeftoverSinglePortionsNoLongerLockTheCourier) {
     ASSERT_TRUE(game.WalkTo(hotDogs->transform().position()));
     game.Wait(0.3f);
     EXPECT_GT(game.data().Cash, cash) << "and the customer is paid";
+}
+
+// Each district has its bin, but one of a district not yet bought is not there: it stands behind
+// the district's gate and comes with the district. Once bought, it takes the orders as the first
+// district's does, and a stuck courier is led to the nearer one.
+TEST(FoodBin, ADistrictsBinComesWithTheDistrict) {
+    Playthrough game;
+    std::string error;
+    ASSERT_TRUE(game.Load(&error)) << error;
+    const std::vector<Ref<Transform>>& bins = game.player().foodBins;
+    ASSERT_EQ(bins.size(), 2u) << "the fixture's first two districts have bins";
+    EXPECT_TRUE(bins[0]->gameObject().activeInHierarchy());
+    EXPECT_FALSE(bins[1]->gameObject().activeInHierarchy()) << "district 1.1 is not bought";
+    EXPECT_EQ(game.player().NearestOpenBin(), bins[0].get());
+
+    game.data().Cash = 100;
+    const DistrictInfo pad = [&] {
+        for (const DistrictInfo& d : CityInfo::Districts(game.city.scene)) {
+            if (d.name == "1.1") return d;
+        }
+        return DistrictInfo{};
+    }();
+    ASSERT_TRUE(pad.padPosition);
+    ASSERT_TRUE(game.WalkTo(*pad.padPosition));
+    game.Wait(0.2f);
+    ASSERT_EQ(game.data().UnlockCityCount, 0);
+    EXPECT_TRUE(bins[1]->gameObject().activeInHierarchy()) << "bought: its bin is there";
+
+    ASSERT_TRUE(game.WalkTo(game.Restaurant("CoffeeShop1_1").pickup));
+    game.Wait(2.2f);
+    ASSERT_EQ(game.carriedEntries(), 1);
+    EXPECT_EQ(game.player().NearestOpenBin(), bins[1].get());
+    ASSERT_TRUE(game.WalkTo(bins[1]->position()));
+    game.Wait(FoodBin::kStandSeconds + 0.2f);
+    EXPECT_EQ(game.carriedEntries(), 0);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
 // Plays the fixture city as a player would: the courier walks with the joystick along paths
 // over the navigation mesh, stands in places and waits, all through the real frame loop.
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "autoplay/CourierPilot.h"
@@ -15,13 +17,19 @@ struct Playthrough {
     static constexpr float kFrame = 1.0f / 60.0f;
     CityTest::CityScene city;
     CourierPilot pilot;
+    std::function<void()> everyFrame;  // a check after each frame, if set
 
     explicit Playthrough(const std::string& savedRecord = "") {
         if (!savedRecord.empty()) city.prefs->SetString("PlayerDataString", savedRecord);
     }
-    // Loads the fixture city; false with the loader's message in *error.
-    bool Load(std::string* error) {
-        const CityLoadResult loaded = city.Load(CityTest::FixtureFiles());
+    // A game started again on the saves of one that was closed.
+    explicit Playthrough(std::unique_ptr<Preferences> saves) {
+        city.prefs = std::move(saves);
+        city.scene.Provide<Preferences>(city.prefs.get());
+    }
+    // Loads the fixture city, or the one given; false with the loader's message in *error.
+    bool Load(std::string* error, const CityFiles& files = CityTest::FixtureFiles()) {
+        const CityLoadResult loaded = city.Load(files);
         if (!loaded.ok) *error = loaded.error;
         Frames(1);
         return loaded.ok;
@@ -33,7 +41,10 @@ struct Playthrough {
     glm::vec3 position() { return player().transform().position(); }
 
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) city.runtime.loop().RunFrame(kFrame);
+        for (int i = 0; i < n; ++i) {
+            city.runtime.loop().RunFrame(kFrame);
+            if (everyFrame) everyFrame();
+        }
     }
     void Wait(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5f)); }
 
