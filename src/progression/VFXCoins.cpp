@@ -51,8 +51,12 @@ std::optional<int> FirstPadPrice() {
 // The pad intro belongs to a player who has bought nothing yet: once a district is open the
 // arrows would point at a pad that is gone. It waits for the end of the tutorial, whose customer
 // arrow it would hide, and for the cash the pad asks, which it would refuse.
-void UnlockBlockIntro(DataHandler& data) {
-    if (data.IntroUnLockBlock != 0 || data.UnlockCityCount >= 0 || data.ShowCustomerTutorial < kTutorialSteps)
+// `again` shows the arrow of an intro that already fired: at a launch, to a player who left before
+// following it, since the first district places nobody while its pad is affordable and no later
+// flight would bring the arrow back.
+void UnlockBlockIntro(DataHandler& data, bool again = false) {
+    if ((data.IntroUnLockBlock != 0 && !again) || data.UnlockCityCount >= 0 ||
+        data.ShowCustomerTutorial < kTutorialSteps)
         return;
     const std::optional<int> price = FirstPadPrice();
     if (!price || data.Cash < *price) return;
@@ -69,6 +73,16 @@ void UnlockBlockIntro(DataHandler& data) {
 
 void VFXCoins::Awake() {
     RegisterSingletonOrStandDown(Instance, *this);
+}
+
+void VFXCoins::Start() {
+    StartCoroutine(LaunchGuide());
+}
+
+Routine VFXCoins::LaunchGuide() {
+    // After the screens and districts have been filled from the save.
+    co_await WaitSeconds(kLaunchGuideDelay);
+    if (DataHandler* data = DataHandler::Instance.get()) UnlockBlockIntro(*data, true);
 }
 
 void VFXCoins::AddCash(int /*coins*/, int /*tips*/) {

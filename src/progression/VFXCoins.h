@@ -30,8 +30,13 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;  // starts LaunchGuide
 
 private:
+    // A saved game whose tutorial is over and whose first pad is affordable, but unbought, gets the
+    // pad's arrow back at launch.
+    static constexpr float kLaunchGuideDelay = 0.5f;  // seconds; past the screens' 0.2 s fill
+    Routine LaunchGuide();
     Routine Flight();
     // Launches one idle icon; on landing it adds `step` to `running` and writes both labels.
     void Launch(GameObject& icon, const Ref<Transform>& target, int step, int VFXCoins::*running,

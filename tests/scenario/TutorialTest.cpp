@@ -166,6 +166,35 @@ TEST(Tutorial, CashSpentBeforeTheFirstPadCanBeEarnedBack) {
     EXPECT_EQ(game.data().UnlockCityCount, -1);
 }
 
+// A player who left between the last guided customer and the pad (before the coin flight ended,
+// or after the arrow showed) comes back to a first district that places nobody while the pad is
+// affordable: the arrow must come back at launch, or nothing leads anywhere.
+TEST(Tutorial, ASavedGameLeftBeforeThePadGetsThePadArrowAtLaunch) {
+    struct Case {
+        const char* name;
+        int introFired;
+        int cash;
+        bool arrow;
+    };
+    const Case cases[] = {
+        {"left before the flight's end", 0, 400, true},
+        {"left with the arrow shown", 1, 400, true},
+        {"cash below the pad", 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        Playthrough game;
+        game.city.prefs->SetInt("ShowCustomerTutorial", 5);
+        game.city.prefs->SetInt("IntroUnLockBlock", c.introFired);
+        game.city.prefs->SetInt("Cash", c.cash);
+        std::string error;
+        ASSERT_TRUE(game.Load(&error)) << error;
+        ASSERT_GE(400, FirstPad(game).padPrice) << "the cases' cash buys the fixture's pad";
+        game.Wait(1.0f);
+        EXPECT_EQ(game.player().arrowForUnlockBlock->gameObject().activeSelf(), c.arrow) << c.name;
+        EXPECT_EQ(GoalArrowsShown(game), c.arrow ? 1 : 0) << c.name;
+    }
+}
+
 // The rating prompt falls due while a new player is still at the guided customers (a delay of a
 // few seconds here, as one of minutes did for slower players): it waits until the last of them is
 // served, then comes.
