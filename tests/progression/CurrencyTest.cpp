@@ -177,6 +177,7 @@ TEST(CoinFlight, TheUnlockBlockIntroWaitsForTheTutorialsEndAndTheFirstPadsPrice)
         p.block1UnlockUpperArrow->SetActive(false);
         f.data.UnlockCityCount = c.bought;
         f.ui.UpdateCoinText();
+        f.Run(0.6f);  // past the launch's own look at the save, which found no cash
         f.data.Cash = c.cash;
         if (c.flight)
             f.coins->AddCash(c.cash, 0);
