@@ -8,6 +8,7 @@
 //   4. Due delayed calls, then routines waiting for a frame or for seconds.
 //   5. Tweens, then LateUpdate.
 //   6. Objects destroyed so far are removed (OnDisable, then OnDestroy; children go too).
+//      The frame's changes are then done; observers note the state it settled on.
 //   7. Render, then routines waiting for the end of the frame.
 #include <functional>
 
@@ -19,6 +20,7 @@ public:
         std::function<void()> pollInput{};            // step 1
         std::function<void(float)> beginFixedStep{};  // step 2, before FixedUpdate (input sampling)
         std::function<void(float)> physicsStep{};     // step 2, after FixedUpdate
+        std::function<void()> frameSettled{};         // step 6, after the removal (read only)
         std::function<void()> render{};               // step 7
     };
 

@@ -1,7 +1,9 @@
 #include "engine/ui/UiEventSystem.h"
 
+#include <algorithm>
 #include <functional>
 #include <glm/geometric.hpp>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -79,7 +81,15 @@ bool UiEventSystem::PointerDown(glm::vec2 screenPx) {
     downAt_ = lastAt_ = screenPx;
     dragging_ = false;
     if (hit == nullptr) return false;
-    if (Button* button = OwningButton(*hit); button != nullptr && button->IsInteractable()) pressed_ = button;
+    Button* button = OwningButton(*hit);
+    if (button == nullptr || !button->IsInteractable()) return true;
+    const double now = scene_.preciseTime();
+    if (!SteadySince(*button, screenPx, now - kSettleSeconds)) {
+        Log::Info("UI press on '" + button->gameObject().name + "' ignored: the button has just come up");
+        return true;
+    }
+    pressed_ = button;
+    pressedTime_ = now;
     return true;
 }
 
@@ -89,7 +99,63 @@ bool UiEventSystem::PointerUp(glm::vec2 screenPx) {
     dragView_ = nullptr;
     dragging_ = false;
     if (pressed == nullptr || ButtonAt(screenPx) != pressed) return false;
+    // Something came over the button and went while it was held: the release is not its click.
+    if (!SteadySince(*pressed, screenPx, pressedTime_)) return false;
     Deliver(*pressed);
+    return true;
+}
+
+void UiEventSystem::NoteFrame() {
+    const double now = scene_.preciseTime();
+    Layout noted;
+    if (!spare_.empty()) {
+        noted = std::move(spare_.back());
+        spare_.pop_back();
+    }
+    noted.targets.clear();
+    for (Canvas* canvas : Canvas::InDrawOrder(scene_)) {
+        if (!canvas->Visible()) continue;
+        widgets_.clear();
+        canvas->CollectInDrawOrder(widgets_);
+        for (RectTransform* widget : widgets_) {
+            GameObject& o = widget->gameObject();
+            if (!IsClickTarget(o) || !CanvasGroup::TakesClicks(o)) continue;
+            noted.targets.push_back({widget->ScreenRect(), Ref<Button>(OwningButton(o))});
+        }
+    }
+    // Topmost first, as a press looks for them.
+    std::reverse(noted.targets.begin(), noted.targets.end());
+    const auto same = [](const Target& a, const Target& b) {
+        return a.button == b.button && a.rect.min == b.rect.min && a.rect.max == b.rect.max;
+    };
+    if (!layouts_.empty() &&
+        std::equal(noted.targets.begin(), noted.targets.end(), layouts_.back().targets.begin(),
+                   layouts_.back().targets.end(), same)) {
+        spare_.push_back(std::move(noted));
+        return;
+    }
+    // What the screen showed before the first note is unknown: it counts as long settled.
+    noted.since = layouts_.empty() ? -std::numeric_limits<double>::infinity() : now;
+    layouts_.push_back(std::move(noted));
+    constexpr size_t kSpareLayouts = 4;
+    while (layouts_.size() >= 2 && layouts_[1].since <= now - kSettleSeconds) {
+        if (spare_.size() < kSpareLayouts) spare_.push_back(std::move(layouts_.front()));
+        layouts_.pop_front();
+    }
+}
+
+bool UiEventSystem::SteadySince(const Button& button, glm::vec2 screenPx, double from) const {
+    for (size_t i = 0; i < layouts_.size(); ++i) {
+        if (i + 1 < layouts_.size() && layouts_[i + 1].since <= from) continue;  // over before `from`
+        const Button* top = nullptr;
+        for (const Target& target : layouts_[i].targets) {
+            if (target.rect.Contains(screenPx)) {
+                top = target.button.get();
+                break;
+            }
+        }
+        if (top != &button) return false;
+    }
     return true;
 }
 

@@ -7,13 +7,24 @@
 // blocksRaycasts off take none and block none. Automation presses buttons by name through the
 // same delivery. A press that began over a scroll view and moves further than a few pixels
 // becomes a drag: it scrolls the view with the pointer and no longer clicks.
+//
+// A button that has just come up under the pointer (its screen just opened, a screen over it
+// just closed, it moved there) takes no press until it has stayed there for kSettleSeconds of
+// frame time: such a press belongs to the gesture that changed the screen, as the second tap of
+// a double tap whose first tap opened a screen does. The state of the screen is noted once a
+// frame (NoteFrame); before the first note every button takes presses. Presses by name are
+// deliberate and exempt.
+#include <deque>
 #include <glm/vec2.hpp>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/ui/UiTypes.h"
 
 class Button;
 class GameObject;
+class RectTransform;
 class Scene;
 class ScrollRect;
 
@@ -42,8 +53,26 @@ public:
     // The button a click at `screenPx` would reach, or null.
     [[nodiscard]] Button* ButtonAt(glm::vec2 screenPx) const;
 
+    // Notes what a press would reach where, once a frame after the frame's changes.
+    void NoteFrame();
+    // Long enough to cover the second tap of a quick double tap with room to spare.
+    static constexpr double kSettleSeconds = 0.4;
+
 private:
+    // A widget that takes clicks, with the button a click on it reaches (null for none).
+    struct Target {
+        UiRect rect;
+        Ref<Button> button;
+    };
+    // The click targets topmost first, unchanged from `since` until the next layout's since.
+    struct Layout {
+        double since = 0.0;
+        std::vector<Target> targets;
+    };
+
     static void Deliver(Button& button);
+    // True when every layout noted from `from` on put `button` under `screenPx`.
+    [[nodiscard]] bool SteadySince(const Button& button, glm::vec2 screenPx, double from) const;
 
     [[nodiscard]] ScrollRect* ViewAt(glm::vec2 screenPx) const;
 
@@ -51,5 +80,9 @@ private:
     Ref<Button> pressed_;
     Ref<ScrollRect> dragView_;  // the view under the held press, if any
     glm::vec2 downAt_{0.0f}, lastAt_{0.0f};
+    double pressedTime_ = 0.0;
     bool dragging_ = false;
+    std::deque<Layout> layouts_;  // oldest first; the first covers the start of the settle time
+    std::vector<Layout> spare_;   // pruned layouts, kept for their buffers
+    std::vector<RectTransform*> widgets_;
 };
