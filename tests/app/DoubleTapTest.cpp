@@ -6,8 +6,8 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <ostream>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 
 #include "app/PointerRouter.h"
@@ -39,7 +39,8 @@ struct Case {
 // The fixture city past its splash, with money for anything a stray tap could buy.
 struct Game {
     CityTest::CityScene city;
-    PointerRouter router{city.runtime.pointer(), city.runtime.joystick(), city.scene.Service<UiEventSystem>()};
+    PointerRouter router{city.runtime.pointer(), city.runtime.joystick(),
+                         city.scene.Service<UiEventSystem>()};
     std::string secondOn;  // the button the second tap came down on, if any
 
     Game(const Case& c, glm::vec2 window) {
@@ -94,11 +95,12 @@ TEST_P(DoubleTap, ChangesNothingTheFirstTapDoesNot) {
         const nlohmann::json once = Game(c, window).Play(c.button, false);
         Game game(c, window);
         const nlohmann::json twice = game.Play(c.button, true);
-        SCOPED_TRACE(std::to_string(window.x) + " x " + std::to_string(window.y) + ": the second tap came down on '" +
-                     game.secondOn + "'");
-        EXPECT_EQ(twice["prefs"], once["prefs"]) << twice["prefs"].dump() << "\nagainst\n" << once["prefs"].dump();
-        EXPECT_EQ(twice["screens"], once["screens"])
-            << twice["screens"].dump() << "\nagainst\n" << once["screens"].dump();
+        SCOPED_TRACE(std::to_string(window.x) + " x " + std::to_string(window.y) +
+                     ": the second tap came down on '" + game.secondOn + "'");
+        EXPECT_EQ(twice["prefs"], once["prefs"]) << twice["prefs"].dump() << "\nagainst\n"
+                                                 << once["prefs"].dump();
+        EXPECT_EQ(twice["screens"], once["screens"]) << twice["screens"].dump() << "\nagainst\n"
+                                                     << once["screens"].dump();
     }
 }
 
@@ -139,6 +141,8 @@ const Case kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(ScreenButtons, DoubleTap, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<Case>& param) {
+                             return std::string(param.param.name);
+                         });
 
 }  // namespace

@@ -217,6 +217,23 @@ bool UiEventSystem::ClickByName(std::string_view name) {
     return true;
 }
 
+Button* UiEventSystem::TopmostNamed(std::span<const std::string_view> names) const {
+    RectTransform* found = FindTopmost(scene_, [names](const RectTransform& widget) {
+        const GameObject& o = widget.gameObject();
+        if (std::find(names.begin(), names.end(), o.name) == names.end()) return false;
+        const auto* button = o.GetComponent<Button>();
+        return button != nullptr && button->enabled() && CanvasGroup::TakesClicks(o);
+    });
+    return found != nullptr ? found->gameObject().GetComponent<Button>() : nullptr;
+}
+
+bool UiEventSystem::ClickIfReachable(Button& button) {
+    const auto* rect = button.gameObject().GetComponent<RectTransform>();
+    if (rect == nullptr || ButtonAt(rect->ScreenRect().center()) != &button) return false;
+    Deliver(button);
+    return true;
+}
+
 void UiEventSystem::Deliver(Button& button) {
     Log::Info("UI click '" + button.gameObject().name + "'");
     // A copy: the handler may destroy the button or rebind it while it runs.

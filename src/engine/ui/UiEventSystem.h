@@ -16,6 +16,7 @@
 // deliberate and exempt.
 #include <deque>
 #include <glm/vec2.hpp>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -52,6 +53,12 @@ public:
     [[nodiscard]] GameObject* RaycastTop(glm::vec2 screenPx) const;
     // The button a click at `screenPx` would reach, or null.
     [[nodiscard]] Button* ButtonAt(glm::vec2 screenPx) const;
+    // Of the buttons on screen whose objects bear one of `names`, the one drawn on top, whether
+    // or not it can be pressed now; null when none shows.
+    [[nodiscard]] Button* TopmostNamed(std::span<const std::string_view> names) const;
+    // Clicks `button` as a tap at its centre would, when such a tap reaches it. False when
+    // something covers it or it cannot be pressed.
+    bool ClickIfReachable(Button& button);
 
     // Notes what a press would reach where, once a frame after the frame's changes.
     void NoteFrame();
