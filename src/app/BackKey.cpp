@@ -12,12 +12,9 @@ namespace {
 // Every screen's close or back button, by the handler it is named after. A screen the game
 // gains later adds its close here.
 constexpr std::string_view kCloses[] = {
-    "CloseAdvert",            "NotNow",
-    "OfflineINcomeNoThanksClick", "SettingCloseButton",
-    "ShopButtonBackClick",    "Coin2xBackButton",
-    "SuperDeliveryBackButton", "AutoRefillBackClick",
-    "PartyOrderBannerClose",  "VipBannerClose",
-    "SpeedUpCycleBannerClose", "MapCloseButtonClick",
+    "CloseAdvert",           "NotNow",           "OfflineINcomeNoThanksClick", "SettingCloseButton",
+    "ShopButtonBackClick",   "Coin2xBackButton", "SuperDeliveryBackButton",    "AutoRefillBackClick",
+    "PartyOrderBannerClose", "VipBannerClose",   "SpeedUpCycleBannerClose",    "MapCloseButtonClick",
     "DilevryHubBackButton",
 };
 constexpr std::string_view kSettings = "SettingButton";

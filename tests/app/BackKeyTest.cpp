@@ -49,9 +49,11 @@ TEST(BackKey, ClosesEachScreenThroughItsOwnClose) {
         std::function<bool(Game&)> shown;
     };
     const std::vector<Case> cases{
-        {"hub", [](Game& g) { g.ui().UpgradeButtonClick(); }, [](Game& g) { return Shown(g.ui().hub.dilevryHubScreen); }},
+        {"hub", [](Game& g) { g.ui().UpgradeButtonClick(); },
+         [](Game& g) { return Shown(g.ui().hub.dilevryHubScreen); }},
         {"map", [](Game& g) { g.ui().MapButtonClick(); }, [](Game& g) { return Shown(g.ui().mapScreen); }},
-        {"settings", [](Game& g) { g.ui().SettingButton(); }, [](Game& g) { return Shown(g.ui().settingScreen); }},
+        {"settings", [](Game& g) { g.ui().SettingButton(); },
+         [](Game& g) { return Shown(g.ui().settingScreen); }},
         {"shop",
          [](Game& g) {
              g.ui().gameplayShopScreen->SetActive(true);
@@ -70,7 +72,8 @@ TEST(BackKey, ClosesEachScreenThroughItsOwnClose) {
          [](Game& g) { return Shown(g.ui().vipAdPanel) || AdManager::instance->rewardedVipsInvestor; }},
         {"speed-up", [](Game& g) { g.ui().SpeedUpCycleOpenBanner(); },
          [](Game& g) { return Shown(g.ui().speedUpAdPanel) || AdManager::instance->rewardedSpeedUp; }},
-        {"rating", [](Game& g) { g.rating().SetActive(true); }, [](Game& g) { return g.rating().activeSelf(); }},
+        {"rating", [](Game& g) { g.rating().SetActive(true); },
+         [](Game& g) { return g.rating().activeSelf(); }},
         {"offline income", [](Game&) { OfflineIncomeHandler::inst->offlineIncomePanel->SetActive(true); },
          [](Game&) { return OfflineIncomeHandler::inst->PanelOpen(); }},
     };

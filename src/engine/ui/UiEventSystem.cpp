@@ -120,13 +120,15 @@ void UiEventSystem::NoteFrame() {
         for (RectTransform* widget : widgets_) {
             GameObject& o = widget->gameObject();
             if (!IsClickTarget(o) || !CanvasGroup::TakesClicks(o)) continue;
-            noted.targets.push_back({widget->ScreenRect(), Ref<Button>(OwningButton(o))});
+            Button* button = OwningButton(o);
+            noted.targets.push_back({widget->ScreenRect(), Ref<Button>(button),
+                                     button != nullptr && &button->gameObject() == &o});
         }
     }
     // Topmost first, as a press looks for them.
     std::reverse(noted.targets.begin(), noted.targets.end());
     const auto same = [](const Target& a, const Target& b) {
-        return a.button == b.button && a.rect.min == b.rect.min && a.rect.max == b.rect.max;
+        return a.button == b.button && a.own == b.own && a.rect.min == b.rect.min && a.rect.max == b.rect.max;
     };
     if (!layouts_.empty() &&
         std::equal(noted.targets.begin(), noted.targets.end(), layouts_.back().targets.begin(),
@@ -145,16 +147,26 @@ void UiEventSystem::NoteFrame() {
 }
 
 bool UiEventSystem::SteadySince(const Button& button, glm::vec2 screenPx, double from) const {
+    if (layouts_.empty()) return true;
+    const auto* rect = button.gameObject().GetComponent<RectTransform>();
+    if (rect == nullptr) return false;
+    // Where the pointer is on the button, as a share of its size, so the same spot of it is
+    // looked up in each layout however the button has moved since.
+    const UiRect now = rect->ScreenRect();
+    const glm::vec2 size = now.size();
+    const glm::vec2 share = glm::vec2(size.x > 0.0f ? (screenPx.x - now.min.x) / size.x : 0.5f,
+                                      size.y > 0.0f ? (screenPx.y - now.min.y) / size.y : 0.5f);
     for (size_t i = 0; i < layouts_.size(); ++i) {
         if (i + 1 < layouts_.size() && layouts_[i + 1].since <= from) continue;  // over before `from`
-        const Button* top = nullptr;
-        for (const Target& target : layouts_[i].targets) {
-            if (target.rect.Contains(screenPx)) {
-                top = target.button.get();
-                break;
-            }
-        }
-        if (top != &button) return false;
+        const std::vector<Target>& targets = layouts_[i].targets;
+        const auto own = std::find_if(targets.begin(), targets.end(), [&button](const Target& t) {
+            return t.own && t.button.get() == &button;
+        });
+        if (own == targets.end()) return false;  // not up then
+        const glm::vec2 at = own->rect.min + share * own->rect.size();
+        const auto top = std::find_if(targets.begin(), targets.end(),
+                                      [at](const Target& t) { return t.rect.Contains(at); });
+        if (top == targets.end() || top->button.get() != &button) return false;
     }
     return true;
 }

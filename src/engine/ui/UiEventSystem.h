@@ -8,8 +8,8 @@
 // same delivery. A press that began over a scroll view and moves further than a few pixels
 // becomes a drag: it scrolls the view with the pointer and no longer clicks.
 //
-// A button that has just come up under the pointer (its screen just opened, a screen over it
-// just closed, it moved there) takes no press until it has stayed there for kSettleSeconds of
+// A button that has just come up under the pointer (its screen just opened, a screen over that
+// spot of it just closed) takes no press until it has stayed there for kSettleSeconds of
 // frame time: such a press belongs to the gesture that changed the screen, as the second tap of
 // a double tap whose first tap opened a screen does. The state of the screen is noted once a
 // frame (NoteFrame); before the first note every button takes presses. Presses by name are
@@ -70,6 +70,7 @@ private:
     struct Target {
         UiRect rect;
         Ref<Button> button;
+        bool own = false;  // the widget is the button's own
     };
     // The click targets topmost first, unchanged from `since` until the next layout's since.
     struct Layout {
@@ -78,7 +79,9 @@ private:
     };
 
     static void Deliver(Button& button);
-    // True when every layout noted from `from` on put `button` under `screenPx`.
+    // True when every layout noted from `from` on had `button` on top at the point of it that is
+    // under `screenPx` now. A button that moved (a list scrolled, a tween) keeps its place; one
+    // that appeared, or that something covered there, does not.
     [[nodiscard]] bool SteadySince(const Button& button, glm::vec2 screenPx, double from) const;
 
     [[nodiscard]] ScrollRect* ViewAt(glm::vec2 screenPx) const;

@@ -1,8 +1,7 @@
 // The window's keys, read from SDL's key events without a display: what each asks the backend
 // for between frames.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <vector>
 

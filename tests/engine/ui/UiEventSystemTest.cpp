@@ -272,6 +272,16 @@ TEST(UiEventSystem, AButtonThatJustCameUpTakesNoPressUntilItHasSettled) {
              s.Tap(Screens::kMap);
          },
          {"Map", "Map"}},
+        {"a button that slid under the finger, as a scrolled list's row, takes the press at once",
+         [](Screens& s) {
+             auto& rect = *s.map.gameObject().GetComponent<RectTransform>();
+             for (int i = 0; i < 10; ++i) {
+                 rect.anchoredPosition.x -= 20.0f;
+                 s.Wait(Screens::kFrame);
+             }
+             s.Tap(Screens::kMap - glm::vec2(200, 0));
+         },
+         {"Map"}},
         {"a script presses by name at once",
          [](Screens& s) {
              s.Tap(Screens::kHouse);
