@@ -74,6 +74,7 @@ Button* UiEventSystem::ButtonAt(glm::vec2 screenPx) const {
 }
 
 bool UiEventSystem::PointerDown(glm::vec2 screenPx) {
+    noting_ = true;
     GameObject* hit = RaycastTop(screenPx);
     pressed_ = nullptr;
     ScrollRect* view = ViewAt(screenPx);
@@ -106,6 +107,7 @@ bool UiEventSystem::PointerUp(glm::vec2 screenPx) {
 }
 
 void UiEventSystem::NoteFrame() {
+    if (!noting_) return;
     const double now = scene_.preciseTime();
     Layout noted;
     if (!spare_.empty()) {
@@ -113,16 +115,16 @@ void UiEventSystem::NoteFrame() {
         spare_.pop_back();
     }
     noted.targets.clear();
-    for (Canvas* canvas : Canvas::InDrawOrder(scene_)) {
+    Canvas::InDrawOrder(scene_, canvases_);
+    for (Canvas* canvas : canvases_) {
         if (!canvas->Visible()) continue;
-        widgets_.clear();
-        canvas->CollectInDrawOrder(widgets_);
-        for (RectTransform* widget : widgets_) {
-            GameObject& o = widget->gameObject();
-            if (!IsClickTarget(o) || !CanvasGroup::TakesClicks(o)) continue;
-            Button* button = OwningButton(o);
-            noted.targets.push_back({widget->ScreenRect(), Ref<Button>(button),
-                                     button != nullptr && &button->gameObject() == &o});
+        GameObject& root = canvas->gameObject();
+        // What the groups above the canvas say; the walk adds those below.
+        const Reach above{CanvasGroup::TakesClicks(root), nullptr};
+        if (root.GetComponent<RectTransform>() != nullptr) {
+            NoteWidget(root, above, noted.targets);
+        } else {
+            NoteChildren(root, above, noted.targets);
         }
     }
     // Topmost first, as a press looks for them.
@@ -140,9 +142,37 @@ void UiEventSystem::NoteFrame() {
     noted.since = layouts_.empty() ? -std::numeric_limits<double>::infinity() : now;
     layouts_.push_back(std::move(noted));
     constexpr size_t kSpareLayouts = 4;
-    while (layouts_.size() >= 2 && layouts_[1].since <= now - kSettleSeconds) {
-        if (spare_.size() < kSpareLayouts) spare_.push_back(std::move(layouts_.front()));
-        layouts_.pop_front();
+    size_t over = 0;
+    while (over + 1 < layouts_.size() && layouts_[over + 1].since <= now - kSettleSeconds) ++over;
+    for (size_t i = 0; i < over && spare_.size() < kSpareLayouts; ++i)
+        spare_.push_back(std::move(layouts_[i]));
+    layouts_.erase(layouts_.begin(), layouts_.begin() + static_cast<std::ptrdiff_t>(over));
+}
+
+// One pass down the tree in draw order, carrying what the groups and buttons above say, so each
+// widget is looked at once: a frame's note must stay cheap beside the frame.
+void UiEventSystem::NoteWidget(GameObject& o, Reach reach, std::vector<Target>& out) {
+    const auto* rect = o.GetComponent<RectTransform>();
+    if (rect == nullptr) return;
+    o.GetComponents(groups_);
+    for (const CanvasGroup* group : groups_) {
+        if (group->enabled()) reach.clicks = reach.clicks && group->blocksRaycasts && group->alpha() > 0.0f;
+    }
+    auto* button = o.GetComponent<Button>();
+    if (button != nullptr && !button->enabled()) button = nullptr;
+    if (button != nullptr) reach.button = button;
+    if (reach.clicks && IsClickTarget(o)) {
+        out.push_back({rect->ScreenRect(), Ref<Button>(reach.button), button != nullptr});
+    }
+    NoteChildren(o, reach, out);
+}
+
+// Nested canvases are walked on their own, in their own draw order.
+void UiEventSystem::NoteChildren(GameObject& o, Reach reach, std::vector<Target>& out) {
+    for (Transform* child : o.transform().children()) {
+        GameObject& c = child->gameObject();
+        if (!c.activeInHierarchy() || c.isDestroyed() || c.GetComponent<Canvas>() != nullptr) continue;
+        NoteWidget(c, reach, out);
     }
 }
 

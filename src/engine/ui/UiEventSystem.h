@@ -12,9 +12,9 @@
 // spot of it just closed) takes no press until it has stayed there for kSettleSeconds of
 // frame time: such a press belongs to the gesture that changed the screen, as the second tap of
 // a double tap whose first tap opened a screen does. The state of the screen is noted once a
-// frame (NoteFrame); before the first note every button takes presses. Presses by name are
-// deliberate and exempt.
-#include <deque>
+// frame (NoteFrame) from the first pointer press on, so a run no pointer touches (headless,
+// scripted) pays nothing for it; until a frame has been noted every button takes presses.
+// Presses by name are deliberate and exempt.
 #include <glm/vec2.hpp>
 #include <span>
 #include <string_view>
@@ -24,6 +24,8 @@
 #include "engine/ui/UiTypes.h"
 
 class Button;
+class Canvas;
+class CanvasGroup;
 class GameObject;
 class RectTransform;
 class Scene;
@@ -60,7 +62,8 @@ public:
     // something covers it or it cannot be pressed.
     bool ClickIfReachable(Button& button);
 
-    // Notes what a press would reach where, once a frame after the frame's changes.
+    // Notes what a press would reach where, once a frame after the frame's changes (from the
+    // first pointer press on).
     void NoteFrame();
     // Long enough to cover the second tap of a quick double tap with room to spare.
     static constexpr double kSettleSeconds = 0.4;
@@ -78,6 +81,15 @@ private:
         std::vector<Target> targets;
     };
 
+    // What reaches a widget from above it: whether its groups let it take clicks, and the
+    // button a click on it goes to.
+    struct Reach {
+        bool clicks = true;
+        Button* button = nullptr;
+    };
+    void NoteWidget(GameObject& o, Reach reach, std::vector<Target>& out);
+    void NoteChildren(GameObject& o, Reach reach, std::vector<Target>& out);
+
     static void Deliver(Button& button);
     // True when every layout noted from `from` on had `button` on top at the point of it that is
     // under `screenPx` now. A button that moved (a list scrolled, a tween) keeps its place; one
@@ -92,7 +104,9 @@ private:
     glm::vec2 downAt_{0.0f}, lastAt_{0.0f};
     double pressedTime_ = 0.0;
     bool dragging_ = false;
-    std::deque<Layout> layouts_;  // oldest first; the first covers the start of the settle time
-    std::vector<Layout> spare_;   // pruned layouts, kept for their buffers
-    std::vector<RectTransform*> widgets_;
+    bool noting_ = false;          // a pointer has pressed: frames are noted from then on
+    std::vector<Layout> layouts_;  // oldest first; the first covers the start of the settle time
+    std::vector<Layout> spare_;    // pruned layouts, kept for their buffers
+    std::vector<Canvas*> canvases_;
+    std::vector<CanvasGroup*> groups_;
 };
