@@ -74,7 +74,11 @@ Button* UiEventSystem::ButtonAt(glm::vec2 screenPx) const {
 }
 
 bool UiEventSystem::PointerDown(glm::vec2 screenPx) {
-    noting_ = true;
+    if (!noting_) {
+        // The screen as this first press finds it, before the press changes anything.
+        noting_ = true;
+        Note();
+    }
     GameObject* hit = RaycastTop(screenPx);
     pressed_ = nullptr;
     ScrollRect* view = ViewAt(screenPx);
@@ -108,6 +112,11 @@ bool UiEventSystem::PointerUp(glm::vec2 screenPx) {
 
 void UiEventSystem::NoteFrame() {
     if (!noting_) return;
+    framesNoted_ = true;
+    Note();
+}
+
+void UiEventSystem::Note() {
     const double now = scene_.preciseTime();
     Layout noted;
     if (!spare_.empty()) {
@@ -177,7 +186,7 @@ void UiEventSystem::NoteChildren(GameObject& o, Reach reach, std::vector<Target>
 }
 
 bool UiEventSystem::SteadySince(const Button& button, glm::vec2 screenPx, double from) const {
-    if (layouts_.empty()) return true;
+    if (!framesNoted_) return true;
     const auto* rect = button.gameObject().GetComponent<RectTransform>();
     if (rect == nullptr) return false;
     // Where the pointer is on the button, as a share of its size, so the same spot of it is

@@ -90,6 +90,7 @@ private:
     void NoteWidget(GameObject& o, Reach reach, std::vector<Target>& out);
     void NoteChildren(GameObject& o, Reach reach, std::vector<Target>& out);
 
+    void Note();  // adds the current layout when it differs from the last
     static void Deliver(Button& button);
     // True when every layout noted from `from` on had `button` on top at the point of it that is
     // under `screenPx` now. A button that moved (a list scrolled, a tween) keeps its place; one
@@ -105,6 +106,7 @@ private:
     double pressedTime_ = 0.0;
     bool dragging_ = false;
     bool noting_ = false;          // a pointer has pressed: frames are noted from then on
+    bool framesNoted_ = false;     // the frame loop has noted a frame since
     std::vector<Layout> layouts_;  // oldest first; the first covers the start of the settle time
     std::vector<Layout> spare_;    // pruned layouts, kept for their buffers
     std::vector<Canvas*> canvases_;

@@ -225,6 +225,13 @@ TEST(UiEventSystem, AButtonThatJustCameUpTakesNoPressUntilItHasSettled) {
              s.Tap(Screens::kHouse);
          },
          {"House"}},
+        {"a first click whose press and release come in one frame, then a quick second",
+         [](Screens& s) {
+             s.Tap(Screens::kHouse, 0.0f);
+             s.Wait(0.17f);
+             s.Tap(Screens::kHouse);
+         },
+         {"House"}},
         {"the second press in the same frame as the release that opened the hub",
          [](Screens& s) {
              s.Tap(Screens::kHouse);
