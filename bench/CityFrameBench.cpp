@@ -6,6 +6,8 @@
 // VIP now and then); `steady_allocs_per_frame`, the same over the frames away from such a spawn,
 // which should be none. The argument `staff` is the number of hired employees at work; with 20
 // they stand in every open district, cycling between restaurants and their own customers.
+// BM_CityFrameTouched is the frame of a game the pointer has pressed on, in which the UI event
+// system notes every frame what a press would reach where.
 #include <benchmark/benchmark.h>
 #include <bullet/LinearMath/btAlignedAllocator.h>
 #include <recastnavigation/DetourAlloc.h>
@@ -23,6 +25,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/ui/UiEventSystem.h"
 #include "platform/BuildSettings.h"
 #include "platform/Device.h"
 #include "world/GameSceneBuilder.h"
@@ -136,7 +139,7 @@ std::filesystem::path AssetsDir() {
     return std::filesystem::path(__FILE__).parent_path().parent_path() / "assets";
 }
 
-void BM_CityFrame(benchmark::State& state) {
+void RunCityFrames(benchmark::State& state, int staff, bool touched) {
     Log::SetConsoleLevel(LogLevel::Warning);
     std::string error;
     std::optional<BuildSettings> settings = BuildSettings::Load(AssetsDir() / "build-settings.json", &error);
@@ -150,8 +153,7 @@ void BM_CityFrame(benchmark::State& state) {
         const auto prefs = Preferences::OpenInMemory();
         prefs->SetInt("UnlockCityCount", kAllDistricts);
         prefs->SetInt("ShowCustomerTutorial", kTutorialDone);
-        prefs->SetInt("CurrentEmployeeListStaff", static_cast<int>(state.range(0)));
-        prefs->SetInt("CurrentEmployeeListStaff", static_cast<int>(state.range(0)));
+        prefs->SetInt("CurrentEmployeeListStaff", staff);
         Device device(false);
         Scene scene;
         GameRuntime runtime(scene);
@@ -163,6 +165,13 @@ void BM_CityFrame(benchmark::State& state) {
             state.SkipWithError(city.error.c_str());
         } else {
             runtime.loop().RunFor(kWarmUpSeconds, kFrame);
+            if (touched) {
+                // A tap on the street, away from every button: from here on frames are noted.
+                UiEventSystem& events = *scene.Service<UiEventSystem>();
+                (void)events.PointerDown({540.0f, 1200.0f});
+                (void)events.PointerUp({540.0f, 1200.0f});
+                runtime.loop().RunFor(1.0f, kFrame);
+            }
             long long all = 0, steady = 0, steadyFrames = 0;
             int calmFrames = kSettleFrames;
             for (auto _ : state) {
@@ -187,6 +196,14 @@ void BM_CityFrame(benchmark::State& state) {
     btAlignedAllocSetCustom(nullptr, nullptr);
     dtAllocSetCustom(nullptr, nullptr);
 }
+void BM_CityFrame(benchmark::State& state) {
+    RunCityFrames(state, static_cast<int>(state.range(0)), false);
+}
+void BM_CityFrameTouched(benchmark::State& state) {
+    RunCityFrames(state, 0, true);
+}
+
+BENCHMARK(BM_CityFrameTouched)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_CityFrame)
     ->ArgName("staff")
     ->Arg(0)

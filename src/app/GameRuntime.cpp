@@ -15,6 +15,7 @@ GameRuntime::GameRuntime(Scene& scene)
                                             joystick_.Sample(pointer_);
                                         },
                                     .physicsStep = [this](float dt) { physics_.Step(dt); },
+                                    .frameSettled = [this] { uiEvents_.NoteFrame(); },
                                     .render = {}}) {
     audio_.SetClock([this] { return scene_.preciseTime(); });
     scene_.Provide<FrameLoop>(&loop_);

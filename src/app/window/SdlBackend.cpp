@@ -3,6 +3,7 @@
 #include <thread>
 #include <utility>
 
+#include "app/BackKey.h"
 #include "app/GameRuntime.h"
 #include "app/PointerRouter.h"
 #include "app/ScriptExecutor.h"
@@ -130,6 +131,7 @@ void SdlBackend::ActOn(const WindowEvents& events) {
         for (int i = 0; i < events.cheatTips; ++i) ui->CheatTipsAdd();
         for (int i = 0; i < events.cheatPartyOrder; ++i) ui->PartyOrderAdSuccessMethod();
     }
+    for (int i = 0; i < events.back; ++i) (void)BackKey::Press(runtime_->scene());
     if (events.resized || events.toggleFullscreen) FitScreen();
 }
 

@@ -17,6 +17,7 @@ void WindowEvents::Merge(const WindowEvents& later) noexcept {
     cheatCash += later.cheatCash;
     cheatTips += later.cheatTips;
     cheatPartyOrder += later.cheatPartyOrder;
+    back += later.back;
 }
 
 SdlInput::SdlInput(SdlWindow& window, SdlGamepad& pad, PointerRouter& router, float deadZone) noexcept
@@ -40,13 +41,7 @@ void SdlInput::Handle(const SDL_Event& event, WindowEvents& events) {
             if (event.window.windowID == window_.id()) HandleWindow(event.window, events);
             break;
         case SDL_KEYDOWN:
-            if (event.key.repeat != 0) break;
-            if (event.key.keysym.scancode == SDL_SCANCODE_F11)
-                events.toggleFullscreen = !events.toggleFullscreen;
-            if (event.key.keysym.scancode == SDL_SCANCODE_F3) events.toggleOverlay = !events.toggleOverlay;
-            if (event.key.keysym.scancode == SDL_SCANCODE_F5) ++events.cheatCash;
-            if (event.key.keysym.scancode == SDL_SCANCODE_F6) ++events.cheatTips;
-            if (event.key.keysym.scancode == SDL_SCANCODE_F7) ++events.cheatPartyOrder;
+            ReadKey(event.key, events);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -68,6 +63,19 @@ void SdlInput::Handle(const SDL_Event& event, WindowEvents& events) {
             pad_.Handle(event);
             break;
     }
+}
+
+void SdlInput::ReadKey(const SDL_KeyboardEvent& key, WindowEvents& events) noexcept {
+    if (key.repeat != 0) return;
+    const SDL_Scancode code = key.keysym.scancode;
+    if (code == SDL_SCANCODE_F11) events.toggleFullscreen = !events.toggleFullscreen;
+    if (code == SDL_SCANCODE_F3) events.toggleOverlay = !events.toggleOverlay;
+    if (code == SDL_SCANCODE_F5) ++events.cheatCash;
+    if (code == SDL_SCANCODE_F6) ++events.cheatTips;
+    if (code == SDL_SCANCODE_F7) ++events.cheatPartyOrder;
+    if (code == SDL_SCANCODE_ESCAPE) ++events.back;
+    // By the letter the layout puts on the key, as desktop shortcuts go.
+    if (key.keysym.sym == SDLK_q && (key.keysym.mod & KMOD_CTRL) != 0) events.quit = true;
 }
 
 void SdlInput::HandleWindow(const SDL_WindowEvent& event, WindowEvents& events) {

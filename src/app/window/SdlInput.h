@@ -18,6 +18,7 @@ struct WindowEvents {
     int cheatCash = 0;  // F5 / F6 presses: the developer money buttons, while the overlay shows
     int cheatTips = 0;
     int cheatPartyOrder = 0;  // F7 presses: the party order paid without an ad, while the overlay shows
+    int back = 0;             // Escape presses: each closes the screen on top (or opens the settings)
 
     void Merge(const WindowEvents& later) noexcept;
 };
@@ -32,6 +33,9 @@ public:
 
     // The app is in the background: the window lost focus or was minimised.
     [[nodiscard]] bool backgrounded() const noexcept { return !focused_ || minimized_; }
+
+    // What a key going down asks for. Ctrl+Q quits as closing the window does.
+    static void ReadKey(const SDL_KeyboardEvent& key, WindowEvents& events) noexcept;
 
 private:
     void Handle(const SDL_Event& event, WindowEvents& events);

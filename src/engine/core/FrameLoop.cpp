@@ -25,6 +25,7 @@ void FrameLoop::RunFrame(float dt) {
     scene_.RunDelayedAndRoutines();
     scene_.RunTweensAndLateUpdate();
     scene_.FlushDestroyed();
+    if (hooks_.frameSettled) hooks_.frameSettled();
     if (hooks_.render) hooks_.render();
     scene_.RunEndOfFrame();
 }

@@ -10,6 +10,7 @@
 //   6. Objects destroyed so far are removed (OnDisable, then OnDestroy; children go too).
 //      From its Destroy on, an object (and all below it) gets no FixedUpdate, Start, Update,
 //      delayed call, routine step or LateUpdate; only the hooks of its removal still come.
+//      The frame's changes are then done; observers note the state it settled on.
 //   7. Render, then routines waiting for the end of the frame.
 #include <functional>
 
@@ -21,6 +22,7 @@ public:
         std::function<void()> pollInput{};            // step 1
         std::function<void(float)> beginFixedStep{};  // step 2, before FixedUpdate (input sampling)
         std::function<void(float)> physicsStep{};     // step 2, after FixedUpdate
+        std::function<void()> frameSettled{};         // step 6, after the removal (read only)
         std::function<void()> render{};               // step 7
     };
 

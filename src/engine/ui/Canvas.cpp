@@ -85,15 +85,24 @@ void Canvas::CollectInDrawOrder(std::vector<RectTransform*>& out) const {
 }
 
 std::vector<Canvas*> Canvas::InDrawOrder(const Scene& scene) {
-    std::vector<Canvas*> canvases = scene.FindObjectsOfType<Canvas>();
-    // FindObjectsOfType lists in creation order, which breaks the remaining ties.
-    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+    std::vector<Canvas*> canvases;
+    InDrawOrder(scene, canvases);
+    return canvases;
+}
+
+void Canvas::InDrawOrder(const Scene& scene, std::vector<Canvas*>& out) {
+    scene.FindObjectsOfType(out);
+    const auto before = [](const Canvas* a, const Canvas* b) {
         const bool aWorld = a->mode == CanvasMode::WorldSpace;
         const bool bWorld = b->mode == CanvasMode::WorldSpace;
         if (aWorld != bWorld) return aWorld;
         return a->sortOrder < b->sortOrder;
-    });
-    return canvases;
+    };
+    // FindObjectsOfType lists in creation order, which breaks the remaining ties. An insertion
+    // sort keeps that order without the buffer a stable sort takes; a scene has a few canvases.
+    for (size_t i = 1; i < out.size(); ++i) {
+        for (size_t j = i; j > 0 && before(out[j], out[j - 1]); --j) std::swap(out[j], out[j - 1]);
+    }
 }
 
 void Canvas::LateUpdate() {

@@ -55,6 +55,8 @@ public:
     // Active, enabled canvases in draw order: world space first, then by sortOrder, then by
     // creation.
     [[nodiscard]] static std::vector<Canvas*> InDrawOrder(const Scene& scene);
+    // The same into a caller-owned buffer (cleared first), for per-frame callers.
+    static void InDrawOrder(const Scene& scene, std::vector<Canvas*>& out);
 
 protected:
     void LateUpdate() override;  // a world-space canvas moves its own transform to the target

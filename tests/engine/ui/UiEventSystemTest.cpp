@@ -172,4 +172,135 @@ TEST(UiEventSystem, ClickByNamePressesOnlyAReachableInteractableButton) {
     EXPECT_FALSE(ui.events.ClickByName("CloseButtonClick")) << "closed with its panel";
 }
 
+// A house button that opens a hub whose buy button lies under it, and a hub close button over a
+// map button of the game screen. Frames run at 60 per second with the event system's frame note.
+struct Screens : UiTestScene {
+    static constexpr float kFrame = 1.0f / 60.0f;
+    GameObject& game = Widget("Game", {}, {1080, 1920}).gameObject();
+    Button& house = ButtonWidget("House", {0, 0}, {400, 400}, &game);
+    Button& map = ButtonWidget("Map", {600, 1500}, {400, 400}, &game);
+    GameObject& hub = Widget("Hub", {}, {1080, 1920}).gameObject();
+    Button& buy = ButtonWidget("Buy", {0, 0}, {400, 400}, &hub);
+    Button& close = ButtonWidget("Close", {600, 1500}, {400, 400}, &hub);
+    static constexpr glm::vec2 kHouse{200, 200}, kMap{800, 1700};
+
+    Screens() {
+        hub.AddComponent<Image>();  // the hub's dim takes the clicks around its buttons
+        hub.SetActive(false);
+        house.onClick = [this] {
+            clicks.push_back("House");
+            game.SetActive(false);
+            hub.SetActive(true);
+        };
+        close.onClick = [this] {
+            clicks.push_back("Close");
+            hub.SetActive(false);
+            game.SetActive(true);
+        };
+        loop.hooks().frameSettled = [this] { events.NoteFrame(); };
+        Wait(1.0f);
+    }
+    void Wait(float seconds) { loop.RunFor(seconds, kFrame); }
+    // A press held for `hold` seconds and released where it began.
+    void Tap(glm::vec2 at, float hold = 0.05f) {
+        events.PointerDown(Px(at));
+        Wait(hold);
+        events.PointerUp(Px(at));
+    }
+};
+
+TEST(UiEventSystem, AButtonThatJustCameUpTakesNoPressUntilItHasSettled) {
+    using Clicks = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        std::function<void(Screens&)> play;
+        Clicks clicked;
+    };
+    const auto settle = static_cast<float>(UiEventSystem::kSettleSeconds);
+    const Case cases[] = {
+        {"a double tap opens the hub and buys nothing",
+         [](Screens& s) {
+             s.Tap(Screens::kHouse);
+             s.Wait(0.12f);
+             s.Tap(Screens::kHouse);
+         },
+         {"House"}},
+        {"a first click whose press and release come in one frame, then a quick second",
+         [](Screens& s) {
+             s.Tap(Screens::kHouse, 0.0f);
+             s.Wait(0.17f);
+             s.Tap(Screens::kHouse);
+         },
+         {"House"}},
+        {"the second press in the same frame as the release that opened the hub",
+         [](Screens& s) {
+             s.Tap(Screens::kHouse);
+             s.Tap(Screens::kHouse, 0.0f);
+         },
+         {"House"}},
+        {"a tap once the hub has settled buys",
+         [settle](Screens& s) {
+             s.Tap(Screens::kHouse);
+             s.Wait(settle + 0.1f);
+             s.Tap(Screens::kHouse);
+         },
+         {"House", "Buy"}},
+        {"a double tap on the close does not reach the button the hub covered",
+         [settle](Screens& s) {
+             s.Tap(Screens::kHouse);
+             s.Wait(settle + 0.1f);
+             s.Tap(Screens::kMap);
+             s.Wait(0.12f);
+             s.Tap(Screens::kMap);
+         },
+         {"House", "Close"}},
+        {"a press held while the hub opens does not buy on release",
+         [settle](Screens& s) {
+             s.events.PointerDown(Screens::Px(Screens::kHouse));
+             s.house.onClick();
+             s.Wait(settle + 0.1f);
+             s.events.PointerUp(Screens::Px(Screens::kHouse));
+         },
+         {"House"}},
+        {"a press held while a screen comes and goes over the button does not click it",
+         [settle](Screens& s) {
+             s.events.PointerDown(Screens::Px(Screens::kMap));
+             s.hub.SetActive(true);
+             s.Wait(0.1f);
+             s.hub.SetActive(false);
+             s.Wait(settle + 0.1f);
+             s.events.PointerUp(Screens::Px(Screens::kMap));
+         },
+         {}},
+        {"a double tap on a button that opens nothing clicks twice",
+         [](Screens& s) {
+             s.Tap(Screens::kMap);
+             s.Wait(0.12f);
+             s.Tap(Screens::kMap);
+         },
+         {"Map", "Map"}},
+        {"a button that slid under the finger, as a scrolled list's row, takes the press at once",
+         [](Screens& s) {
+             auto& rect = *s.map.gameObject().GetComponent<RectTransform>();
+             for (int i = 0; i < 10; ++i) {
+                 rect.anchoredPosition.x -= 20.0f;
+                 s.Wait(Screens::kFrame);
+             }
+             s.Tap(Screens::kMap - glm::vec2(200, 0));
+         },
+         {"Map"}},
+        {"a script presses by name at once",
+         [](Screens& s) {
+             s.Tap(Screens::kHouse);
+             EXPECT_TRUE(s.events.ClickByName("Buy"));
+         },
+         {"House", "Buy"}},
+    };
+    for (const Case& c : cases) {
+        Screens s;
+        c.play(s);
+        EXPECT_EQ(s.clicks, c.clicked) << c.what;
+    }
+}
+
 }  // namespace
