@@ -262,8 +262,10 @@ bool PlayerHandler::NeedsFoodBin() const {
 
 void PlayerHandler::GuideToFoodBin() {
     if (!NeedsFoodBin()) {
-        // Freed (by the bin, or by a customer who can now be served): the bin arrow goes.
-        if (isGuidingToFoodBin && arrowObj) arrowObj->SetActive(false);
+        // Freed (by the bin, or by a customer who can now be served): the arrow turns back to the
+        // customer it led to before, if one still waits, so the way on (its food first, when that
+        // is not carried) shows instead of no arrow at all.
+        if (isGuidingToFoodBin && arrowObj) arrowObj->SetActive(CustomerGoal() && !OtherGoalArrowShown());
         isGuidingToFoodBin = false;
         return;
     }

@@ -211,3 +211,28 @@ TEST(FoodBin, TheArrowLeadsToTheBinOnlyWhileNoWaitingCustomerCanBeServed) {
 }
 
 }  // namespace
+
+// The guided customer wants ice cream, but three loads of hot dogs fill the courier and nobody
+// wants them: the arrow leads to the bin. Once the bin has emptied them, the customer is still the
+// goal and its food is carried by nobody, so the way to an ice-cream pickup must show, not no arrow.
+TEST(FoodBin, AFreedCourierIsLedOnToItsGoalCustomersFood) {
+    BinScene d;
+    d.bin.transform().SetPosition({0.0f, 0.0f, 3.0f});
+    FactoryHandler& iceCream = d.MakeRestaurant(FoodType::IceCream, 2.0f);
+    d.block.factoryCollider = {Ref<Transform>(*iceCream.creationAreaTransform)};
+    d.block.foodTypes = {FoodType::IceCream};
+    Customer& goal = d.MakeCustomer(FoodType::IceCream, 3);
+    d.player().ShowArrowToCustomer(goal);
+    d.Carry({{FoodType::HotDog, 1}, {FoodType::HotDog, 1}, {FoodType::HotDog, 1}});
+    d.Run(0.1f);
+    ASSERT_TRUE(d.arrowShown()) << "stuck: the arrow leads to the bin";
+    ASSERT_FALSE(d.player().arrowObjForRestaurant->activeSelf());
+
+    d.game.Stick(-1.0f, 0.0f, 20);  // H = -1 walks along +z, into the bin
+    d.game.Release();
+    d.Run(FoodBin::kStandSeconds + 0.2f);
+    ASSERT_EQ(d.entries(), 0u) << "thrown away";
+    EXPECT_TRUE(d.player().arrowObjForRestaurant->activeSelf()) << "nothing leads to the ice cream";
+    EXPECT_EQ(d.player().targetRestaurant.get(), iceCream.creationAreaTransform.get());
+    EXPECT_FALSE(d.arrowShown()) << "one arrow at a time";
+}
