@@ -72,7 +72,7 @@ TEST(CommandLine, HelpListsEveryOptionAndTheDefaultRunLength) {
     EXPECT_EQ(run.status, 0);
     for (const char* option :
          {"--headless", "--data-dir", "--seed", "--seconds", "--script", "--dump-state", "--log",
-          "--autoplay", "--screenshot", "--window", "--ads", "--report", "--help"}) {
+          "--autoplay", "--screenshot", "--window", "--ads", "--report", "--clock", "--help"}) {
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     }
     EXPECT_NE(run.out.find("60 s of game time"), std::string::npos);

@@ -106,6 +106,9 @@ int Play(const GameOptions& options, std::uint32_t seed, Preferences& prefs, Bac
     Scene scene;
     GameRuntime runtime(scene);
     if (window) window->Attach(runtime);
+    if (options.clock) {
+        runtime.clock().FollowGameTime(*options.clock, [&scene] { return scene.preciseTime(); });
+    }
     scene.random().Seed(seed);
     scene.Provide<Preferences>(&prefs);
     std::string problem;
