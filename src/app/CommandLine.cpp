@@ -213,7 +213,8 @@ void Declare(CLI::App& app, RawOptions& raw) {
     app.add_option("--log", raw.logFile, "Also write the log to FILE")
         ->type_name("FILE")
         ->check(LogFileCheck());
-    app.add_flag("--autoplay", raw.autoplay, "Let the autoplay courier play (not available yet)");
+    app.add_flag("--autoplay", raw.autoplay,
+                 "Let the autoplay courier play: tutorial, deliveries, purchases");
     app.add_option("--screenshot", raw.screenshot,
                    "Save a PNG of the window to FILE after the first frames, again at exit (windowed)")
         ->type_name("FILE")
@@ -264,7 +265,7 @@ std::optional<std::filesystem::path> PathIfGiven(const std::string& text) {
 
 // The first option given whose feature has not landed yet, or empty.
 std::string_view NotAvailableYet(const CLI::App& app) {
-    for (std::string_view name : {"--autoplay", "--report"}) {
+    for (std::string_view name : {"--report"}) {
         if (app.count(std::string(name)) > 0) {
             return name;
         }

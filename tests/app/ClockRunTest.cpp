@@ -23,10 +23,10 @@ TEST(ClockRun, OneSeedSaveScriptAndClockGiveTheSameDumpQuitTimeIncluded) {
     TempFolder first, second;
     for (const TempFolder* dir : {&first, &second}) {
         dir->Write("run.txt", "goto-object HotDogStand/PickupArea 30\nwait 2.5\nstick 0 1 1\nwait 70\n");
-        const GameResult run = GameProcess::Run({"--headless", "--data-dir", "data", "--seed", "5", "--clock",
-                                                 "2026-12-23T07:05:00Z", "--script", "run.txt", "--dump-state",
-                                                 "end.json"},
-                                                dir->path());
+        const GameResult run =
+            GameProcess::Run({"--headless", "--data-dir", "data", "--seed", "5", "--clock",
+                              "2026-12-23T07:05:00Z", "--script", "run.txt", "--dump-state", "end.json"},
+                             dir->path());
         ASSERT_EQ(run.status, 0) << run.err;
     }
     const std::string dump = first.Read("end.json");
@@ -62,7 +62,8 @@ TEST(ClockRun, TheNextStartPaysForTheDifferenceOfTheClocks) {
 TEST(ClockRun, AClockThatIsNotAnIsoUtcMomentIsRefused) {
     TempFolder dir;
     for (const char* bad : {"yesterday", "2026-12-23", "2026-02-30T00:00:00Z", "2026-12-23T07:05:00+01:00"}) {
-        const GameResult run = GameProcess::Run({"--headless", "--data-dir", "data", "--clock", bad}, dir.path());
+        const GameResult run =
+            GameProcess::Run({"--headless", "--data-dir", "data", "--clock", bad}, dir.path());
         EXPECT_EQ(run.status, 2) << bad;
         EXPECT_NE(run.err.find(std::string("--clock: '") + bad + "' is not"), std::string::npos) << run.err;
     }

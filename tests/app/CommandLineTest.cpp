@@ -55,7 +55,7 @@ TEST(CommandLine, BadArgumentsExitTwoWithAMessageAndTouchNothing) {
 
 TEST(CommandLine, OptionsStillToComeAreAcceptedButRefusedAsNotAvailable) {
     TempFolder dir;
-    const std::vector<std::vector<std::string>> cases{{"--autoplay"}, {"--report", "report"}};
+    const std::vector<std::vector<std::string>> cases{{"--report", "report"}};
     for (const auto& extra : cases) {
         std::vector<std::string> args{"--headless", "--data-dir", "data"};
         args.insert(args.end(), extra.begin(), extra.end());

@@ -1,0 +1,208 @@
+#include "autoplay/AutoplayCourier.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "autoplay/GoalChooser.h"
+#include "autoplay/PanelAnswers.h"
+#include "autoplay/PurchaseOffers.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/input/FloatingJoystick.h"
+#include "engine/input/PointerInput.h"
+#include "engine/navigation/NavigationSystem.h"
+#include "engine/ui/UiEventSystem.h"
+#include "world/CityInfo.h"
+
+namespace {
+
+// Where the courier's finger rests on the screen, as the scripts' does: clear of the counters.
+constexpr glm::vec2 kFinger{540.0f, 1200.0f};
+constexpr float kTouchRadius = 0.3f;  // close enough to touch a customer, a bin, a pad
+constexpr float kServedNear = 1.0f;   // a customer this close to the goal's place is the goal's
+
+float Distance(glm::vec3 a, glm::vec3 b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
+
+int Portions(const CitySnapshot& seen) {
+    int total = 0;
+    for (const CarriedEntry& e : seen.carried) total += e.portions;
+    return total;
+}
+
+bool Press(Scene& scene, const std::string& button) {
+    UiEventSystem* events = scene.Service<UiEventSystem>();
+    return events && events->ClickByName(button);
+}
+
+}  // namespace
+
+void AutoplayCourier::Update() {
+    now_ = scene().preciseTime();
+    const CitySnapshot seen = CitySnapshots::Read(scene());
+    CountIncome(seen.cash);
+    if (AnswerPanels(now_) || RunPresses(now_)) return;
+    if (now_ >= nextPurchaseLook_) {
+        nextPurchaseLook_ = now_ + kPurchaseEvery;
+        ConsiderPurchase(now_);
+        if (!presses_.empty()) return;
+    }
+    FollowGoal(seen, now_);
+}
+
+bool AutoplayCourier::AnswerPanels(double now) {
+    const std::optional<std::string> button = PanelAnswers::ButtonFor(scene(), !presses_.empty());
+    if (!button) {
+        panelButton_.reset();
+        return false;
+    }
+    Release();
+    if (panelButton_ != button) {
+        panelButton_ = button;
+        panelSeenAt_ = now;
+    }
+    if (now - panelSeenAt_ < kSettleSeconds) return true;
+    if (Press(scene(), *button)) {
+        Log::Info("Autoplay: pressed " + *button);
+    } else if (now - panelSeenAt_ >= kGoalTimeout) {
+        // A screen the courier cannot close would hold it forever; it plays on under it.
+        Log::Info("Autoplay: cannot press " + *button + "; playing on");
+        return false;
+    }
+    panelButton_.reset();
+    return true;
+}
+
+bool AutoplayCourier::RunPresses(double now) {
+    if (presses_.empty()) return false;
+    if (now < pressAt_) return true;
+    const std::string button = presses_.front();
+    presses_.erase(presses_.begin());
+    pressAt_ = now + kSettleSeconds;
+    if (!Press(scene(), button)) {
+        presses_.clear();
+        Drop("buy " + pressesFor_, "no button " + button, now);
+    }
+    return true;
+}
+
+void AutoplayCourier::ConsiderPurchase(double now) {
+    if (goal_.kind == GoalKind::Pad) return;
+    std::vector<PurchaseOffer> offers = PurchaseOffers::Read(scene(), IncomePerMinute(now));
+    std::erase_if(offers, [this](const PurchaseOffer& o) { return Dropped("buy " + o.what); });
+    const CitySnapshot seen = CitySnapshots::Read(scene());
+    const std::optional<PurchaseOffer> buy = PurchasePolicy::Choose(offers, seen.cash, seen.tip);
+    if (!buy) return;
+    Log::Info("Autoplay: buying " + buy->what + " for " + std::to_string(buy->price) +
+              (buy->purse == Purse::Cash ? " cash" : " tips"));
+    if (buy->pad) {
+        for (const DistrictInfo& d : CityInfo::Districts(scene())) {
+            if ("district " + d.name == buy->what) padName_ = d.padName;
+        }
+        StartGoal({GoalKind::Pad, *buy->pad, FoodType::None, "buy " + buy->what}, seen, now);
+        return;
+    }
+    Release();
+    presses_ = buy->presses;
+    pressesFor_ = buy->what;
+    pressAt_ = now;
+}
+
+void AutoplayCourier::FollowGoal(const CitySnapshot& seen, double now) {
+    if (goal_.kind != GoalKind::None && GoalDone(seen)) goal_ = {};
+    if (goal_.kind == GoalKind::None) {
+        StartGoal(GoalChooser::Choose(seen, [this](const std::string& key) { return Dropped(key); }), seen, now);
+        if (goal_.kind == GoalKind::None) {
+            Release();
+            return;
+        }
+    }
+    if (now - goalStarted_ >= kGoalTimeout) {
+        Drop(goal_.key, "not done in 30 s of game time", now);
+        return;
+    }
+    const bool near = Distance(seen.courier, goal_.where) <= kTouchRadius + 0.1f;
+    if (near && arrivedAt_ < 0.0) arrivedAt_ = now;
+    if (goal_.kind == GoalKind::Serve && arrivedAt_ >= 0.0 && now - arrivedAt_ >= kServeGrace) {
+        Drop(goal_.key, "the customer took nothing", now);
+        return;
+    }
+    const float radius = goal_.kind == GoalKind::Fetch ? CourierPilot::kArriveRadius : kTouchRadius;
+    Steer(seen.courier, goal_.where, radius);
+}
+
+void AutoplayCourier::StartGoal(DeliveryGoal goal, const CitySnapshot& seen, double now) {
+    goal_ = std::move(goal);
+    goalStarted_ = now;
+    arrivedAt_ = -1.0;
+    carriedAtStart_ = seen.carried.size();
+    portionsAtStart_ = Portions(seen);
+}
+
+bool AutoplayCourier::GoalDone(const CitySnapshot& seen) const {
+    switch (goal_.kind) {
+        case GoalKind::Serve:
+            for (const WaitingCustomer& c : seen.customers) {
+                if (c.servable && c.food == goal_.food && Distance(c.position, goal_.where) <= kServedNear)
+                    return false;
+            }
+            return true;
+        case GoalKind::Fetch:
+            return seen.carried.size() > carriedAtStart_ || Portions(seen) > portionsAtStart_ ||
+                   seen.carried.size() >= 3;
+        case GoalKind::Bin:
+            return seen.carried.empty();
+        case GoalKind::Pad:
+            return padName_.empty() || !scene().Find(padName_);
+        case GoalKind::None:
+            break;
+    }
+    return true;
+}
+
+void AutoplayCourier::Drop(const std::string& key, const std::string& why, double now) {
+    Log::Info("Autoplay: dropped '" + key + "': " + why);
+    droppedUntil_[key] = now + kGoalTimeout;
+    if (key == goal_.key) goal_ = {};
+    Release();
+}
+
+bool AutoplayCourier::Dropped(const std::string& key) const {
+    const auto it = droppedUntil_.find(key);
+    return it != droppedUntil_.end() && now_ < it->second;
+}
+
+void AutoplayCourier::Steer(glm::vec3 from, glm::vec3 goal, float radius) {
+    PointerInput* pointer = scene().Service<PointerInput>();
+    FloatingJoystick* joystick = scene().Service<FloatingJoystick>();
+    if (!pointer || !joystick) return;
+    const NavigationSystem* nav = scene().Service<NavigationSystem>();
+    goal.y = from.y;
+    const std::optional<glm::vec2> stick = pilot_.Steer(nav ? nav->mesh() : nullptr, from, goal, radius);
+    if (!stick) {
+        // There: stand still, as a person lets go of the stick to wait for a bar or a bin.
+        Release();
+        return;
+    }
+    steering_ = true;
+    pointer->SetPointer(true, kFinger);
+    joystick->SetAxisOverride(*stick);
+}
+
+void AutoplayCourier::Release() {
+    if (!steering_) return;
+    steering_ = false;
+    if (auto* joystick = scene().Service<FloatingJoystick>()) joystick->ClearAxisOverride();
+    if (auto* pointer = scene().Service<PointerInput>()) pointer->SetPointer(false, kFinger);
+}
+
+void AutoplayCourier::CountIncome(int cash) {
+    if (lastCash_ >= 0 && cash > lastCash_) earned_ += cash - lastCash_;
+    lastCash_ = cash;
+}
+
+double AutoplayCourier::IncomePerMinute(double now) const {
+    return earned_ / std::max(now / 60.0, 1.0);
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The autoplay courier: plays the game from any save as a player would, through the same
+// joystick, pointer and buttons. Each frame it first answers a screen that stops play (a short
+// moment after the screen shows, as a person reads before pressing), then carries on with a
+// purchase (PurchasePolicy, through the hub's buttons or an unlock pad), else with a delivery
+// goal (GoalChooser). It reads the game only to decide. A goal not done within 30 s of game
+// time is dropped, logged and not chosen again for as long, so the courier is never stuck.
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "autoplay/CitySnapshot.h"
+#include "autoplay/CourierPilot.h"
+#include "autoplay/DeliveryGoal.h"
+#include "engine/core/Component.h"
+
+class AutoplayCourier : public Component {
+public:
+    static constexpr double kGoalTimeout = 30.0;    // game seconds
+    static constexpr double kSettleSeconds = 0.5;   // between a screen showing and a press on it
+    static constexpr double kServeGrace = 3.0;      // at a customer without serving: dropped after it
+    static constexpr double kPurchaseEvery = 1.0;   // game seconds between looks at the prices
+
+protected:
+    void Update() override;
+
+private:
+    [[nodiscard]] bool AnswerPanels(double now);
+    [[nodiscard]] bool RunPresses(double now);
+    void ConsiderPurchase(double now);
+    void FollowGoal(const CitySnapshot& seen, double now);
+    void StartGoal(DeliveryGoal goal, const CitySnapshot& seen, double now);
+    [[nodiscard]] bool GoalDone(const CitySnapshot& seen) const;
+    void Drop(const std::string& key, const std::string& why, double now);
+    [[nodiscard]] bool Dropped(const std::string& key) const;
+    void Steer(glm::vec3 from, glm::vec3 goal, float radius);
+    void Release();
+    void CountIncome(int cash);
+    [[nodiscard]] double IncomePerMinute(double now) const;
+
+    CourierPilot pilot_;
+    DeliveryGoal goal_;
+    std::string padName_;  // the pad the goal stands on, for a Pad goal
+    double goalStarted_ = 0.0;
+    double arrivedAt_ = -1.0;  // game time the courier reached the goal's place, or -1
+    size_t carriedAtStart_ = 0;
+    int portionsAtStart_ = 0;
+    double now_ = 0.0;
+    std::unordered_map<std::string, double> droppedUntil_;
+    std::vector<std::string> presses_;  // the hub buttons still to press for a purchase
+    std::string pressesFor_;            // what they buy, for the log
+    double pressAt_ = 0.0;
+    std::optional<std::string> panelButton_;
+    double panelSeenAt_ = 0.0;
+    double nextPurchaseLook_ = 0.0;
+    int lastCash_ = -1;
+    double earned_ = 0.0;
+    bool steering_ = false;
+};
