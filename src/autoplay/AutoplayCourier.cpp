@@ -113,7 +113,8 @@ void AutoplayCourier::ConsiderPurchase(double now) {
 void AutoplayCourier::FollowGoal(const CitySnapshot& seen, double now) {
     if (goal_.kind != GoalKind::None && GoalDone(seen)) goal_ = {};
     if (goal_.kind == GoalKind::None) {
-        StartGoal(GoalChooser::Choose(seen, [this](const std::string& key) { return Dropped(key); }), seen, now);
+        StartGoal(GoalChooser::Choose(seen, [this](const std::string& key) { return Dropped(key); }), seen,
+                  now);
         if (goal_.kind == GoalKind::None) {
             Release();
             return;

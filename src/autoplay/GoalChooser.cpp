@@ -25,7 +25,8 @@ bool BagFull(const CitySnapshot& seen) {
 DeliveryGoal GoalChooser::Choose(const CitySnapshot& seen, const Dropped& dropped) {
     const WaitingCustomer* guided = nullptr;
     for (const WaitingCustomer& c : seen.customers) {
-        if (c.guided && (!guided || Distance(c.position, seen.courier) < Distance(guided->position, seen.courier)))
+        if (c.guided &&
+            (!guided || Distance(c.position, seen.courier) < Distance(guided->position, seen.courier)))
             guided = &c;
     }
     if (guided) {

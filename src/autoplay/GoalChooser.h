@@ -25,6 +25,7 @@ private:
                                                 const Dropped& dropped);
     [[nodiscard]] static DeliveryGoal NearestServable(const CitySnapshot& seen, const Dropped& dropped);
     [[nodiscard]] static DeliveryGoal MostWantedFetch(const CitySnapshot& seen, const Dropped& dropped);
-    [[nodiscard]] static DeliveryGoal FetchFood(const CitySnapshot& seen, FoodType food, const Dropped& dropped);
+    [[nodiscard]] static DeliveryGoal FetchFood(const CitySnapshot& seen, FoodType food,
+                                                const Dropped& dropped);
     [[nodiscard]] static DeliveryGoal NearestBin(const CitySnapshot& seen, const Dropped& dropped);
 };

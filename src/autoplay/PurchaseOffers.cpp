@@ -30,9 +30,13 @@ std::vector<std::string> HubPresses(const char* tab, const char* row) {
 void AddPad(const Scene& scene, double income, std::vector<PurchaseOffer>& offers) {
     for (const DistrictInfo& d : CityInfo::Districts(scene)) {
         if (d.open || d.padName.empty() || !d.padPosition || !scene.Find(d.padName)) continue;
-        PurchaseOffer o{"district " + d.name, Purse::Cash, d.padPrice,
+        PurchaseOffer o{"district " + d.name,
+                        Purse::Cash,
+                        d.padPrice,
                         std::max(income * PurchasePolicy::kDistrictShare, PurchasePolicy::kDistrictLeast),
-                        false, d.padPosition, {}};
+                        false,
+                        d.padPosition,
+                        {}};
         offers.push_back(std::move(o));
         return;
     }
@@ -49,7 +53,8 @@ void AddRow(const std::vector<CapacityUpgradeClass>& table, int level, PurchaseO
     offers.push_back(std::move(o));
 }
 
-void AddCourierRows(const DataHandler& data, int capacity, double income, std::vector<PurchaseOffer>& offers) {
+void AddCourierRows(const DataHandler& data, int capacity, double income,
+                    std::vector<PurchaseOffer>& offers) {
     if (data.pd.CurrentVehicle == 0) {
         const int level = std::max(data.PlayerCapacityUpgradeInt.get(), 0);
         const auto& table = data.carryingCapacityListPlayer;
@@ -95,13 +100,19 @@ float SpeedOf(int vehicle) {
 // would be a step back.
 void AddVehicles(const DataHandler& data, int capacity, double income, std::vector<PurchaseOffer>& offers) {
     const int current = data.pd.CurrentVehicle;
-    const int slots = std::min(static_cast<int>(data.vehicleClass.size()), static_cast<int>(kVehicleButtons.size()));
+    const int slots =
+        std::min(static_cast<int>(data.vehicleClass.size()), static_cast<int>(kVehicleButtons.size()));
     for (int slot = std::max(current, 1); slot <= slots; ++slot) {
         const VehicleUpgradeClass& v = data.vehicleClass[static_cast<size_t>(slot - 1)];
         const int level = data.VehicleLevel(slot);
         const Purse purse = slot <= 3 ? Purse::Cash : Purse::Tip;
-        PurchaseOffer o{v.vehicleName.empty() ? "vehicle " + std::to_string(slot) : v.vehicleName, purse, 0, 0.0,
-                        false, std::nullopt, HubPresses(kVehicleTab, kVehicleButtons[static_cast<size_t>(slot - 1)])};
+        PurchaseOffer o{v.vehicleName.empty() ? "vehicle " + std::to_string(slot) : v.vehicleName,
+                        purse,
+                        0,
+                        0.0,
+                        false,
+                        std::nullopt,
+                        HubPresses(kVehicleTab, kVehicleButtons[static_cast<size_t>(slot - 1)])};
         if (slot == current) {
             if (level < 0 || level >= static_cast<int>(v.upgrades.size())) continue;
             const VehicleItem& next = v.upgrades[static_cast<size_t>(level)];

@@ -20,7 +20,8 @@ const PurchaseOffer* PurchasePolicy::BestIn(const std::vector<PurchaseOffer>& of
     return best;
 }
 
-std::optional<PurchaseOffer> PurchasePolicy::Choose(const std::vector<PurchaseOffer>& offers, int cash, int tip) {
+std::optional<PurchaseOffer> PurchasePolicy::Choose(const std::vector<PurchaseOffer>& offers, int cash,
+                                                    int tip) {
     for (const auto& [purse, money] : {std::pair{Purse::Cash, cash}, std::pair{Purse::Tip, tip}}) {
         const PurchaseOffer* best = BestIn(offers, purse);
         if (best && best->price <= money) return *best;

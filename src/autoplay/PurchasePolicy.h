@@ -13,11 +13,10 @@
 // is the one to buy; while the purse is short of it, the courier saves for it rather than
 // buying something worse. Seconds rows are bought, the cheapest first, only once nothing else
 // is left in their purse. Ads are never watched in this version.
+#include <glm/vec3.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 enum class Purse { Cash, Tip };
 
@@ -40,8 +39,8 @@ public:
     static constexpr int kUsefulCapacity = 12;      // portions
 
     // The offer to buy now, or nothing while every purse saves for its best offer.
-    [[nodiscard]] static std::optional<PurchaseOffer> Choose(const std::vector<PurchaseOffer>& offers, int cash,
-                                                             int tip);
+    [[nodiscard]] static std::optional<PurchaseOffer> Choose(const std::vector<PurchaseOffer>& offers,
+                                                             int cash, int tip);
     // The share by which the useful capacity grows from `from` to `to` portions (may be negative).
     [[nodiscard]] static double CapacityShare(int from, int to) noexcept;
 

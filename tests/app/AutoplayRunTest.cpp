@@ -51,12 +51,13 @@ TEST(AutoplayRun, TheOfflinePanelIsAnsweredNoThanksAfterAMomentToReadIt) {
         ASSERT_TRUE(prefs->SetString("GameQuitTime", WallClock::Format(clock - std::chrono::hours{3})));
     }
     dir.Write("run.txt", "wait 0.2\ndump shown.json\nwait 2\n");
-    const GameResult run = GameProcess::Run({"--headless", "--autoplay", "--data-dir", "data", "--seed", "1",
-                                             "--clock", WallClock::Format(clock), "--script", "run.txt",
-                                             "--dump-state", "end.json"},
-                                            dir.path());
+    const GameResult run =
+        GameProcess::Run({"--headless", "--autoplay", "--data-dir", "data", "--seed", "1", "--clock",
+                          WallClock::Format(clock), "--script", "run.txt", "--dump-state", "end.json"},
+                         dir.path());
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(ParseDump(dir, "shown.json").at("offline").at("panel"), true) << "not pressed in the first frame";
+    EXPECT_EQ(ParseDump(dir, "shown.json").at("offline").at("panel"), true)
+        << "not pressed in the first frame";
     const json end = ParseDump(dir, "end.json");
     EXPECT_EQ(end.at("offline").at("panel"), false);
     EXPECT_EQ(end.at("tip"), 39) << "taken once, without the ad";

@@ -32,7 +32,8 @@ struct Case {
 };
 
 TEST(GoalChooser, PicksTheGuidedCustomerThenTheNearestServedThenTheMostWantedFood) {
-    const CarriedEntry hotDogs{FoodType::HotDog, 5}, coffee{FoodType::Coffee, 5}, iceCream{FoodType::IceCream, 5};
+    const CarriedEntry hotDogs{FoodType::HotDog, 5}, coffee{FoodType::Coffee, 5},
+        iceCream{FoodType::IceCream, 5};
     const std::vector<Case> cases{
         {"the guided customer's food is fetched before a nearer served customer",
          {hotDogs},

@@ -22,18 +22,25 @@ struct Case {
 };
 
 TEST(PurchasePolicy, BuysTheMostIncomePerPriceAndSavesForItWhileShort) {
-    const PurchaseOffer district = Offer("district 2", Purse::Cash, 300, 30.0);  // 0.1 a cash
+    const PurchaseOffer district = Offer("district 2", Purse::Cash, 300, 30.0);       // 0.1 a cash
     const PurchaseOffer carrying = Offer("carrying level 2", Purse::Cash, 120, 6.0);  // 0.05
     const PurchaseOffer stale = Offer("stale time level 1", Purse::Cash, 10, 0.0, true);
     const PurchaseOffer bike = Offer("Bike", Purse::Tip, 150, 15.0);
     const PurchaseOffer countdown = Offer("countdown level 1", Purse::Tip, 20, 0.0, true);
     const std::vector<Case> cases{
         {"the better value first", {carrying, district}, 400, 0, "district 2"},
-        {"saving for the better value rather than buying the worse", {carrying, district}, 200, 0, std::nullopt},
+        {"saving for the better value rather than buying the worse",
+         {carrying, district},
+         200,
+         0,
+         std::nullopt},
         {"a seconds row waits while anything else is left", {district, stale}, 100, 0, std::nullopt},
         {"the seconds rows once nothing else is left", {stale, bike}, 100, 0, "stale time level 1"},
         {"tips buy on their own while cash saves", {district, bike, countdown}, 100, 200, "Bike"},
-        {"an offer that adds nothing is not bought", {Offer("Skateboard", Purse::Cash, 50, -3.0)}, 100, 0,
+        {"an offer that adds nothing is not bought",
+         {Offer("Skateboard", Purse::Cash, 50, -3.0)},
+         100,
+         0,
          std::nullopt},
         {"nothing on sale", {}, 1000, 1000, std::nullopt},
     };
