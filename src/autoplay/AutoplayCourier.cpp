@@ -40,6 +40,7 @@ bool Press(Scene& scene, const std::string& button) {
 }  // namespace
 
 void AutoplayCourier::Update() {
+    if (handedOver_ || PlayerTookOver()) return;
     now_ = scene().preciseTime();
     const CitySnapshot seen = CitySnapshots::Read(scene());
     CountIncome(seen.cash);
@@ -50,6 +51,25 @@ void AutoplayCourier::Update() {
         if (!presses_.empty()) return;
     }
     FollowGoal(seen, now_);
+}
+
+bool AutoplayCourier::PlayerTookOver() {
+    PointerInput* pointer = scene().Service<PointerInput>();
+    if (!pointer || !pointer->held() || pointer->position() == kFinger) return false;
+    handedOver_ = true;
+    if (steering_) {
+        // The player's own stick feed replaces the autoplay's at once. Their press came while the
+        // autoplay's finger was down, so it arrived as a move: it starts afresh, for the stick to
+        // centre under it.
+        if (auto* joystick = scene().Service<FloatingJoystick>()) joystick->ClearAxisOverride();
+        const glm::vec2 at = pointer->position();
+        pointer->SetPointer(false, at);
+        pointer->SetPointer(true, at);
+    }
+    steering_ = false;
+    presses_.clear();
+    Log::Info("Autoplay: the player takes over");
+    return true;
 }
 
 bool AutoplayCourier::AnswerPanels(double now) {
@@ -187,8 +207,9 @@ void AutoplayCourier::Steer(glm::vec3 from, glm::vec3 goal, float radius) {
         Release();
         return;
     }
+    // The finger goes down once and stays: a press of the player's elsewhere is then still seen.
+    if (!steering_) pointer->SetPointer(true, kFinger);
     steering_ = true;
-    pointer->SetPointer(true, kFinger);
     joystick->SetAxisOverride(*stick);
 }
 

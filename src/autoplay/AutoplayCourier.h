@@ -5,6 +5,8 @@
 // purchase (PurchasePolicy, through the hub's buttons or an unlock pad), else with a delivery
 // goal (GoalChooser). It reads the game only to decide. A goal not done within 30 s of game
 // time is dropped, logged and not chosen again for as long, so the courier is never stuck.
+// In the window it is a demo: a press on the game (the joystick) or a direction key that it did
+// not make itself hands the courier to the player for the rest of the run.
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -26,6 +28,8 @@ protected:
     void Update() override;
 
 private:
+    // True once someone else holds the pointer: a spot other than the autoplay's finger.
+    [[nodiscard]] bool PlayerTookOver();
     [[nodiscard]] bool AnswerPanels(double now);
     [[nodiscard]] bool RunPresses(double now);
     void ConsiderPurchase(double now);
@@ -57,4 +61,5 @@ private:
     int lastCash_ = -1;
     double earned_ = 0.0;
     bool steering_ = false;
+    bool handedOver_ = false;
 };

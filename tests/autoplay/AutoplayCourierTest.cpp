@@ -2,14 +2,17 @@
 // is given up after 30 s of game time and another is chosen, and it plays on once it can move.
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+#include <optional>
 #include <set>
 #include <string>
 
+#include "app/PointerRouter.h"
 #include "autoplay/AutoplayCourier.h"
 #include "delivery/PlayerHandler.h"
 #include "delivery/UIManager.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Rigidbody.h"
 #include "world/CityTestScene.h"
 
 namespace {
@@ -17,7 +20,8 @@ namespace {
 std::set<std::string> DroppedGoals(const LogCapture& log) {
     std::set<std::string> keys;
     for (const LogCapture::Line& line : log.lines()) {
-        if (line.text.starts_with("Autoplay: dropped '")) keys.insert(line.text.substr(0, line.text.find("':")));
+        if (line.text.starts_with("Autoplay: dropped '"))
+            keys.insert(line.text.substr(0, line.text.find("':")));
     }
     return keys;
 }
@@ -48,6 +52,49 @@ TEST(AutoplayCourier, AGoalItCannotReachIsDroppedAfterThirtySecondsForAnother) {
     courier.moveSpeed = speed;
     city.Run(30.0f);
     EXPECT_FALSE(UIManager::Instance->allCreatedFoods.empty()) << "free to move, it fetches food again";
+}
+
+// The window's input reaches the game through the pointer router: a press on the street, or a
+// direction key held, is the player's, and from then on the autoplay leaves the courier alone.
+TEST(AutoplayCourier, APressOrAKeyOfThePlayersTakesTheCourierOver) {
+    struct Case {
+        const char* name;
+        void (*act)(PointerRouter&);
+        void (*stop)(PointerRouter&);
+    };
+    const Case cases[] = {
+        {"a press on the street",
+         [](PointerRouter& r) {
+             r.Down({300.0f, 900.0f});
+         },
+         [](PointerRouter& r) {
+             r.Up({300.0f, 900.0f});
+         }},
+        {"a direction key", [](PointerRouter& r) { r.SetDirect(glm::vec2(0.0f, 0.0f)); },
+         [](PointerRouter& r) { r.SetDirect(std::nullopt); }},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        CityTest::CityScene city;
+        ASSERT_TRUE(city.Load(CityTest::FixtureFiles()).ok);
+        PointerRouter router(city.runtime.pointer(), city.runtime.joystick(), nullptr);
+        router.SetRestSpot({540.0f, 1500.0f});
+        city.scene.CreateObject("AutoplayCourier").AddComponent<AutoplayCourier>();
+        city.Run(3.0f);
+        ASSERT_TRUE(city.runtime.joystick().hasAxisOverride()) << c.name << ": the autoplay walks";
+
+        c.act(router);  // held still: the player stops the courier where it is
+        city.Run(0.5f);
+        const glm::vec3 held = PlayerHandler::Instance->transform().position();
+        city.Run(2.0f);
+        EXPECT_LT(glm::distance(PlayerHandler::Instance->transform().position(), held), 0.01f) << c.name;
+        EXPECT_TRUE(log.Contains(LogLevel::Info, "Autoplay: the player takes over")) << c.name;
+
+        c.stop(router);
+        city.Run(2.0f);
+        EXPECT_FALSE(city.runtime.joystick().hasAxisOverride()) << c.name << ": for the rest of the run";
+        EXPECT_FALSE(city.runtime.pointer().held()) << c.name;
+    }
 }
 
 }  // namespace
