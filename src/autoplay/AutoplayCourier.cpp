@@ -95,17 +95,38 @@ bool AutoplayCourier::AnswerPanels(double now) {
     return true;
 }
 
+// A press that finds no button is tried again a moment later (a screen may still be opening);
+// a sequence that ran but left the item on sale did not buy it. Either way it is dropped.
 bool AutoplayCourier::RunPresses(double now) {
-    if (presses_.empty()) return false;
-    if (now < pressAt_) return true;
-    const std::string button = presses_.front();
-    presses_.erase(presses_.begin());
-    pressAt_ = now + kSettleSeconds;
-    if (!Press(scene(), button)) {
-        presses_.clear();
-        Drop("buy " + pressesFor_, "no button " + button, now);
+    if (presses_.empty()) {
+        CheckPurchaseWent(now);
+        return false;
     }
+    if (now < pressAt_) return true;
+    pressAt_ = now + kSettleSeconds;
+    if (Press(scene(), presses_.front())) {
+        presses_.erase(presses_.begin());
+        pressTries_ = 0;
+        checkBought_ = presses_.empty();
+        return true;
+    }
+    if (++pressTries_ < kPressTries) return true;
+    const std::string button = presses_.front();
+    presses_.clear();
+    pressTries_ = 0;
+    Drop("buy " + pressesFor_, "no button " + button + " to press", now);
     return true;
+}
+
+void AutoplayCourier::CheckPurchaseWent(double now) {
+    if (!checkBought_) return;
+    checkBought_ = false;
+    for (const PurchaseOffer& o : PurchaseOffers::Read(scene(), 0.0)) {
+        if (o.what == pressesFor_) {
+            Drop("buy " + pressesFor_, "still on sale after its presses", now);
+            return;
+        }
+    }
 }
 
 void AutoplayCourier::ConsiderPurchase(double now) {

@@ -23,6 +23,7 @@ public:
     static constexpr double kSettleSeconds = 0.5;  // between a screen showing and a press on it
     static constexpr double kServeGrace = 3.0;     // at a customer without serving: dropped after it
     static constexpr double kPurchaseEvery = 1.0;  // game seconds between looks at the prices
+    static constexpr int kPressTries = 4;          // for a button that is not there yet
 
 protected:
     void Update() override;
@@ -32,6 +33,7 @@ private:
     [[nodiscard]] bool PlayerTookOver();
     [[nodiscard]] bool AnswerPanels(double now);
     [[nodiscard]] bool RunPresses(double now);
+    void CheckPurchaseWent(double now);
     void ConsiderPurchase(double now);
     void FollowGoal(const CitySnapshot& seen, double now);
     void StartGoal(DeliveryGoal goal, const CitySnapshot& seen, double now);
@@ -55,6 +57,8 @@ private:
     std::vector<std::string> presses_;  // the hub buttons still to press for a purchase
     std::string pressesFor_;            // what they buy, for the log
     double pressAt_ = 0.0;
+    int pressTries_ = 0;
+    bool checkBought_ = false;
     std::optional<std::string> panelButton_;
     double panelSeenAt_ = 0.0;
     double nextPurchaseLook_ = 0.0;

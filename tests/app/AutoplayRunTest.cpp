@@ -39,6 +39,24 @@ TEST(AutoplayRun, TenMinutesFromAFreshSaveFinishTheTutorialAndBuyTheFirstDistric
         EXPECT_EQ(end.at("ui").at("active").at(banner), false) << banner;
     }
     EXPECT_NE(run.err.find("Autoplay: buying district 1.1"), std::string::npos) << run.err;
+    const json& prefs = end.at("prefs");
+    const bool boughtInTheHub =
+        prefs.at("PlayerCapacityUpgradeInt").get<int>() > 0 ||
+        prefs.at("CurrentEmployeeListStaff").get<int>() > 0 ||
+        prefs.at("PlayerDataString").get<std::string>().find("\"CurrentVehicle\":0") == std::string::npos;
+    EXPECT_TRUE(boughtInTheHub) << "a row of the hub bought through its buttons: " << prefs.dump();
+}
+
+TEST(AutoplayRun, OneSeedAndClockPlayTheSameGameTwice) {
+    TempFolder first, second;
+    for (const TempFolder* dir : {&first, &second}) {
+        const GameResult run =
+            GameProcess::Run({"--headless", "--autoplay", "--data-dir", "data", "--seed", "7", "--clock",
+                              "2026-12-23T07:00:00Z", "--seconds", "120", "--dump-state", "end.json"},
+                             dir->path());
+        ASSERT_EQ(run.status, 0) << run.err;
+    }
+    EXPECT_EQ(first.Read("end.json"), second.Read("end.json"));
 }
 
 TEST(AutoplayRun, TheOfflinePanelIsAnsweredNoThanksAfterAMomentToReadIt) {
