@@ -3,6 +3,9 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "delivery/FactoryHandler.h"
 
@@ -20,6 +23,24 @@ bool BagFull(const CitySnapshot& seen) {
     return seen.carried.size() >= FactoryHandler::kMaxCarriedEntries;
 }
 
+// The goal nearest to `from` among those `make` gives for `items` (nothing for an item that
+// offers none) and the caller has not dropped.
+template <class T, class Make>
+DeliveryGoal Nearest(const std::vector<T>& items, glm::vec3 from, Make make,
+                     const GoalChooser::Dropped& dropped) {
+    DeliveryGoal best;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const T& item : items) {
+        std::optional<DeliveryGoal> goal = make(item);
+        if (!goal) continue;
+        const float d = Distance(goal->where, from);
+        if (d >= bestDistance || dropped(goal->key)) continue;
+        best = std::move(*goal);
+        bestDistance = d;
+    }
+    return best;
+}
+
 }  // namespace
 
 DeliveryGoal GoalChooser::Choose(const CitySnapshot& seen, const Dropped& dropped) {
@@ -33,21 +54,16 @@ DeliveryGoal GoalChooser::Choose(const CitySnapshot& seen, const Dropped& droppe
         if (DeliveryGoal goal = ForGuided(seen, *guided, dropped); goal.kind != GoalKind::None) return goal;
     }
     if (DeliveryGoal goal = NearestServable(seen, dropped); goal.kind != GoalKind::None) return goal;
-    if (!BagFull(seen)) {
-        if (DeliveryGoal goal = MostWantedFetch(seen, dropped); goal.kind != GoalKind::None) return goal;
-    }
-    // A bag with room waits for customers to come; only a full one is emptied.
-    if (BagFull(seen)) {
-        if (DeliveryGoal goal = NearestBin(seen, dropped); goal.kind != GoalKind::None) return goal;
-    }
+    // A bag with room is filled with what is wanted, or waits for customers to come; only a full
+    // one is emptied.
+    if (DeliveryGoal goal = BagFull(seen) ? NearestBin(seen, dropped) : MostWantedFetch(seen, dropped);
+        goal.kind != GoalKind::None)
+        return goal;
     if (seen.customers.empty() && seen.carried.empty() && seen.tutorialRunning) {
-        const Pickup* nearest = nullptr;
-        for (const Pickup& p : seen.pickups) {
-            if (dropped(DeliveryGoals::KeyOf(GoalKind::Fetch, p.food, p.position))) continue;
-            if (!nearest || Distance(p.position, seen.courier) < Distance(nearest->position, seen.courier))
-                nearest = &p;
-        }
-        if (nearest) return Make(GoalKind::Fetch, nearest->position, nearest->food);
+        return Nearest(
+            seen.pickups, seen.courier,
+            [](const Pickup& p) { return std::optional(Make(GoalKind::Fetch, p.position, p.food)); },
+            dropped);
     }
     return {};
 }
@@ -63,18 +79,12 @@ DeliveryGoal GoalChooser::ForGuided(const CitySnapshot& seen, const WaitingCusto
 }
 
 DeliveryGoal GoalChooser::NearestServable(const CitySnapshot& seen, const Dropped& dropped) {
-    DeliveryGoal best;
-    float bestDistance = std::numeric_limits<float>::max();
-    for (const WaitingCustomer& c : seen.customers) {
-        if (!c.servable) continue;
-        const float d = Distance(c.position, seen.courier);
-        if (d >= bestDistance) continue;
-        DeliveryGoal goal = Make(GoalKind::Serve, c.position, c.food);
-        if (dropped(goal.key)) continue;
-        best = std::move(goal);
-        bestDistance = d;
-    }
-    return best;
+    return Nearest(
+        seen.customers, seen.courier,
+        [](const WaitingCustomer& c) {
+            return c.servable ? std::optional(Make(GoalKind::Serve, c.position, c.food)) : std::nullopt;
+        },
+        dropped);
 }
 
 // Foods are ranked by how many unserved customers want them; a tie goes to the nearer pickup.
@@ -102,30 +112,16 @@ DeliveryGoal GoalChooser::MostWantedFetch(const CitySnapshot& seen, const Droppe
 }
 
 DeliveryGoal GoalChooser::FetchFood(const CitySnapshot& seen, FoodType food, const Dropped& dropped) {
-    DeliveryGoal best;
-    float bestDistance = std::numeric_limits<float>::max();
-    for (const Pickup& p : seen.pickups) {
-        if (p.food != food) continue;
-        const float d = Distance(p.position, seen.courier);
-        if (d >= bestDistance) continue;
-        DeliveryGoal goal = Make(GoalKind::Fetch, p.position, food);
-        if (dropped(goal.key)) continue;
-        best = std::move(goal);
-        bestDistance = d;
-    }
-    return best;
+    return Nearest(
+        seen.pickups, seen.courier,
+        [food](const Pickup& p) {
+            return p.food == food ? std::optional(Make(GoalKind::Fetch, p.position, food)) : std::nullopt;
+        },
+        dropped);
 }
 
 DeliveryGoal GoalChooser::NearestBin(const CitySnapshot& seen, const Dropped& dropped) {
-    DeliveryGoal best;
-    float bestDistance = std::numeric_limits<float>::max();
-    for (const glm::vec3& bin : seen.bins) {
-        const float d = Distance(bin, seen.courier);
-        if (d >= bestDistance) continue;
-        DeliveryGoal goal = Make(GoalKind::Bin, bin);
-        if (dropped(goal.key)) continue;
-        best = std::move(goal);
-        bestDistance = d;
-    }
-    return best;
+    return Nearest(
+        seen.bins, seen.courier, [](glm::vec3 bin) { return std::optional(Make(GoalKind::Bin, bin)); },
+        dropped);
 }
