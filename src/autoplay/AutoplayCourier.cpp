@@ -7,6 +7,7 @@
 #include "autoplay/GoalChooser.h"
 #include "autoplay/PanelAnswers.h"
 #include "autoplay/PurchaseOffers.h"
+#include "delivery/PlayerHandler.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/FloatingJoystick.h"
@@ -39,18 +40,25 @@ bool Press(Scene& scene, const std::string& button) {
 
 }  // namespace
 
+// It looks and decides a few times a second, as a person would, and steers every frame.
 void AutoplayCourier::Update() {
     if (handedOver_ || PlayerTookOver()) return;
     now_ = scene().preciseTime();
-    const CitySnapshot seen = CitySnapshots::Read(scene());
-    CountIncome(seen.cash);
+    if (now_ < nextThought_) {
+        if (steering_ && goal_.kind != GoalKind::None) SteerToGoal();
+        return;
+    }
+    nextThought_ = now_ + kThinkEvery;
+    if (now_ >= nextPurchaseLook_) CitySnapshots::ReadPlaces(scene(), seen_);
+    CitySnapshots::ReadLive(scene(), seen_);
+    CountIncome(seen_.cash);
     if (AnswerPanels(now_) || RunPresses(now_)) return;
     if (now_ >= nextPurchaseLook_) {
         nextPurchaseLook_ = now_ + kPurchaseEvery;
         ConsiderPurchase(now_);
         if (!presses_.empty()) return;
     }
-    FollowGoal(seen, now_);
+    FollowGoal(seen_, now_);
 }
 
 bool AutoplayCourier::PlayerTookOver() {
@@ -133,8 +141,7 @@ void AutoplayCourier::ConsiderPurchase(double now) {
     if (goal_.kind == GoalKind::Pad) return;
     std::vector<PurchaseOffer> offers = PurchaseOffers::Read(scene(), IncomePerMinute(now));
     std::erase_if(offers, [this](const PurchaseOffer& o) { return Dropped("buy " + o.what); });
-    const CitySnapshot seen = CitySnapshots::Read(scene());
-    const std::optional<PurchaseOffer> buy = PurchasePolicy::Choose(offers, seen.cash, seen.tip);
+    const std::optional<PurchaseOffer> buy = PurchasePolicy::Choose(offers, seen_.cash, seen_.tip);
     if (!buy) return;
     Log::Info("Autoplay: buying " + buy->what + " for " + std::to_string(buy->price) +
               (buy->purse == Purse::Cash ? " cash" : " tips"));
@@ -142,7 +149,7 @@ void AutoplayCourier::ConsiderPurchase(double now) {
         for (const DistrictInfo& d : CityInfo::Districts(scene())) {
             if ("district " + d.name == buy->what) padName_ = d.padName;
         }
-        StartGoal({GoalKind::Pad, *buy->pad, FoodType::None, "buy " + buy->what}, seen, now);
+        StartGoal({GoalKind::Pad, *buy->pad, FoodType::None, "buy " + buy->what}, seen_, now);
         return;
     }
     Release();
@@ -171,8 +178,14 @@ void AutoplayCourier::FollowGoal(const CitySnapshot& seen, double now) {
         Drop(goal_.key, "the customer took nothing", now);
         return;
     }
+    SteerToGoal();
+}
+
+void AutoplayCourier::SteerToGoal() {
+    const PlayerHandler* courier = PlayerHandler::Instance.get();
+    if (!courier) return;
     const float radius = goal_.kind == GoalKind::Fetch ? CourierPilot::kArriveRadius : kTouchRadius;
-    Steer(seen.courier, goal_.where, radius);
+    Steer(courier->transform().position(), goal_.where, radius);
 }
 
 void AutoplayCourier::StartGoal(DeliveryGoal goal, const CitySnapshot& seen, double now) {

@@ -23,6 +23,7 @@ public:
     static constexpr double kSettleSeconds = 0.5;  // between a screen showing and a press on it
     static constexpr double kServeGrace = 3.0;     // at a customer without serving: dropped after it
     static constexpr double kPurchaseEvery = 1.0;  // game seconds between looks at the prices
+    static constexpr double kThinkEvery = 0.1;     // game seconds between looks at the city
     static constexpr int kPressTries = 4;          // for a button that is not there yet
 
 protected:
@@ -40,12 +41,15 @@ private:
     [[nodiscard]] bool GoalDone(const CitySnapshot& seen) const;
     void Drop(const std::string& key, const std::string& why, double now);
     [[nodiscard]] bool Dropped(const std::string& key) const;
+    void SteerToGoal();
     void Steer(glm::vec3 from, glm::vec3 goal, float radius);
     void Release();
     void CountIncome(int cash);
     [[nodiscard]] double IncomePerMinute(double now) const;
 
     CourierPilot pilot_;
+    CitySnapshot seen_;  // the places as of the last look at the prices, the rest as of the last thought
+    double nextThought_ = 0.0;
     DeliveryGoal goal_;
     std::string padName_;  // the pad the goal stands on, for a Pad goal
     double goalStarted_ = 0.0;

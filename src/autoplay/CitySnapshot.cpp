@@ -49,6 +49,12 @@ namespace CitySnapshots {
 
 CitySnapshot Read(const Scene& scene) {
     CitySnapshot seen;
+    ReadLive(scene, seen);
+    ReadPlaces(scene, seen);
+    return seen;
+}
+
+void ReadLive(const Scene& scene, CitySnapshot& seen) {
     seen.time = scene.preciseTime();
     if (const PlayerHandler* player = PlayerHandler::Instance.get()) {
         seen.courier = player->transform().position();
@@ -59,13 +65,19 @@ CitySnapshot Read(const Scene& scene) {
         seen.tip = data->Tip;
         seen.tutorialRunning = data->ShowCustomerTutorial < SavedRanges::kTutorialCustomers;
     }
+    seen.carried.clear();
     ReadCarried(seen);
+    seen.customers.clear();
     ReadCustomers(scene, seen);
+}
+
+void ReadPlaces(const Scene& scene, CitySnapshot& seen) {
+    seen.pickups.clear();
     ReadPickups(scene, seen);
+    seen.bins.clear();
     for (const FoodBin* bin : scene.FindObjectsOfType<FoodBin>()) {
         if (bin->gameObject().activeInHierarchy()) seen.bins.push_back(bin->transform().position());
     }
-    return seen;
 }
 
 }  // namespace CitySnapshots

@@ -43,4 +43,9 @@ struct CitySnapshot {
 namespace CitySnapshots {
 // Empty lists for a scene without a courier or a city.
 [[nodiscard]] CitySnapshot Read(const Scene& scene);
+// What changes from moment to moment (the courier, its bag, the customers, the money), leaving
+// the pickups and bins, which change only with a purchase, as they are in `seen`.
+void ReadLive(const Scene& scene, CitySnapshot& seen);
+// The pickups of the open districts and the bins.
+void ReadPlaces(const Scene& scene, CitySnapshot& seen);
 }  // namespace CitySnapshots
