@@ -41,13 +41,16 @@ TEST(AutoplayCourier, AGoalItCannotReachIsDroppedAfterThirtySecondsForAnother) {
     courier.moveSpeed = 0.0f;
     city.Run(1.0f);
 
-    city.Run(29.0f - 0.5f);
+    city.Run(29.0f - 1.0f);
     EXPECT_TRUE(DroppedGoals(log).empty()) << "still within its 30 s";
-    city.Run(1.0f);
+    // The rating prompt comes at 30 s and is answered first.
+    city.Run(2.5f);
     ASSERT_EQ(DroppedGoals(log).size(), 1u) << "the first goal given up";
     city.Run(30.0f);
     EXPECT_EQ(DroppedGoals(log).size(), 2u) << "then another chosen, and given up in its turn";
 
+    // Put back where it started; the stick let go for that step, or its step would win.
+    city.runtime.joystick().ClearAxisOverride();
     body.MovePosition(start);
     courier.moveSpeed = speed;
     city.Run(30.0f);
