@@ -80,9 +80,11 @@ bool AutoplayCourier::PlayerTookOver() {
     return true;
 }
 
+// A screen still there a moment after its press is pressed again (the press may have come too
+// soon for it); one that cannot be answered in 30 s is left alone for as long, and play goes on.
 bool AutoplayCourier::AnswerPanels(double now) {
     const std::optional<std::string> button = PanelAnswers::ButtonFor(scene(), !presses_.empty());
-    if (!button) {
+    if (!button || Dropped("answer " + *button)) {
         panelButton_.reset();
         return false;
     }
@@ -90,16 +92,15 @@ bool AutoplayCourier::AnswerPanels(double now) {
     if (panelButton_ != button) {
         panelButton_ = button;
         panelSeenAt_ = now;
+        panelPressAt_ = now + kSettleSeconds;
     }
-    if (now - panelSeenAt_ < kSettleSeconds) return true;
-    if (Press(scene(), *button)) {
-        Log::Info("Autoplay: pressed " + *button);
-    } else if (now - panelSeenAt_ >= kGoalTimeout) {
-        // A screen the courier cannot close would hold it forever; it plays on under it.
-        Log::Info("Autoplay: cannot press " + *button + "; playing on");
+    if (now - panelSeenAt_ >= kGoalTimeout) {
+        Drop("answer " + *button, "the screen stays", now);
         return false;
     }
-    panelButton_.reset();
+    if (now < panelPressAt_) return true;
+    panelPressAt_ = now + kSettleSeconds;
+    if (Press(scene(), *button)) Log::Info("Autoplay: pressed " + *button);
     return true;
 }
 

@@ -65,6 +65,7 @@ private:
     bool checkBought_ = false;
     std::optional<std::string> panelButton_;
     double panelSeenAt_ = 0.0;
+    double panelPressAt_ = 0.0;
     double nextPurchaseLook_ = 0.0;
     int lastCash_ = -1;
     double earned_ = 0.0;
