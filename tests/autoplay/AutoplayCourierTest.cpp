@@ -57,6 +57,27 @@ TEST(AutoplayCourier, AGoalItCannotReachIsDroppedAfterThirtySecondsForAnother) {
     EXPECT_FALSE(UIManager::Instance->allCreatedFoods.empty()) << "free to move, it fetches food again";
 }
 
+// A banner whose close button is gone holds the courier only for the time a goal may take.
+TEST(AutoplayCourier, AScreenItCannotAnswerHoldsPlayForThirtySecondsOnly) {
+    LogCapture log;
+    CityTest::CityScene city;
+    ASSERT_TRUE(city.Load(CityTest::FixtureFiles()).ok);
+    city.Run(0.05f);
+    GameObject& banner = *UIManager::Instance->partyOrderAdPanel;
+    banner.SetActive(true);
+    Transform* close = banner.transform().Find("PartyOrderBannerClose");
+    ASSERT_NE(close, nullptr);
+    close->gameObject().SetActive(false);
+    city.scene.CreateObject("AutoplayCourier").AddComponent<AutoplayCourier>();
+
+    city.Run(25.0f);
+    EXPECT_FALSE(city.runtime.joystick().hasAxisOverride()) << "waiting on the banner";
+    // The rating prompt comes at 30 s over it and is answered first; then the banner is seen anew.
+    city.Run(40.0f);
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Autoplay: dropped 'answer PartyOrderBannerClose'"));
+    EXPECT_TRUE(city.runtime.joystick().hasAxisOverride()) << "playing on under it";
+}
+
 // The window's input reaches the game through the pointer router: a press on the street, or a
 // direction key held, is the player's, and from then on the autoplay leaves the courier alone.
 TEST(AutoplayCourier, APressOrAKeyOfThePlayersTakesTheCourierOver) {
