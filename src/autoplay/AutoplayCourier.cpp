@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/geometric.hpp>
 #include <utility>
 
 #include "autoplay/GoalChooser.h"
@@ -61,15 +62,21 @@ void AutoplayCourier::Update() {
     FollowGoal(seen_, now_);
 }
 
+// Another press shows as the pointer held elsewhere; the keys' or a gamepad's feed as a stick
+// the autoplay did not set (the feed may hold the pointer just where the autoplay's finger is).
 bool AutoplayCourier::PlayerTookOver() {
     PointerInput* pointer = scene().Service<PointerInput>();
-    if (!pointer || !pointer->held() || pointer->position() == kFinger) return false;
+    FloatingJoystick* joystick = scene().Service<FloatingJoystick>();
+    const bool otherPress = pointer && pointer->held() && pointer->position() != kFinger;
+    const bool otherFeed = joystick && joystick->hasAxisOverride() &&
+                           (!steering_ || glm::distance(joystick->axis(), stick_) > kSameStick);
+    if (!otherPress && !otherFeed) return false;
     handedOver_ = true;
-    if (steering_) {
+    if (steering_ && pointer) {
         // The player's own stick feed replaces the autoplay's at once. Their press came while the
         // autoplay's finger was down, so it arrived as a move: it starts afresh, for the stick to
         // centre under it.
-        if (auto* joystick = scene().Service<FloatingJoystick>()) joystick->ClearAxisOverride();
+        if (joystick && !otherFeed) joystick->ClearAxisOverride();
         const glm::vec2 at = pointer->position();
         pointer->SetPointer(false, at);
         pointer->SetPointer(true, at);
@@ -245,6 +252,7 @@ void AutoplayCourier::Steer(glm::vec3 from, glm::vec3 goal, float radius) {
     // The finger goes down once and stays: a press of the player's elsewhere is then still seen.
     if (!steering_) pointer->SetPointer(true, kFinger);
     steering_ = true;
+    stick_ = *stick;
     joystick->SetAxisOverride(*stick);
 }
 

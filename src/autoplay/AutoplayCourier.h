@@ -24,7 +24,9 @@ public:
     static constexpr double kServeGrace = 3.0;     // at a customer without serving: dropped after it
     static constexpr double kPurchaseEvery = 1.0;  // game seconds between looks at the prices
     static constexpr double kThinkEvery = 0.1;     // game seconds between looks at the city
-    static constexpr int kPressTries = 4;          // for a button that is not there yet
+    static constexpr int kPressTries = 4;
+    static constexpr float kSameStick = 1e-3f;  // a stick this near the autoplay's own is its own          //
+                                                // for a button that is not there yet
 
 protected:
     void Update() override;
@@ -70,5 +72,6 @@ private:
     int lastCash_ = -1;
     double earned_ = 0.0;
     bool steering_ = false;
+    glm::vec2 stick_{0.0f};  // the stick it set last while steering
     bool handedOver_ = false;
 };

@@ -102,7 +102,8 @@ TEST(AutoplayCourier, APressOrAKeyOfThePlayersTakesTheCourierOver) {
         CityTest::CityScene city;
         ASSERT_TRUE(city.Load(CityTest::FixtureFiles()).ok);
         PointerRouter router(city.runtime.pointer(), city.runtime.joystick(), nullptr);
-        router.SetRestSpot({540.0f, 1500.0f});
+        // Where the keys hold the pointer in a 1080 x 1920 window: the autoplay's own finger.
+        router.SetRestSpot({540.0f, 1200.0f});
         city.scene.CreateObject("AutoplayCourier").AddComponent<AutoplayCourier>();
         city.Run(3.0f);
         ASSERT_TRUE(city.runtime.joystick().hasAxisOverride()) << c.name << ": the autoplay walks";
