@@ -214,7 +214,7 @@ void Declare(CLI::App& app, RawOptions& raw) {
         ->type_name("FILE")
         ->check(LogFileCheck());
     app.add_flag("--autoplay", raw.autoplay,
-                 "Let the autoplay courier play: tutorial, deliveries, purchases");
+                 "The autoplay courier plays; in the window a press on the street or a key takes over");
     app.add_option("--screenshot", raw.screenshot,
                    "Save a PNG of the window to FILE after the first frames, again at exit (windowed)")
         ->type_name("FILE")

@@ -35,12 +35,12 @@ TEST(PurchaseOffers, OnAVehicleOnlyItsLevelsAndTheVehiclesAboveItAreOnSale) {
         Purse purse;
         bool secondsRow;
     };
-    for (const Expected& e : {Expected{"MotorCycle capacity level 1", Purse::Cash, false},
-                              Expected{"Scooter", Purse::Cash, false}, Expected{"Bike", Purse::Tip, false},
-                              Expected{"Van", Purse::Tip, false}, Expected{"staff level 1", Purse::Cash, false},
-                              Expected{"stale time level 1", Purse::Cash, true},
-                              Expected{"countdown level 1", Purse::Tip, true},
-                              Expected{"staff countdown level 1", Purse::Tip, true}}) {
+    for (const Expected& e :
+         {Expected{"MotorCycle capacity level 1", Purse::Cash, false},
+          Expected{"Scooter", Purse::Cash, false}, Expected{"Bike", Purse::Tip, false},
+          Expected{"Van", Purse::Tip, false}, Expected{"staff level 1", Purse::Cash, false},
+          Expected{"stale time level 1", Purse::Cash, true}, Expected{"countdown level 1", Purse::Tip, true},
+          Expected{"staff countdown level 1", Purse::Tip, true}}) {
         ASSERT_TRUE(offers.contains(e.what)) << e.what;
         const PurchaseOffer& o = offers.at(e.what);
         EXPECT_EQ(o.purse, e.purse) << e.what;
