@@ -57,7 +57,7 @@ void AutoplayCourier::Update() {
     if (now_ >= nextPurchaseLook_) {
         nextPurchaseLook_ = now_ + kPurchaseEvery;
         ConsiderPurchase(now_);
-        if (!presses_.empty()) return;
+        if (Pressing()) return;
     }
     FollowGoal(seen_, now_);
 }
@@ -83,6 +83,7 @@ bool AutoplayCourier::PlayerTookOver() {
     }
     steering_ = false;
     presses_.clear();
+    nextPress_ = 0;
     Log::Info("Autoplay: the player takes over");
     return true;
 }
@@ -90,7 +91,7 @@ bool AutoplayCourier::PlayerTookOver() {
 // A screen still there a moment after its press is pressed again (the press may have come too
 // soon for it); one that cannot be answered in 30 s is left alone for as long, and play goes on.
 bool AutoplayCourier::AnswerPanels(double now) {
-    const std::optional<std::string> button = PanelAnswers::ButtonFor(scene(), !presses_.empty());
+    const std::optional<std::string> button = PanelAnswers::ButtonFor(scene(), Pressing());
     if (!button || Dropped("answer " + *button)) {
         panelButton_.reset();
         return false;
@@ -112,24 +113,27 @@ bool AutoplayCourier::AnswerPanels(double now) {
 }
 
 // A press that finds no button is tried again a moment later (a screen may still be opening);
-// a sequence that ran but left the item on sale did not buy it. Either way it is dropped.
+// a row's button not found sends the courier back to its tab, which may not have taken its
+// press. A sequence that ran but left the item on sale did not buy it. Either way it is dropped.
 bool AutoplayCourier::RunPresses(double now) {
-    if (presses_.empty()) {
+    if (!Pressing()) {
         CheckPurchaseWent(now);
         return false;
     }
     if (now < pressAt_) return true;
     pressAt_ = now + kSettleSeconds;
-    if (Press(scene(), presses_.front())) {
-        presses_.erase(presses_.begin());
-        pressTries_ = 0;
-        checkBought_ = presses_.empty();
+    if (Press(scene(), presses_[nextPress_])) {
+        ++nextPress_;
+        checkBought_ = !Pressing();
         return true;
     }
-    if (++pressTries_ < kPressTries) return true;
-    const std::string button = presses_.front();
+    if (++pressTries_ < kPressTries) {
+        if (nextPress_ == kRowPress) --nextPress_;
+        return true;
+    }
+    const std::string button = presses_[nextPress_];
     presses_.clear();
-    pressTries_ = 0;
+    nextPress_ = 0;
     Drop("buy " + pressesFor_, "no button " + button + " to press", now);
     return true;
 }
@@ -160,8 +164,11 @@ void AutoplayCourier::ConsiderPurchase(double now) {
         StartGoal({GoalKind::Pad, *buy->pad, FoodType::None, "buy " + buy->what}, seen_, now);
         return;
     }
+    if (!buy->hubRow) return;
     Release();
-    presses_ = buy->presses;
+    presses_ = {HubRow::kOpen, buy->hubRow->tab, buy->hubRow->button, HubRow::kClose};
+    nextPress_ = 0;
+    pressTries_ = 0;
     pressesFor_ = buy->what;
     pressAt_ = now;
 }

@@ -24,9 +24,9 @@ public:
     static constexpr double kServeGrace = 3.0;     // at a customer without serving: dropped after it
     static constexpr double kPurchaseEvery = 1.0;  // game seconds between looks at the prices
     static constexpr double kThinkEvery = 0.1;     // game seconds between looks at the city
-    static constexpr int kPressTries = 4;
-    static constexpr float kSameStick = 1e-3f;  // a stick this near the autoplay's own is its own          //
-                                                // for a button that is not there yet
+    static constexpr int kPressTries = 6;          // presses of a purchase that may find no button
+    static constexpr size_t kRowPress = 2;         // open the hub, its tab, the row, close the hub
+    static constexpr float kSameStick = 1e-3f;     // a stick this near the autoplay's own is its own
 
 protected:
     void Update() override;
@@ -35,6 +35,7 @@ private:
     // True once someone else holds the pointer: a spot other than the autoplay's finger.
     [[nodiscard]] bool PlayerTookOver();
     [[nodiscard]] bool AnswerPanels(double now);
+    [[nodiscard]] bool Pressing() const noexcept { return nextPress_ < presses_.size(); }
     [[nodiscard]] bool RunPresses(double now);
     void CheckPurchaseWent(double now);
     void ConsiderPurchase(double now);
@@ -60,7 +61,8 @@ private:
     int portionsAtStart_ = 0;
     double now_ = 0.0;
     std::unordered_map<std::string, double> droppedUntil_;
-    std::vector<std::string> presses_;  // the hub buttons still to press for a purchase
+    std::vector<std::string> presses_;  // the hub's buttons for a purchase, in turn
+    size_t nextPress_ = 0;              // the one to press next; all done at presses_.size()
     std::string pressesFor_;            // what they buy, for the log
     double pressAt_ = 0.0;
     int pressTries_ = 0;

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr const char* kOpenHub = "UpgradeButtonClick";
-constexpr const char* kCloseHub = "DilevryHubBackButton";
 constexpr const char* kCourierTab = "PlayerContainsButton";
 constexpr const char* kStaffTab = "StaffContainsButton";
 constexpr const char* kVehicleTab = "VehicleContainsButton";
@@ -22,8 +20,8 @@ constexpr std::array<const char*, 6> kVehicleButtons{"SkateBoardUpgradeButton", 
                                                      "ScooterUpgradeButton",    "BikeUpgradeButton",
                                                      "CarUpgradeButton",        "VanUpgradeButton"};
 
-std::vector<std::string> HubPresses(const char* tab, const char* row) {
-    return {kOpenHub, tab, row, kCloseHub};
+HubRow InHub(const char* tab, const char* row) {
+    return {tab, row};
 }
 
 // The first district on sale whose pad stands in the city.
@@ -62,32 +60,32 @@ void AddCourierRows(const DataHandler& data, int capacity, double income,
             const int next = DataHandler::DefaultPlayerCapacity + table[static_cast<size_t>(level)].capacity;
             AddRow(table, level,
                    {"carrying", Purse::Cash, 0, income * PurchasePolicy::CapacityShare(capacity, next), false,
-                    std::nullopt, HubPresses(kCourierTab, "CarryingCapacityUpgradeButton")},
+                    std::nullopt, InHub(kCourierTab, "CarryingCapacityUpgradeButton")},
                    offers);
         }
     }
     AddRow(data.staleTimeListPlayer, data.PlayerStaleTimeUpgradeInt,
            {"stale time", Purse::Cash, 0, 0.0, true, std::nullopt,
-            HubPresses(kCourierTab, "StaleCapacityUpgradeButton")},
+            InHub(kCourierTab, "StaleCapacityUpgradeButton")},
            offers);
     AddRow(data.countDownListPlayer, data.PlayerCoolDownUpgradeInt,
            {"countdown", Purse::Tip, 0, 0.0, true, std::nullopt,
-            HubPresses(kCourierTab, "CountDownCapacityUpgradeButton")},
+            InHub(kCourierTab, "CountDownCapacityUpgradeButton")},
            offers);
 }
 
 void AddStaffRows(const DataHandler& data, std::vector<PurchaseOffer>& offers) {
     AddRow(data.employeeListStaff, data.CurrentEmployeeListStaff,
            {"staff", Purse::Cash, 0, PurchasePolicy::kHireGain, false, std::nullopt,
-            HubPresses(kStaffTab, "EmployeeStaffUpgradeButton")},
+            InHub(kStaffTab, "EmployeeStaffUpgradeButton")},
            offers);
     AddRow(data.staleTimeListStaff, data.CurrentStaleTimeStaff,
            {"staff stale time", Purse::Cash, 0, 0.0, true, std::nullopt,
-            HubPresses(kStaffTab, "StaleTimeStaffUpgradeButton")},
+            InHub(kStaffTab, "StaleTimeStaffUpgradeButton")},
            offers);
     AddRow(data.countDownListStaff, data.CurrentCountDownStaff,
            {"staff countdown", Purse::Tip, 0, 0.0, true, std::nullopt,
-            HubPresses(kStaffTab, "CountDownStaffUpgradeButton")},
+            InHub(kStaffTab, "CountDownStaffUpgradeButton")},
            offers);
 }
 
@@ -112,7 +110,7 @@ void AddVehicles(const DataHandler& data, int capacity, double income, std::vect
                         0.0,
                         false,
                         std::nullopt,
-                        HubPresses(kVehicleTab, kVehicleButtons[static_cast<size_t>(slot - 1)])};
+                        InHub(kVehicleTab, kVehicleButtons[static_cast<size_t>(slot - 1)])};
         if (slot == current) {
             if (level < 0 || level >= static_cast<int>(v.upgrades.size())) continue;
             const VehicleItem& next = v.upgrades[static_cast<size_t>(level)];
@@ -141,7 +139,7 @@ std::vector<PurchaseOffer> Read(const Scene& scene, double incomePerMinute) {
     AddPad(scene, incomePerMinute, offers);
     const DataHandler* data = DataHandler::Instance.get();
     const PlayerHandler* player = PlayerHandler::Instance.get();
-    if (!data || !player || !scene.Find(kOpenHub)) return offers;
+    if (!data || !player || !scene.Find(HubRow::kOpen)) return offers;
     AddCourierRows(*data, player->currentFoodCapacity, incomePerMinute, offers);
     AddStaffRows(*data, offers);
     AddVehicles(*data, player->currentFoodCapacity, incomePerMinute, offers);

@@ -20,15 +20,24 @@
 
 enum class Purse { Cash, Tip };
 
+// Where a row of the delivery hub is bought: the hub opened by its button, the row's tab, the
+// row's buy button, the hub closed again.
+struct HubRow {
+    static constexpr const char* kOpen = "UpgradeButtonClick";
+    static constexpr const char* kClose = "DilevryHubBackButton";
+    std::string tab;
+    std::string button;
+};
+
 struct PurchaseOffer {
     std::string what;  // "district 1.1", "carrying level 3", "Bicycle" ...
     Purse purse = Purse::Cash;
     int price = 0;
     double gainPerMinute = 0.0;  // cash a minute it is expected to add
     bool secondsRow = false;
-    // How it is bought: the pad to stand on, or else the buttons to press in turn.
+    // How it is bought: the pad to stand on, or the hub's row.
     std::optional<glm::vec3> pad;
-    std::vector<std::string> presses;
+    std::optional<HubRow> hubRow;
 };
 
 class PurchasePolicy {

@@ -46,13 +46,13 @@ TEST(PurchaseOffers, OnAVehicleOnlyItsLevelsAndTheVehiclesAboveItAreOnSale) {
         EXPECT_EQ(o.purse, e.purse) << e.what;
         EXPECT_EQ(o.secondsRow, e.secondsRow) << e.what;
         EXPECT_GT(o.price, 0) << e.what;
-        EXPECT_EQ(o.presses.front(), "UpgradeButtonClick") << e.what << ": bought through the hub";
+        EXPECT_TRUE(o.hubRow.has_value()) << e.what << ": bought through the hub";
     }
     EXPECT_GT(offers.at("Scooter").gainPerMinute, 0.0) << "faster, and it carries more";
 
     city.scene.Find("UpgradeButtonClick")->SetActive(false);
     for (const PurchaseOffer& o : PurchaseOffers::Read(city.scene, 100.0)) {
-        EXPECT_TRUE(o.pad.has_value()) << o.what << ": the hub cannot be opened";
+        EXPECT_FALSE(o.hubRow.has_value()) << o.what << ": the hub cannot be opened";
     }
 }
 

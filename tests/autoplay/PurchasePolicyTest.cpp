@@ -11,7 +11,7 @@
 namespace {
 
 PurchaseOffer Offer(const char* what, Purse purse, int price, double gain, bool seconds = false) {
-    return {what, purse, price, gain, seconds, std::nullopt, {}};
+    return {what, purse, price, gain, seconds, std::nullopt, std::nullopt};
 }
 
 struct Case {
