@@ -3,16 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "app/PointerRouter.h"
 #include "autoplay/AutoplayCourier.h"
+#include "core/DataHandler.h"
 #include "delivery/PlayerHandler.h"
 #include "delivery/UIManager.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Button.h"
 #include "world/CityTestScene.h"
 
 namespace {
@@ -76,6 +80,33 @@ TEST(AutoplayCourier, AScreenItCannotAnswerHoldsPlayForThirtySecondsOnly) {
     city.Run(40.0f);
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Autoplay: dropped 'answer PartyOrderBannerClose'"));
     EXPECT_TRUE(city.runtime.joystick().hasAxisOverride()) << "playing on under it";
+}
+
+// A tab that does not take the first press made on it, as a screen that has just opened may
+// not: the row's button stays hidden, so the autoplay presses the tab again and buys.
+TEST(AutoplayCourier, AHubTabThatMissedItsPressIsPressedAgain) {
+    LogCapture log;
+    CityTest::CityScene city;
+    ASSERT_TRUE(city.Load(CityTest::FixtureFiles()).ok);
+    city.Run(0.05f);
+    const HubScreen& hub = UIManager::Instance->hub;
+    for (const Ref<Image>* tab :
+         {&hub.playerContainsButton, &hub.staffContainsButton, &hub.vehiclesContainsButton}) {
+        ASSERT_TRUE(*tab);
+        Button& button = *(*tab)->gameObject().GetComponent<Button>();
+        // Shared: a click may be delivered through a copy of the handler.
+        button.onClick = [missed = std::make_shared<bool>(false), press = button.onClick] {
+            if (std::exchange(*missed, true)) press();
+        };
+    }
+    DataHandler::Instance->Cash = 100000;
+    city.scene.CreateObject("AutoplayCourier").AddComponent<AutoplayCourier>();
+    city.Run(8.0f);
+    for (const LogCapture::Line& line : log.lines()) {
+        EXPECT_FALSE(line.text.starts_with("Autoplay: dropped 'buy")) << line.text;
+    }
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Autoplay: buying"));
+    EXPECT_LT(DataHandler::Instance->Cash, 100000) << "bought through the hub";
 }
 
 // The window's input reaches the game through the pointer router: a press on the street, or a
