@@ -13,6 +13,7 @@
 #include "app/NumberText.h"
 #include "engine/core/Log.h"
 #include "platform/FileReplace.h"
+#include "platform/WallClock.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ constexpr std::array<std::pair<std::string_view, AdsMode>, 5> kAdsModes{{
 // never empty, so empty means absent.
 struct RawOptions {
     bool headless = false;
-    std::string dataDir, seed, seconds, script, dumpState, logFile, screenshot, window, ads, reportDir;
+    std::string dataDir, seed, seconds, script, dumpState, logFile, screenshot, window, ads, reportDir, clock;
     bool autoplay = false;
 };
 
@@ -164,6 +165,15 @@ bool InSaveSet(const std::filesystem::path& file, const std::filesystem::path& d
     return false;
 }
 
+CLI::Validator ClockCheck() {
+    return {[](std::string& text) -> std::string {
+                return WallClock::Parse(text)
+                           ? ""
+                           : Quoted(text) + " is not a UTC date and time like 2026-12-23T07:05:00Z";
+            },
+            "", "clock"};
+}
+
 CLI::Validator NonEmptyCheck() {
     return {[](std::string& text) -> std::string { return text.empty() ? "must not be empty" : ""; }, "",
             "path"};
@@ -203,7 +213,8 @@ void Declare(CLI::App& app, RawOptions& raw) {
     app.add_option("--log", raw.logFile, "Also write the log to FILE")
         ->type_name("FILE")
         ->check(LogFileCheck());
-    app.add_flag("--autoplay", raw.autoplay, "Let the autoplay courier play (not available yet)");
+    app.add_flag("--autoplay", raw.autoplay,
+                 "The autoplay courier plays; in the window a press on the street or a key takes over");
     app.add_option("--screenshot", raw.screenshot,
                    "Save a PNG of the window to FILE after the first frames, again at exit (windowed)")
         ->type_name("FILE")
@@ -219,6 +230,10 @@ void Declare(CLI::App& app, RawOptions& raw) {
                    "With --autoplay: timeline, chart and summary in DIR (not available yet)")
         ->type_name("DIR")
         ->check(NonEmptyCheck());
+    app.add_option("--clock", raw.clock,
+                   "Wall clock at the start, e.g. 2026-12-23T07:05:00Z; it then moves with game time")
+        ->type_name("ISO-8601")
+        ->check(ClockCheck());
     app.footer(
         "A run ends at the script's 'quit', after --seconds, at the end of the script, or when\n"
         "the window is closed; headless with neither --script nor --seconds, it runs\n"
@@ -250,7 +265,7 @@ std::optional<std::filesystem::path> PathIfGiven(const std::string& text) {
 
 // The first option given whose feature has not landed yet, or empty.
 std::string_view NotAvailableYet(const CLI::App& app) {
-    for (std::string_view name : {"--autoplay", "--report"}) {
+    for (std::string_view name : {"--report"}) {
         if (app.count(std::string(name)) > 0) {
             return name;
         }
@@ -315,6 +330,9 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv) {
         options.ads = AdsModeNamed(raw.ads);
     }
     options.reportDir = PathIfGiven(raw.reportDir);
+    if (!raw.clock.empty()) {
+        options.clock = WallClock::Parse(raw.clock);
+    }
     for (const auto& [name, file] :
          {std::pair{"--log", options.logFile}, std::pair{"--dump-state", options.dumpState},
           std::pair{"--screenshot", options.screenshot}}) {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/AdsMode.h"
+#include "platform/WallClock.h"
 
 // The window's size in window units (--window WxH).
 struct WindowSize {
@@ -28,4 +29,7 @@ struct GameOptions {
     std::optional<WindowSize> window;  // absent: portrait, fitted to the display
     std::optional<AdsMode> ads;
     std::optional<std::filesystem::path> reportDir;
+    // The wall clock at the run's start, then moving on with game time (so a fast headless run and
+    // a slow windowed one store the same quit times); absent: the machine's clock.
+    std::optional<WallClock::TimePoint> clock;
 };

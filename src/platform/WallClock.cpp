@@ -1,7 +1,9 @@
 #include "platform/WallClock.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -19,12 +21,21 @@ std::optional<int> Digits(std::string_view text, size_t at, size_t count) {
 }  // namespace
 
 WallClock::TimePoint WallClock::Now() const {
-    if (fixed_) return *fixed_;
-    return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    if (!fixed_) return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    if (!elapsed_) return *fixed_;
+    const double passed = elapsed_();
+    // A game time that is not a number or runs backwards reads as the start, never before it.
+    const auto whole = passed > 0.0 ? static_cast<long long>(std::min(passed, 1e15)) : 0LL;
+    return *fixed_ + std::chrono::seconds{whole};
+}
+
+void WallClock::FollowGameTime(TimePoint start, std::function<double()> elapsed) {
+    fixed_ = start;
+    elapsed_ = std::move(elapsed);
 }
 
 void WallClock::Advance(std::chrono::seconds step) {
-    fixed_ = Now() + step;
+    fixed_ = (fixed_ ? *fixed_ : Now()) + step;
 }
 
 std::string WallClock::Format(TimePoint moment) {

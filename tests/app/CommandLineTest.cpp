@@ -55,7 +55,7 @@ TEST(CommandLine, BadArgumentsExitTwoWithAMessageAndTouchNothing) {
 
 TEST(CommandLine, OptionsStillToComeAreAcceptedButRefusedAsNotAvailable) {
     TempFolder dir;
-    const std::vector<std::vector<std::string>> cases{{"--autoplay"}, {"--report", "report"}};
+    const std::vector<std::vector<std::string>> cases{{"--report", "report"}};
     for (const auto& extra : cases) {
         std::vector<std::string> args{"--headless", "--data-dir", "data"};
         args.insert(args.end(), extra.begin(), extra.end());
@@ -72,7 +72,7 @@ TEST(CommandLine, HelpListsEveryOptionAndTheDefaultRunLength) {
     EXPECT_EQ(run.status, 0);
     for (const char* option :
          {"--headless", "--data-dir", "--seed", "--seconds", "--script", "--dump-state", "--log",
-          "--autoplay", "--screenshot", "--window", "--ads", "--report", "--help"}) {
+          "--autoplay", "--screenshot", "--window", "--ads", "--report", "--clock", "--help"}) {
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     }
     EXPECT_NE(run.out.find("60 s of game time"), std::string::npos);

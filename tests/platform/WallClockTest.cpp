@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
+#include <utility>
 
 #include "platform/WallClock.h"
 
@@ -47,6 +49,27 @@ TEST(WallClock, ASetClockStandsStillUntilMovedAndThenFollowsTheSystemAgain) {
     clock.FollowSystem();
     const auto system = floor<seconds>(system_clock::now());
     EXPECT_LE(abs(clock.Now() - system), seconds{5});
+}
+
+TEST(WallClock, AClockFollowingGameTimeCountsWholeGameSecondsFromItsStart) {
+    WallClock clock;
+    const WallClock::TimePoint start = kDay + hours{7};
+    double game = 0.0;
+    clock.FollowGameTime(start, [&game] { return game; });
+    const std::pair<double, seconds> cases[] = {{0.0, seconds{0}},
+                                                {59.99, seconds{59}},
+                                                {3600.5, seconds{3600}},
+                                                {-1.0, seconds{0}},
+                                                {NAN, seconds{0}}};
+    for (const auto& [at, passed] : cases) {
+        game = at;
+        EXPECT_EQ(clock.Now(), start + passed) << at;
+    }
+    game = 10.0;
+    clock.Advance(minutes{5});
+    EXPECT_EQ(clock.Now(), start + minutes{5} + seconds{10}) << "moved on, still following game time";
+    clock.FollowSystem();
+    EXPECT_LE(abs(clock.Now() - floor<seconds>(system_clock::now())), seconds{5});
 }
 
 }  // namespace

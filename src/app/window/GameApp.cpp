@@ -26,6 +26,7 @@
 #include "app/StopSignal.h"
 #include "app/window/SdlBackend.h"
 #include "app/window/SdlWindow.h"
+#include "autoplay/AutoplayCourier.h"
 #include "core/SavedState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -106,6 +107,9 @@ int Play(const GameOptions& options, std::uint32_t seed, Preferences& prefs, Bac
     Scene scene;
     GameRuntime runtime(scene);
     if (window) window->Attach(runtime);
+    if (options.clock) {
+        runtime.clock().FollowGameTime(*options.clock, [&scene] { return scene.preciseTime(); });
+    }
     scene.random().Seed(seed);
     scene.Provide<Preferences>(&prefs);
     std::string problem;
@@ -132,6 +136,7 @@ int Play(const GameOptions& options, std::uint32_t seed, Preferences& prefs, Bac
         err << city.error << "\n";
         return kCannotWrite;
     }
+    if (options.autoplay) scene.CreateObject("AutoplayCourier").AddComponent<AutoplayCourier>();
     const RunEnd end = backend.Run(scene, script, RunLimit(options, window != nullptr));
     scene.BroadcastQuit();
 

@@ -1,0 +1,83 @@
+#include "autoplay/CitySnapshot.h"
+
+#include <set>
+#include <string>
+
+#include "core/DataHandler.h"
+#include "core/SavedRanges.h"
+#include "delivery/Customer.h"
+#include "delivery/FoodBin.h"
+#include "delivery/FoodItem.h"
+#include "delivery/PlayerHandler.h"
+#include "delivery/UIManager.h"
+#include "engine/core/Scene.h"
+#include "world/CityInfo.h"
+
+namespace {
+
+void ReadCarried(CitySnapshot& seen) {
+    const UIManager* ui = UIManager::Instance.get();
+    if (!ui) return;
+    for (const Ref<FoodItem>& entry : ui->allCreatedFoods) {
+        if (entry) seen.carried.push_back({entry->type, entry->foodCount});
+    }
+}
+
+void ReadCustomers(const Scene& scene, CitySnapshot& seen) {
+    for (const Customer* c : scene.FindObjectsOfType<Customer>()) {
+        // Party and VIP orders are ad offers, not deliveries.
+        if (c->isFoodDelivered || !c->isForPlayer || c->isPartyOrderCustomer || c->isVipCustomer) continue;
+        if (!c->gameObject().activeInHierarchy()) continue;
+        seen.customers.push_back({c->transform().position(), c->_foodTypeRequired, c->foodQuantity,
+                                  static_cast<bool>(c->hintObj), c->CanBeServedFromCarried()});
+    }
+}
+
+void ReadPickups(const Scene& scene, CitySnapshot& seen) {
+    std::set<std::string> open;
+    for (const DistrictInfo& d : CityInfo::Districts(scene)) {
+        if (d.open) open.insert(d.name);
+    }
+    for (const RestaurantInfo& r : CityInfo::Restaurants(scene)) {
+        if (open.contains(r.district)) seen.pickups.push_back({r.pickup, r.food});
+    }
+}
+
+}  // namespace
+
+namespace CitySnapshots {
+
+CitySnapshot Read(const Scene& scene) {
+    CitySnapshot seen;
+    ReadLive(scene, seen);
+    ReadPlaces(scene, seen);
+    return seen;
+}
+
+void ReadLive(const Scene& scene, CitySnapshot& seen) {
+    seen.time = scene.preciseTime();
+    if (const PlayerHandler* player = PlayerHandler::Instance.get()) {
+        seen.courier = player->transform().position();
+        seen.capacity = player->currentFoodCapacity;
+    }
+    if (const DataHandler* data = DataHandler::Instance.get()) {
+        seen.cash = data->Cash;
+        seen.tip = data->Tip;
+        seen.tutorialRunning = data->ShowCustomerTutorial < SavedRanges::kTutorialCustomers;
+    }
+    seen.carried.clear();
+    ReadCarried(seen);
+    seen.customers.clear();
+    ReadCustomers(scene, seen);
+}
+
+void ReadPlaces(const Scene& scene, CitySnapshot& seen) {
+    seen.pickups.clear();
+    ReadPickups(scene, seen);
+    seen.bins.clear();
+    for (const FoodBin* bin : scene.FindObjectsOfType<FoodBin>()) {
+        if (bin->gameObject().activeInHierarchy()) seen.bins.push_back(bin->transform().position());
+    }
+}
+
+}  // namespace CitySnapshots

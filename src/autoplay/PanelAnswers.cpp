@@ -1,0 +1,44 @@
+#include "autoplay/PanelAnswers.h"
+
+#include <utility>
+
+#include "delivery/UIManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "presentation/Rating.h"
+#include "rewards/OfflineIncomeHandler.h"
+
+namespace {
+
+bool Showing(const Ref<GameObject>& panel) {
+    return panel && panel->activeInHierarchy();
+}
+
+}  // namespace
+
+namespace PanelAnswers {
+
+std::optional<std::string> ButtonFor(const Scene& scene, bool hubInUse) {
+    if (const OfflineIncomeHandler* income = OfflineIncomeHandler::inst.get(); income && income->PanelOpen())
+        return "OfflineINcomeNoThanksClick";
+    for (const Rating* rating : scene.FindObjectsOfType<Rating>()) {
+        if (Showing(rating->ratingBox)) return "NotNow";
+    }
+    const UIManager* ui = UIManager::Instance.get();
+    if (!ui) return std::nullopt;
+    const std::pair<const Ref<GameObject>*, const char*> closes[] = {
+        {&ui->partyOrderAdPanel, "PartyOrderBannerClose"},
+        {&ui->vipAdPanel, "VipBannerClose"},
+        {&ui->speedUpAdPanel, "SpeedUpCycleBannerClose"},
+        {&ui->offers.autoRefillPanel, "AutoRefillBackClick"},
+        {&ui->offers.shopScreen, "ShopButtonBackClick"},
+        {&ui->mapScreen, "MapCloseButtonClick"},
+    };
+    for (const auto& [panel, button] : closes) {
+        if (Showing(*panel)) return button;
+    }
+    if (!hubInUse && Showing(ui->hub.dilevryHubScreen)) return "DilevryHubBackButton";
+    return std::nullopt;
+}
+
+}  // namespace PanelAnswers

@@ -1,0 +1,58 @@
+#pragma once
+// What the autoplay courier buys next. Every item on sale is an offer with a price and an
+// estimate of the cash a minute it adds:
+//  - a district (walking onto its unlock pad): half the courier's income, at least 20 cash a
+//    minute, for more customers to serve nearby and restaurants of its own;
+//  - a carrying level, a vehicle's capacity level: the income times the share by which the
+//    capacity grows, counting only up to 12 portions (a bag fuller than that empties no faster);
+//  - a vehicle: the income times the share by which speed and that capacity grow together;
+//  - a hire: 45 cash a minute, what one employee earns;
+//  - the four seconds rows (stale time and countdown, the courier's and the staff's): nothing
+//    the income can show, so they come last.
+// Cash and tips are separate purses. In each, the offer with the most added income per price
+// is the one to buy; while the purse is short of it, the courier saves for it rather than
+// buying something worse. Seconds rows are bought, the cheapest first, only once nothing else
+// is left in their purse. Ads are never watched in this version.
+#include <glm/vec3.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class Purse { Cash, Tip };
+
+// Where a row of the delivery hub is bought: the hub opened by its button, the row's tab, the
+// row's buy button, the hub closed again.
+struct HubRow {
+    static constexpr const char* kOpen = "UpgradeButtonClick";
+    static constexpr const char* kClose = "DilevryHubBackButton";
+    std::string tab;
+    std::string button;
+};
+
+struct PurchaseOffer {
+    std::string what;  // "district 1.1", "carrying level 3", "Bicycle" ...
+    Purse purse = Purse::Cash;
+    int price = 0;
+    double gainPerMinute = 0.0;  // cash a minute it is expected to add
+    bool secondsRow = false;
+    // How it is bought: the pad to stand on, or the hub's row.
+    std::optional<glm::vec3> pad;
+    std::optional<HubRow> hubRow;
+};
+
+class PurchasePolicy {
+public:
+    static constexpr double kDistrictShare = 0.5;
+    static constexpr double kDistrictLeast = 20.0;  // cash a minute
+    static constexpr double kHireGain = 45.0;       // cash a minute
+    static constexpr int kUsefulCapacity = 12;      // portions
+
+    // The offer to buy now, or nothing while every purse saves for its best offer.
+    [[nodiscard]] static std::optional<PurchaseOffer> Choose(const std::vector<PurchaseOffer>& offers,
+                                                             int cash, int tip);
+    // The share by which the useful capacity grows from `from` to `to` portions (may be negative).
+    [[nodiscard]] static double CapacityShare(int from, int to) noexcept;
+
+private:
+    [[nodiscard]] static const PurchaseOffer* BestIn(const std::vector<PurchaseOffer>& offers, Purse purse);
+};
