@@ -24,11 +24,12 @@ bool DistrictOpen(const json& dump, const std::string& name) {
     return false;
 }
 
-// One run, kept single: it is the slowest of the suite under the sanitizers.
+// One run, kept single: it is the slowest of the suite under the sanitizers. Eleven minutes, so
+// that the rating prompt, due after ten, comes and is answered too.
 TEST(AutoplayRun, TenMinutesFromAFreshSaveFinishTheTutorialAndBuyTheFirstDistrict) {
     TempFolder dir;
     const GameResult run = GameProcess::Run({"--headless", "--autoplay", "--data-dir", "data", "--seed", "1",
-                                             "--seconds", "600", "--dump-state", "end.json"},
+                                             "--seconds", "660", "--dump-state", "end.json"},
                                             dir.path());
     ASSERT_EQ(run.status, 0) << run.err;
     const json end = ParseDump(dir, "end.json");

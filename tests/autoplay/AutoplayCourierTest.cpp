@@ -76,10 +76,9 @@ TEST(AutoplayCourier, AScreenItCannotAnswerHoldsPlayForThirtySecondsOnly) {
 
     city.Run(25.0f);
     EXPECT_FALSE(city.runtime.joystick().hasAxisOverride()) << "waiting on the banner";
-    // The rating prompt comes at 30 s over it and is answered first; then the banner is seen anew.
     city.Run(40.0f);
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Autoplay: dropped 'answer PartyOrderBannerClose'"));
-    EXPECT_TRUE(city.runtime.joystick().hasAxisOverride()) << "playing on under it";
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Autoplay: buying")) << "playing on under it";
 }
 
 // A tab that does not take the first press made on it, as a screen that has just opened may
