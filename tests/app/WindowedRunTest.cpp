@@ -311,12 +311,14 @@ TEST(WindowedRun, WithoutADisplayTheGameSaysSoOnceAndRunsHeadless) {
 TEST(WindowedRun, AScreenshotWithoutAWindowIsRefusedBeforeAnythingRuns) {
     struct Case {
         std::vector<std::string> args;
+        int status;
         std::string message;
     };
+    // The option is a bad argument; the script's line is a bad script line.
     const std::vector<Case> cases{
-        {{"--headless", "--screenshot", "shot.png"}, "--screenshot: needs the game window"},
-        {{"--screenshot", "shot.png"}, "--screenshot: needs the game window"},  // no display here
-        {{"--headless", "--script", "shot.txt"}, "shot.txt line 2: 'screenshot' is not available"},
+        {{"--headless", "--screenshot", "shot.png"}, 2, "--screenshot: needs the game window"},
+        {{"--screenshot", "shot.png"}, 2, "--screenshot: needs the game window"},  // no display here
+        {{"--headless", "--script", "shot.txt"}, 3, "shot.txt line 2: 'screenshot' needs the game window"},
     };
     for (const Case& c : cases) {
         TempFolder dir;
@@ -324,7 +326,7 @@ TEST(WindowedRun, AScreenshotWithoutAWindowIsRefusedBeforeAnythingRuns) {
         std::vector<std::string> args{"--data-dir", "data", "--dump-state", "end.json"};
         args.insert(args.end(), c.args.begin(), c.args.end());
         const GameResult run = GameProcess::Run(args, dir.path());
-        EXPECT_EQ(run.status, 2) << c.message;
+        EXPECT_EQ(run.status, c.status) << c.message;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         EXPECT_FALSE(std::filesystem::exists(dir.path() / "data")) << c.message;
         EXPECT_FALSE(std::filesystem::exists(dir.path() / "shot.png")) << c.message;
