@@ -48,7 +48,8 @@ bool AnotherLinkToASaveFile(const fs::path& dataDir, FileId file) {
 }  // namespace
 
 bool SaveFiles::IsSaveName(std::string_view name) {
-    return name.starts_with("prefs.sqlite3") || name.starts_with("events.jsonl") || name.starts_with("prefs.lock");
+    return name.starts_with("prefs.sqlite3") || name.starts_with("events.jsonl") ||
+           name.starts_with("prefs.lock");
 }
 
 bool SaveFiles::Holds(const fs::path& dataDir, const fs::path& output) {

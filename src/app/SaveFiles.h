@@ -9,11 +9,13 @@
 class SaveFiles {
 public:
     // Why such an output is refused, after "cannot write 'FILE': ".
-    static constexpr const char* kRefusal = "it is a file of the save in the data folder; choose another path";
+    static constexpr const char* kRefusal =
+        "it is a file of the save in the data folder; choose another path";
 
     // True for a name a file of the save has, or would have, in the data folder.
     [[nodiscard]] static bool IsSaveName(std::string_view name);
     // True when writing `output` would replace or create a file of the save in `dataDir`, or the
     // folder itself. Asked again at each write, as a folder on the way may have changed since.
-    [[nodiscard]] static bool Holds(const std::filesystem::path& dataDir, const std::filesystem::path& output);
+    [[nodiscard]] static bool Holds(const std::filesystem::path& dataDir,
+                                    const std::filesystem::path& output);
 };

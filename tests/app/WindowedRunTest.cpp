@@ -333,4 +333,33 @@ TEST(WindowedRun, AScreenshotWithoutAWindowIsRefusedBeforeAnythingRuns) {
     }
 }
 
+// A picture, the option's or the script's, never replaces a file of the save, however the path
+// reaches it.
+TEST(WindowedRun, AScreenshotNeverReplacesAFileOfTheSave) {
+    const std::vector<std::string> display = VirtualDisplay("320x240");
+    if (display.empty()) GTEST_SKIP() << "xvfb-run is not installed, so the window cannot be tried here";
+    TempFolder dir;
+    ASSERT_EQ(GameProcess::Run({"--headless", "--data-dir", "data", "--seconds", "0.2"}, dir.path()).status,
+              0);
+    std::filesystem::create_directory_symlink("data", dir.path() / "alias");
+    dir.Write("shot.txt", "wait 0.2\nscreenshot alias/prefs.sqlite3\n");
+    const std::string save = dir.Read("data/prefs.sqlite3");
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+    };
+    const std::vector<Case> cases{
+        {{"--script", "shot.txt"}, 3},
+        {{"--screenshot", "alias/../data//events.jsonl", "--seconds", "0.5"}, 2},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"--data-dir", "data", "--window", "320x240"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const GameResult run = GameProcess::Run(args, dir.path(), display);
+        EXPECT_EQ(run.status, c.status) << c.args[1] << "\n" << run.err;
+        EXPECT_NE(run.err.find("is a file of the save"), std::string::npos) << c.args[1] << "\n" << run.err;
+    }
+    EXPECT_TRUE(dir.Read("data/prefs.sqlite3") == save) << "the save was replaced";
+}
+
 }  // namespace

@@ -25,10 +25,12 @@ void WaitFor(GameProcess& game, const fs::path& file) {
 
 // A first run makes the save set; then the save holds 100000 cash and the events log a marker.
 void MakeRichSave(const TempFolder& dir) {
-    const GameResult first = GameProcess::Run({"--headless", "--data-dir", "data", "--seconds", "0.2"}, dir.path());
+    const GameResult first =
+        GameProcess::Run({"--headless", "--data-dir", "data", "--seconds", "0.2"}, dir.path());
     ASSERT_EQ(first.status, 0) << first.err;
-    ASSERT_EQ(SaveFolder(dir.path() / "data").Exec("INSERT OR REPLACE INTO prefs VALUES ('Cash', 'int', 100000)"),
-              "");
+    ASSERT_EQ(
+        SaveFolder(dir.path() / "data").Exec("INSERT OR REPLACE INTO prefs VALUES ('Cash', 'int', 100000)"),
+        "");
     dir.Write("data/events.jsonl", "{\"marker\":1}\n");
 }
 
@@ -40,9 +42,14 @@ TEST(SaveOutputs, NoOutputReplacesAFileOfTheSaveHoweverItIsSpelled) {
     fs::create_hard_link(dir.path() / "data/prefs.sqlite3", dir.path() / "linked.json");
     const std::string save = dir.Read("data/prefs.sqlite3");
     const std::vector<std::string> paths{
-        "data/../data/prefs.sqlite3", "data//prefs.sqlite3",  "./data/prefs.sqlite3",
-        "alias/prefs.sqlite3",        "alias/../data/events.jsonl", "data//prefs.lock",
-        "alias/prefs.sqlite3-wal",    "linked.json",
+        "data/../data/prefs.sqlite3",
+        "data//prefs.sqlite3",
+        "./data/prefs.sqlite3",
+        "alias/prefs.sqlite3",
+        "alias/../data/events.jsonl",
+        "data//prefs.lock",
+        "alias/prefs.sqlite3-wal",
+        "linked.json",
         dir.path().string() + "/alias/./events.jsonl",
     };
     struct Way {
@@ -61,11 +68,12 @@ TEST(SaveOutputs, NoOutputReplacesAFileOfTheSaveHoweverItIsSpelled) {
             }
             const GameResult run = GameProcess::Run(args, dir.path());
             EXPECT_EQ(run.status, way.status) << way.name << " " << path << "\n" << run.err;
-            EXPECT_NE(run.err.find("is a file of the save"), std::string::npos) << way.name << " " << path << "\n"
-                                                                                 << run.err;
+            EXPECT_NE(run.err.find("is a file of the save"), std::string::npos)
+                << way.name << " " << path << "\n"
+                << run.err;
         }
     }
-    EXPECT_EQ(dir.Read("data/prefs.sqlite3"), save);
+    EXPECT_TRUE(dir.Read("data/prefs.sqlite3") == save) << "the save was replaced";
     EXPECT_EQ(SaveFolder(dir.path() / "data").Int("Cash", 0), 100000);
     EXPECT_EQ(dir.Read("data/events.jsonl"), "{\"marker\":1}\n");
     EXPECT_TRUE(fs::is_regular_file(dir.path() / "data/prefs.lock"));
@@ -97,7 +105,8 @@ TEST(SaveOutputs, OneGamePerFolderWhateverBecomesOfTheLockFile) {
         const GameResult second =
             GameProcess::Run({"--headless", "--data-dir", "data", "--seconds", "0.2"}, dir.path());
         EXPECT_EQ(second.status, 1) << c.name << "\n" << second.err;
-        EXPECT_NE(second.err.find("another game is already running on the data folder 'data'"), std::string::npos)
+        EXPECT_NE(second.err.find("another game is already running on the data folder 'data'"),
+                  std::string::npos)
             << c.name << "\n"
             << second.err;
         if (const std::optional<pid_t> pid = first.GamePid()) kill(*pid, SIGKILL);
