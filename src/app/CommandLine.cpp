@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "app/NumberText.h"
+#include "app/SaveFiles.h"
 #include "engine/core/Log.h"
 #include "platform/FileReplace.h"
 #include "platform/WallClock.h"
@@ -137,32 +138,6 @@ CLI::Validator LogFileCheck() {
                 return "";
             },
             "", "log file"};
-}
-
-bool IsSaveName(const std::string& name) {
-    return name.starts_with("prefs.sqlite3") || name.starts_with("events.jsonl") || name == "prefs.lock";
-}
-
-// True when `file` is one of the files the save keeps in `dataDir`: the store, its journal
-// files, its damaged copies, the events log and the folder's lock, by name or as another link to one of them.
-// Writing any output there would destroy progress.
-bool InSaveSet(const std::filesystem::path& file, const std::filesystem::path& dataDir) {
-    std::error_code ec;
-    if (IsSaveName(file.filename().string())) {
-        std::filesystem::path folder = file.parent_path();
-        if (folder.empty()) folder = ".";
-        const std::filesystem::path a = std::filesystem::weakly_canonical(folder, ec);
-        const std::filesystem::path b =
-            ec ? std::filesystem::path() : std::filesystem::weakly_canonical(dataDir, ec);
-        if (!ec && a == b) return true;
-    }
-    if (!std::filesystem::is_regular_file(file, ec)) return false;
-    for (std::filesystem::directory_iterator it(dataDir, ec), end; !ec && it != end; it.increment(ec)) {
-        if (IsSaveName(it->path().filename().string()) && std::filesystem::equivalent(file, it->path(), ec)) {
-            return true;
-        }
-    }
-    return false;
 }
 
 CLI::Validator ClockCheck() {
@@ -333,18 +308,24 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv) {
     if (!raw.clock.empty()) {
         options.clock = WallClock::Parse(raw.clock);
     }
-    for (const auto& [name, file] :
-         {std::pair{"--log", options.logFile}, std::pair{"--dump-state", options.dumpState},
-          std::pair{"--screenshot", options.screenshot}}) {
-        if (file && InSaveSet(*file, options.dataDir)) {
-            return Refuse(std::string(name) + ": " + Quoted(file->string()) +
-                          " is a file of the save in the data folder; choose another path");
-        }
-    }
+    if (const std::optional<std::string> refused = OutputIntoSave(options)) return Refuse(*refused);
 
     CommandLineResult result;
     result.options = std::move(options);
     return result;
+}
+
+std::optional<std::string> CommandLine::OutputIntoSave(const GameOptions& options) {
+    for (const auto& [name, file] :
+         {std::pair{"--log", options.logFile}, std::pair{"--dump-state", options.dumpState},
+          std::pair{"--screenshot", options.screenshot}}) {
+        // Writing any output over a file of the save would destroy progress.
+        if (file && SaveFiles::Holds(options.dataDir, *file)) {
+            return std::string(name) + ": " + Quoted(file->string()) +
+                   " is a file of the save in the data folder; choose another path";
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<std::filesystem::path> CommandLine::DefaultDataDir(const char* xdgDataHome, const char* home) {

@@ -19,6 +19,9 @@ public:
     static constexpr int kBadArguments = 2;
     // Reads the XDG_DATA_HOME and HOME environment variables for the default data folder.
     [[nodiscard]] static CommandLineResult Parse(int argc, const char* const* argv);
+    // "--log: 'FILE' is a file of the save ..." for the first output option that names a file of
+    // the save in the data folder (however spelled), or empty. Asked again once the folder exists.
+    [[nodiscard]] static std::optional<std::string> OutputIntoSave(const GameOptions& options);
     // $XDG_DATA_HOME/courier-city when set and absolute, else $HOME/.local/share/courier-city;
     // empty when neither applies. Either argument may be null.
     [[nodiscard]] static std::optional<std::filesystem::path> DefaultDataDir(const char* xdgDataHome,

@@ -24,8 +24,10 @@ float CheckedStep(float frameStep) {
 HeadlessBackend::HeadlessBackend(float frameStep) : frameStep_(CheckedStep(frameStep)) {}
 
 // With no window there is nothing of its own to drive: input commands come from handlers that
-// inject into the game, the same for every backend.
-void HeadlessBackend::AddScriptCommands(ScriptExecutor&) {}
+// inject into the game, the same for every backend. There is no picture to take either.
+void HeadlessBackend::AddScriptCommands(ScriptExecutor& script) {
+    script.Refuse(ScriptVerb::Screenshot, "needs the game window; not available in a headless run");
+}
 
 RunEnd HeadlessBackend::Run(Scene& scene, ScriptExecutor& script, std::optional<double> secondsLimit) {
     // The scene's runtime ties its services into the loop; a bare scene gets a plain loop.

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "app/SaveFiles.h"
 #include "app/StateDump.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
 ScriptExecutor::ScriptExecutor(AutomationScript script) : script_(std::move(script)) {
@@ -10,7 +12,11 @@ ScriptExecutor::ScriptExecutor(AutomationScript script) : script_(std::move(scri
         return call.elapsed + kTimeSlack >= call.command.numbers.front() ? Step::Done : Step::Running;
     });
     Handle(ScriptVerb::Dump, [this](const Call& call, std::string*) {
-        if (!StateDump::Write(call.scene, call.command.text, nullptr)) {
+        if (IsSaveFile(call.command.text)) {
+            Log::Error("cannot write the state dump " + Log::Quote(call.command.text) + ": " +
+                       SaveFiles::kRefusal);
+            ++failedDumps_;
+        } else if (!StateDump::Write(call.scene, call.command.text, nullptr)) {
             ++failedDumps_;
         }
         return Step::Done;
@@ -30,14 +36,38 @@ void ScriptExecutor::Handle(ScriptVerb verb, Handler handler) {
     handlers_[verb] = std::move(handler);
 }
 
+void ScriptExecutor::Refuse(ScriptVerb verb, std::string why) {
+    refusals_[verb] = std::move(why);
+}
+
 std::optional<std::string> ScriptExecutor::Unavailable() const {
     for (const ScriptCommand& command : script_.commands()) {
-        if (!handlers_.contains(command.verb)) {
+        if (handlers_.contains(command.verb)) continue;
+        const auto refused = refusals_.find(command.verb);
+        return script_.name() + " line " + std::to_string(command.line) + ": '" +
+               std::string(ScriptVerbName(command.verb)) + "' " +
+               (refused != refusals_.end() ? refused->second : "is not available yet");
+    }
+    return std::nullopt;
+}
+
+void ScriptExecutor::GuardSave(std::filesystem::path dataDir) {
+    dataDir_ = std::move(dataDir);
+}
+
+std::optional<std::string> ScriptExecutor::WritesIntoSave() const {
+    for (const ScriptCommand& command : script_.commands()) {
+        if (ScriptVerbUsage(command.verb) == "FILE" && IsSaveFile(command.text)) {
             return script_.name() + " line " + std::to_string(command.line) + ": '" +
-                   std::string(ScriptVerbName(command.verb)) + "' is not available yet";
+                   std::string(ScriptVerbName(command.verb)) + "': cannot write " + Log::Quote(command.text) +
+                   ": " + SaveFiles::kRefusal;
         }
     }
     return std::nullopt;
+}
+
+bool ScriptExecutor::IsSaveFile(const std::filesystem::path& file) const {
+    return dataDir_ && SaveFiles::Holds(*dataDir_, file);
 }
 
 ScriptExecutor::Status ScriptExecutor::Advance(Scene& scene) {

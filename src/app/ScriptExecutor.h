@@ -3,7 +3,9 @@
 // every frame; it runs each command that is due and says whether to run another frame. Each verb
 // has a handler; the executor brings wait, dump, pause, resume and quit, and backends or input
 // drivers add the rest (stick, press, goto ...) with Handle. A verb without a handler is "not
-// available yet", which Unavailable reports before anything runs.
+// available yet", or refused for the reason a backend gives, which Unavailable reports before
+// anything runs. Once told the data folder, no file the script names may be a file of the save.
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -29,7 +31,8 @@ public:
     // Returns Failed with *why set for a run-time failure (a missing button, a goto timeout).
     using Handler = std::function<Step(const Call& call, std::string* why)>;
 
-    static constexpr int kNotAvailable = 2;  // exit status for a command that has no handler yet
+    // Exit status for a command the run cannot carry out: a bad script line.
+    static constexpr int kNotAvailable = AutomationScript::kBadScript;
     // Game time is a sum of float frame steps, so N frames may come up a hair short of N steps'
     // worth of seconds; waits and time limits allow this much so they do not run a frame too many.
     static constexpr double kTimeSlack = 1e-6;
@@ -41,8 +44,18 @@ public:
 
     // Adds or replaces the handler of `verb`.
     void Handle(ScriptVerb verb, Handler handler);
-    // "<script> line N: '<command>' is not available yet" for the first command without a handler.
+    // Says why `verb` cannot run here (a screenshot without a window), for Unavailable.
+    void Refuse(ScriptVerb verb, std::string why);
+    // "<script> line N: '<command>' is not available yet" (or the reason it was refused) for the
+    // first command without a handler.
     [[nodiscard]] std::optional<std::string> Unavailable() const;
+    // Keeps the files the script writes off the save in `dataDir`, from now on and at each write.
+    void GuardSave(std::filesystem::path dataDir);
+    // "<script> line N: '<command>': cannot write '<file>': ..." for the first command whose file
+    // is one of the save, or empty.
+    [[nodiscard]] std::optional<std::string> WritesIntoSave() const;
+    // Whether `file` is one of the save in the guarded folder; false before GuardSave.
+    [[nodiscard]] bool IsSaveFile(const std::filesystem::path& file) const;
 
     // Runs every command due at the scene's current game time.
     [[nodiscard]] Status Advance(Scene& scene);
@@ -57,6 +70,8 @@ private:
 
     AutomationScript script_;
     std::unordered_map<ScriptVerb, Handler> handlers_;
+    std::unordered_map<ScriptVerb, std::string> refusals_;
+    std::optional<std::filesystem::path> dataDir_;
     size_t next_ = 0;
     bool started_ = false;
     double startTime_ = 0.0;

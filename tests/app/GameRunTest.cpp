@@ -151,7 +151,7 @@ TEST(GameRun, ScriptProblemsStopTheRunBeforeAnythingRuns) {
         {"wait 1\nstick 1.5 0 1\n", 3, "run.txt line 2: 'stick': H must be from -1 to 1, got 1.5"},
         {"wait 1\nquit\njump\n", 3, "run.txt line 3: unknown command 'jump'"},  // parsed whole before running
         {"wait 1\nwait 1e300\n", 3, "run.txt line 2: 'wait': S must be at most 86400"},
-        {"dump a.json\nscreenshot a.png\n", 2, "run.txt line 2: 'screenshot' is not available yet"},
+        {"dump a.json\nscreenshot a.png\n", 3, "run.txt line 2: 'screenshot' needs the game window"},
     };
     for (const Case& c : cases) {
         TempFolder dir;

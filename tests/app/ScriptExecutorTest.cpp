@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "TempFolder.h"
 #include "app/HeadlessBackend.h"
 #include "app/ScriptExecutor.h"
 #include "engine/core/Component.h"
@@ -91,6 +93,24 @@ TEST(ScriptExecutor, AddedHandlersSpanFramesAndReportFailuresWithTheLine) {
     EXPECT_EQ(holdStarts, 1);
     EXPECT_NEAR(heldFor, 0.5, 1e-4);
     EXPECT_EQ(scene.frameCount(), 6 + 30);
+}
+
+// The script's files were checked when it was read; a folder on the way that has since become
+// a link to the data folder is caught when the dump is written.
+TEST(ScriptExecutor, ADumpIsKeptOffTheSaveWhenItIsWritten) {
+    TempFolder dir;
+    std::filesystem::create_directory(dir.path() / "data");
+    dir.Write("data/prefs.sqlite3", "saved");
+    std::filesystem::create_directory(dir.path() / "later");
+    ScriptExecutor executor = Executor("dump " + (dir.path() / "later/prefs.sqlite3").string() + "\n");
+    executor.GuardSave(dir.path() / "data");
+    ASSERT_EQ(executor.WritesIntoSave(), std::nullopt);
+    std::filesystem::remove(dir.path() / "later");
+    std::filesystem::create_directory_symlink(dir.path() / "data", dir.path() / "later");
+    Scene scene;
+    EXPECT_EQ(executor.Advance(scene), ScriptExecutor::Status::Finished);
+    EXPECT_EQ(executor.failedDumps(), 1);
+    EXPECT_EQ(dir.Read("data/prefs.sqlite3"), "saved");
 }
 
 TEST(ScriptExecutor, AFailedDumpIsCountedAndTheRunGoesOn) {

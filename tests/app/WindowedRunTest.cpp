@@ -311,12 +311,14 @@ TEST(WindowedRun, WithoutADisplayTheGameSaysSoOnceAndRunsHeadless) {
 TEST(WindowedRun, AScreenshotWithoutAWindowIsRefusedBeforeAnythingRuns) {
     struct Case {
         std::vector<std::string> args;
+        int status;
         std::string message;
     };
+    // The option is a bad argument; the script's line is a bad script line.
     const std::vector<Case> cases{
-        {{"--headless", "--screenshot", "shot.png"}, "--screenshot: needs the game window"},
-        {{"--screenshot", "shot.png"}, "--screenshot: needs the game window"},  // no display here
-        {{"--headless", "--script", "shot.txt"}, "shot.txt line 2: 'screenshot' is not available"},
+        {{"--headless", "--screenshot", "shot.png"}, 2, "--screenshot: needs the game window"},
+        {{"--screenshot", "shot.png"}, 2, "--screenshot: needs the game window"},  // no display here
+        {{"--headless", "--script", "shot.txt"}, 3, "shot.txt line 2: 'screenshot' needs the game window"},
     };
     for (const Case& c : cases) {
         TempFolder dir;
@@ -324,11 +326,40 @@ TEST(WindowedRun, AScreenshotWithoutAWindowIsRefusedBeforeAnythingRuns) {
         std::vector<std::string> args{"--data-dir", "data", "--dump-state", "end.json"};
         args.insert(args.end(), c.args.begin(), c.args.end());
         const GameResult run = GameProcess::Run(args, dir.path());
-        EXPECT_EQ(run.status, 2) << c.message;
+        EXPECT_EQ(run.status, c.status) << c.message;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         EXPECT_FALSE(std::filesystem::exists(dir.path() / "data")) << c.message;
         EXPECT_FALSE(std::filesystem::exists(dir.path() / "shot.png")) << c.message;
     }
+}
+
+// A picture, the option's or the script's, never replaces a file of the save, however the path
+// reaches it.
+TEST(WindowedRun, AScreenshotNeverReplacesAFileOfTheSave) {
+    const std::vector<std::string> display = VirtualDisplay("320x240");
+    if (display.empty()) GTEST_SKIP() << "xvfb-run is not installed, so the window cannot be tried here";
+    TempFolder dir;
+    ASSERT_EQ(GameProcess::Run({"--headless", "--data-dir", "data", "--seconds", "0.2"}, dir.path()).status,
+              0);
+    std::filesystem::create_directory_symlink("data", dir.path() / "alias");
+    dir.Write("shot.txt", "wait 0.2\nscreenshot alias/prefs.sqlite3\n");
+    const std::string save = dir.Read("data/prefs.sqlite3");
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+    };
+    const std::vector<Case> cases{
+        {{"--script", "shot.txt"}, 3},
+        {{"--screenshot", "alias/../data//events.jsonl", "--seconds", "0.5"}, 2},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"--data-dir", "data", "--window", "320x240"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const GameResult run = GameProcess::Run(args, dir.path(), display);
+        EXPECT_EQ(run.status, c.status) << c.args[1] << "\n" << run.err;
+        EXPECT_NE(run.err.find("is a file of the save"), std::string::npos) << c.args[1] << "\n" << run.err;
+    }
+    EXPECT_TRUE(dir.Read("data/prefs.sqlite3") == save) << "the save was replaced";
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "app/GameRuntime.h"
 #include "app/HeadlessBackend.h"
 #include "app/InputCommands.h"
+#include "app/SaveFiles.h"
 #include "app/ScriptExecutor.h"
 #include "app/StateDump.h"
 #include "app/StopSignal.h"
@@ -100,6 +101,15 @@ std::string Summary(const Scene& scene, const Preferences& prefs, bool windowed)
     return line.str();
 }
 
+// --dump-state at exit, unless its path has come to name a file of the save during the run.
+bool WriteDump(const Scene& scene, const GameOptions& options) {
+    if (!SaveFiles::Holds(options.dataDir, *options.dumpState))
+        return StateDump::Write(scene, *options.dumpState, nullptr);
+    Log::Error("cannot write the state dump " + Log::Quote(options.dumpState->string()) + ": " +
+               SaveFiles::kRefusal);
+    return false;
+}
+
 // Builds the scene over the open save, runs it and writes the dump; returns the exit status.
 // `window` is the backend when the run is windowed, else null.
 int Play(const GameOptions& options, std::uint32_t seed, Preferences& prefs, Backend& backend,
@@ -147,9 +157,7 @@ int Play(const GameOptions& options, std::uint32_t seed, Preferences& prefs, Bac
             << prefs.path().string() << "'\n";
         status = kCannotWrite;
     }
-    if (options.dumpState && !StateDump::Write(scene, *options.dumpState, nullptr)) {
-        status = kCannotWrite;
-    }
+    if (options.dumpState && !WriteDump(scene, options)) status = kCannotWrite;
     if (end == RunEnd::ScriptFailed) {
         err << script.error() << "\n";
         status = AutomationScript::kBadScript;
@@ -167,7 +175,8 @@ std::unique_ptr<SdlBackend> OpenWindow(const GameOptions& options, std::ostream&
         return nullptr;
     }
     std::string why;
-    SdlBackend::Options windowed{.screenshot = options.screenshot, .windowSize = std::nullopt};
+    SdlBackend::Options windowed{
+        .screenshot = options.screenshot, .windowSize = std::nullopt, .dataDir = options.dataDir};
     if (options.window) windowed.windowSize = glm::ivec2(options.window->width, options.window->height);
     std::unique_ptr<SdlBackend> window = SdlBackend::Open(std::move(windowed), &why);
     if (!window) {
@@ -177,14 +186,28 @@ std::unique_ptr<SdlBackend> OpenWindow(const GameOptions& options, std::ostream&
     return window;
 }
 
-int RunWith(const GameOptions& options, std::ostream& out, std::ostream& err) {
+// Once the folder is locked (and so made): an output that is a file of the save, checked again
+// now that its files can be compared, or the log that cannot be opened. The exit status, or empty.
+std::optional<int> OpenOutputs(const GameOptions& options, ScriptExecutor& executor, std::ostream& err) {
+    if (const std::optional<std::string> refused = CommandLine::OutputIntoSave(options)) {
+        err << *refused << "\n";
+        return CommandLine::kBadArguments;
+    }
+    executor.GuardSave(options.dataDir);
+    if (const std::optional<std::string> line = executor.WritesIntoSave()) {
+        err << *line << "\n";
+        return AutomationScript::kBadScript;
+    }
     if (options.logFile && !Log::ToFile(options.logFile->string())) {
         err << "--log: cannot open " << Log::Quote(options.logFile->string()) << " for writing\n";
         return CommandLine::kBadArguments;
     }
-    const std::uint32_t seed = options.seed.value_or(ClockSeed());
-    Log::Info("Seed: " + std::to_string(seed));
+    return std::nullopt;
+}
 
+// The script and the folder's lock come before any output is opened, so a run refused for
+// either leaves every file as it found it (another game's log, a script named as the log).
+int RunWith(const GameOptions& options, std::ostream& out, std::ostream& err) {
     int status = kOk;
     std::string problem;
     std::optional<AutomationScript> script = LoadScript(options, &status, &problem);
@@ -213,6 +236,9 @@ int RunWith(const GameOptions& options, std::ostream& out, std::ostream& err) {
         err << "cannot use data folder " << Log::Quote(options.dataDir.string()) << ": " << problem << "\n";
         return kCannotWrite;
     }
+    if (const std::optional<int> refused = OpenOutputs(options, executor, err)) return *refused;
+    const std::uint32_t seed = options.seed.value_or(ClockSeed());
+    Log::Info("Seed: " + std::to_string(seed));
     const std::unique_ptr<Preferences> prefs = Preferences::Open(options.dataDir, &problem);
     if (!prefs) {
         err << "cannot use data folder " << Log::Quote(options.dataDir.string()) << ": " << problem << "\n";

@@ -6,6 +6,7 @@
 #include "app/BackKey.h"
 #include "app/GameRuntime.h"
 #include "app/PointerRouter.h"
+#include "app/SaveFiles.h"
 #include "app/ScriptExecutor.h"
 #include "app/window/Screenshot.h"
 #include "app/window/SdlAudioOutput.h"
@@ -157,6 +158,12 @@ void SdlBackend::FitScreen() {
 
 bool SdlBackend::Capture(const std::filesystem::path& file, std::string* error) {
     // Drawn again rather than kept from the last frame: the shown buffer cannot be read back.
+    if (SaveFiles::Holds(options_.dataDir, file)) {
+        if (error) {
+            *error = "cannot write the screenshot " + Log::Quote(file.string()) + ": " + SaveFiles::kRefusal;
+        }
+        return false;
+    }
     const glm::ivec2 size = window_->drawableSize();
     renderer_.Draw(runtime_->scene(), &runtime_->joystick(), size);
     return Screenshot::Save(file, size, renderer_.ReadPixels(size), error);

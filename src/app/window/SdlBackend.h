@@ -33,6 +33,7 @@ public:
     struct Options {
         std::optional<std::filesystem::path> screenshot;  // --screenshot FILE
         std::optional<glm::ivec2> windowSize;             // --window WxH, in window units
+        std::filesystem::path dataDir;                    // no screenshot replaces a file of its save
     };
 
     // Opens the window and its renderer. Null with *error set when either cannot be had.

@@ -1,7 +1,9 @@
 #pragma once
-// Keeps one process per data folder: an exclusive lock on DIR/prefs.lock. The system releases it
-// when the process ends in any way, so a crash or a kill never leaves the folder locked, and no
-// child process inherits it.
+// Keeps one process per data folder: an exclusive lock on the folder itself, which no output of the
+// game can replace or remove (and no file removed from it undoes), and one on
+// DIR/prefs.lock, the file earlier builds of the game lock. The system releases both when the
+// process ends in any way, so a crash or a kill never leaves the folder locked, and no child
+// process inherits them.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,6 +24,7 @@ public:
     ~FolderLock();
 
 private:
-    explicit FolderLock(int fd) noexcept : fd_(fd) {}
+    FolderLock(int folderFd, int fd) noexcept : folderFd_(folderFd), fd_(fd) {}
+    int folderFd_ = -1;
     int fd_ = -1;
 };
