@@ -2,6 +2,7 @@
 // 15 s, and no second one within 2 minutes of the last.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -35,7 +36,8 @@ TEST(AdNetworkRun, TheShopCoinAdLastsFifteenSecondsAndComesOnceEveryTwoMinutes) 
     }
     dir.Write("ads.txt", kThreePresses);
     const GameResult run = GameProcess::Run(
-        {"--headless", "--ads", "normal", "--data-dir", "data", "--seed", "3", "--script", "ads.txt"}, dir.path());
+        {"--headless", "--ads", "normal", "--data-dir", "data", "--seed", "3", "--script", "ads.txt"},
+        dir.path());
     ASSERT_EQ(run.status, 0) << run.err;
 
     struct Moment {
@@ -44,10 +46,10 @@ TEST(AdNetworkRun, TheShopCoinAdLastsFifteenSecondsAndComesOnceEveryTwoMinutes) 
         int cash;
     };
     const Moment moments[] = {
-        {"playing.json", true, 0},     // 14.5 s into the first ad
-        {"paid.json", false, 500},     // 15.5 s in
-        {"capped.json", false, 500},   // the second press found no ad
-        {"again.json", true, 500},     // past the cap, the third press plays
+        {"playing.json", true, 0},    // 14.5 s into the first ad
+        {"paid.json", false, 500},    // 15.5 s in
+        {"capped.json", false, 500},  // the second press found no ad
+        {"again.json", true, 500},    // past the cap, the third press plays
         {"paidAgain.json", false, 1000},
     };
     for (const Moment& m : moments) {
@@ -55,6 +57,47 @@ TEST(AdNetworkRun, TheShopCoinAdLastsFifteenSecondsAndComesOnceEveryTwoMinutes) 
         ASSERT_FALSE(dump.is_discarded()) << m.dump;
         EXPECT_EQ(dump["ui"]["active"]["advertCard"], m.advertShown) << m.dump;
         EXPECT_EQ(dump["cash"], m.cash) << m.dump;
+    }
+}
+
+// The build settings' terms have ranges, like every number the game reads from its files.
+TEST(AdNetworkRun, ATermOutOfItsRangeStopsTheGameNamingTheEntryAndTheRange) {
+    struct Case {
+        const char* entry;
+        json value;  // null: the entry is left out
+        const char* says;
+    };
+    const Case cases[] = {
+        {"rewardedAdSeconds", 0,
+         "'rewardedAdSeconds' must be a number of at least 1 and at most 120, found 0"},
+        {"rewardedAdSeconds", 120.5,
+         "'rewardedAdSeconds' must be a number of at least 1 and at most 120, found 120.5"},
+        {"rewardedAdSeconds", "15", "'rewardedAdSeconds' is missing or not a number"},
+        {"rewardedAdCapSeconds", nullptr, "'rewardedAdCapSeconds' is missing or not a number"},
+        {"rewardedAdCapSeconds", -1,
+         "'rewardedAdCapSeconds' must be a number of at least 0 and at most 3600"},
+        {"rewardedAdCapSeconds", 3601,
+         "'rewardedAdCapSeconds' must be a number of at least 0 and at most 3600, found 3601"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.entry) + " = " + c.value.dump());
+        TempFolder dir;
+        std::filesystem::create_directory(dir.path() / "assets");
+        for (const char* file : {"city.json", "tuning.json"})
+            dir.Write(std::string("assets/") + file,
+                      TempFolder::ReadFile(std::string(COURIER_ASSETS_DIR "/") + file));
+        json settings = json::parse(TempFolder::ReadFile(COURIER_ASSETS_DIR "/build-settings.json"));
+        if (c.value.is_null()) {
+            settings.erase(c.entry);
+        } else {
+            settings[c.entry] = c.value;
+        }
+        dir.Write("assets/build-settings.json", settings.dump());
+        const GameResult run =
+            GameProcess::Run({"--headless", "--data-dir", "data", "--seconds", "1"}, dir.path(),
+                             {"/usr/bin/env", "COURIER_ASSETS=" + (dir.path() / "assets").string()});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find("build-settings.json: " + std::string(c.says)), std::string::npos) << run.err;
     }
 }
 

@@ -16,8 +16,9 @@ using nlohmann::json;
 // More toasts than the history holds: the dump lists the latest 50, oldest first.
 TEST(ToastHistoryRun, TheDumpKeepsTheLastFiftyToasts) {
     TempFolder dir;
-    std::string script = "wait 4\npress UpgradeButtonClick\nwait 0.5\npress VehicleContainsButton\nwait 0.5\n"
-                         "press ScooterUpgradeButton\nwait 0.5\npress PlayerContainsButton\nwait 0.5\n";
+    std::string script =
+        "wait 4\npress UpgradeButtonClick\nwait 0.5\npress VehicleContainsButton\nwait 0.5\n"
+        "press ScooterUpgradeButton\nwait 0.5\npress PlayerContainsButton\nwait 0.5\n";
     for (int i = 0; i < 55; ++i) script += "press CarryingCapacityUpgradeButton\nwait 0.1\n";
     script += "press VehicleContainsButton\nwait 0.5\npress ScooterUpgradeButton\nwait 0.5\ndump end.json\n";
     dir.Write("toasts.txt", script);
