@@ -8,9 +8,14 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platform/BuildSettings.h"
 
 void LocalAdNetwork::Awake() {
     if (const AdsMode* chosen = scene().Service<AdsMode>()) mode = *chosen;
+    if (const BuildSettings* settings = scene().Service<BuildSettings>()) {
+        advertSeconds = settings->rewardedAdSeconds;
+        capSeconds = settings->rewardedAdCapSeconds;
+    }
     if (advertCard) advertCard->SetActive(false);
     if (bannerStrip) bannerStrip->gameObject().SetActive(false);
 }
@@ -83,8 +88,10 @@ void LocalAdNetwork::ShowRewardedAd(const std::string& unit) {
 
     const double now = scene().preciseTime();
     const bool plays = mode == AdsMode::Normal;
-    showing_ = ShownAd{unit, plays ? now + kAdvertSeconds : now, mode != AdsMode::Skip};
-    if (plays && advertCard) {
+    showing_ = ShownAd{unit, plays ? now + advertSeconds : now, mode != AdsMode::Skip};
+    if (!plays) return;
+    lastPlayedAt_ = now;
+    if (advertCard) {
         advertCard->SetActive(true);
         ShowCountdown(now);
     }
@@ -110,6 +117,25 @@ void LocalAdNetwork::ShowCountdown(double now) {
     countdownLabel->text = std::to_string(static_cast<int>(left));
 }
 
+bool LocalAdNetwork::Capped(double now) const {
+    return capSeconds > 0.0 && lastPlayedAt_ && now < *lastPlayedAt_ + capSeconds;
+}
+
+void LocalAdNetwork::FinishLoad(const std::string& unit, double now) {
+    const bool fails = mode == AdsMode::Fail;
+    if (fails || Capped(now)) {
+        const AdErrorCode code = fails ? AdErrorCode::NetworkError : AdErrorCode::NoFill;
+        Report([this, unit, code] {
+            if (events_.loadFailed) events_.loadFailed(unit, code);
+        });
+        return;
+    }
+    if (!IsRewardedAdReady(unit)) ready_.push_back(unit);
+    Report([this, unit] {
+        if (events_.loaded) events_.loaded(unit);
+    });
+}
+
 void LocalAdNetwork::Update() {
     const double now = scene().preciseTime();
     if (showing_) {
@@ -133,16 +159,7 @@ void LocalAdNetwork::Update() {
         }
         const std::string unit = it->unit;
         it = loads_.erase(it);
-        if (mode == AdsMode::Fail) {
-            Report([this, unit] {
-                if (events_.loadFailed) events_.loadFailed(unit, AdErrorCode::NetworkError);
-            });
-            continue;
-        }
-        if (!IsRewardedAdReady(unit)) ready_.push_back(unit);
-        Report([this, unit] {
-            if (events_.loaded) events_.loaded(unit);
-        });
+        FinishLoad(unit, now);
     }
     // Reports may ask for more (a new load, a show); those are answered in a later frame.
     std::vector<std::function<void()>> due;

@@ -1,8 +1,10 @@
 #pragma once
 // The game's own ad network: it starts about a second after it is asked to, loads a rewarded ad
 // in about a second, plays a shown ad as a full-screen advert card with a countdown and a close
-// button, and shows one banner strip. Everything runs on the game's clock in its frame step, and
-// every report reaches the game in a later frame step, as a real SDK's would.
+// button, and shows one banner strip. Like a real network it caps how many rewarded ads a player
+// gets: for a while after an ad is shown, every load finishes with no fill. Everything runs on
+// the game's clock in its frame step, and every report reaches the game in a later frame step, as
+// a real SDK's would.
 #include <functional>
 #include <glm/vec4.hpp>
 #include <optional>
@@ -21,12 +23,15 @@ class LocalAdNetwork : public AdNetwork {
 public:
     static constexpr double kStartSeconds = 1.0;
     static constexpr double kLoadSeconds = 1.0;
-    static constexpr double kAdvertSeconds = 5.0;
 
     AdsMode mode = AdsMode::Normal;  // the run's --ads, when the app provides one, wins
-    Ref<GameObject> advertCard;      // covers the screen while an ad plays
-    Ref<Text> countdownLabel;        // whole seconds left of the ad
-    Ref<Image> bannerStrip;          // the banner, at the bottom centre
+    // How long a played ad runs, and how long after an ad is shown loads find no fill (0: never).
+    // The build settings' terms win when the scene has them; a bare scene plays short ads freely.
+    double advertSeconds = 5.0;
+    double capSeconds = 0.0;
+    Ref<GameObject> advertCard;  // covers the screen while an ad plays
+    Ref<Text> countdownLabel;    // whole seconds left of the ad
+    Ref<Image> bannerStrip;      // the banner, at the bottom centre
 
     void SetSdkKey(const std::string& key) override;
     void SubscribeInitialized(std::function<void()> onInitialized) override;
@@ -67,6 +72,9 @@ private:
     void Report(std::function<void()> report) { reports_.push_back(std::move(report)); }
     [[nodiscard]] bool Loading(const std::string& unit) const;
     void ShowCountdown(double now);
+    // Whether a load finishing now finds no fill: only a played ad counts towards the cap.
+    [[nodiscard]] bool Capped(double now) const;
+    void FinishLoad(const std::string& unit, double now);
 
     std::string sdkKey_;
     std::function<void()> onInitialized_;
@@ -76,6 +84,7 @@ private:
     std::vector<PendingLoad> loads_;
     std::vector<std::string> ready_;
     std::optional<ShownAd> showing_;
+    std::optional<double> lastPlayedAt_;          // when the last played ad was shown
     std::vector<std::function<void()>> reports_;  // delivered at the next frame step
     std::string bannerUnit_;
     glm::vec4 bannerColor_{1.0f};

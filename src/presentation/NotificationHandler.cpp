@@ -10,6 +10,7 @@ void NotificationHandler::Awake() {
 }
 
 void NotificationHandler::ShowNotification(const std::string& notificationString) {
+    if (shown_.size() == kHistory) shown_.erase(shown_.begin());
     shown_.push_back(notificationString);
     RectTransform* panel = container.get();
     if (!panel) return;

@@ -1,6 +1,7 @@
 #pragma once
 // The toast: a text panel that slides down into view, stays two seconds and slides back up.
 // A new toast always replaces the one showing; toasts never queue.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,12 +18,14 @@ public:
     static constexpr float kShownY = -60.0f;
     static constexpr float kSlideSeconds = 0.35f;
     static constexpr float kShowSeconds = 2.0f;
+    // A long run toasts without end; the history keeps only the latest.
+    static constexpr size_t kHistory = 50;
 
     Ref<RectTransform> container;  // its object is inactive while no toast shows
     Ref<Text> text;
 
     void ShowNotification(const std::string& notificationString);
-    // Every toast text shown this run, in order (the state dump lists them).
+    // The last kHistory toast texts shown this run, oldest first (the state dump lists them).
     [[nodiscard]] const std::vector<std::string>& shown() const noexcept { return shown_; }
 
 protected:

@@ -95,7 +95,7 @@ Outcome PlayAMinute(const std::function<void(GameObject&)>& extra) {
     EXPECT_TRUE(ui.ClickByName("ShopButtonClick"));
     play.Wait(0.5f);
     EXPECT_TRUE(ui.ClickByName("ShowAdsForCoin"));
-    play.Wait(LocalAdNetwork::kAdvertSeconds + 1.0f);
+    play.Wait(static_cast<float>(scene.FindObjectsOfType<LocalAdNetwork>().front()->advertSeconds) + 1.0f);
     EXPECT_TRUE(ui.ClickByName("ShopButtonBackClick"));
     play.Wait(OfflineIncomeHandler::kQuitTimeRefreshSeconds + 1.0f - scene.time());
     out.dump = StateDump::Build(scene);

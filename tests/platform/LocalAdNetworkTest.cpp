@@ -36,7 +36,9 @@ struct Network {
         ads->SubscribeInitialized([this] { heard.emplace_back("initialized"); });
         RewardedAdEvents events;
         events.loaded = [this](const std::string&) { heard.emplace_back("loaded"); };
-        events.loadFailed = [this](const std::string&, AdErrorCode) { heard.emplace_back("loadFailed"); };
+        events.loadFailed = [this](const std::string&, AdErrorCode c) {
+            heard.emplace_back(std::string("loadFailed ") + AdNetwork::ErrorCodeName(c));
+        };
         events.displayFailed = [this](const std::string&, AdErrorCode c) {
             heard.emplace_back(std::string("displayFailed ") + AdNetwork::ErrorCodeName(c));
         };
@@ -114,7 +116,7 @@ TEST(LocalAdNetwork, EachModeLoadsShowsAndPaysAsItSays) {
     const std::vector<Case> cases{
         {AdsMode::Instant, true, {"loaded"}, {"reward", "hidden"}},
         {AdsMode::Never, false, {}, {"displayFailed AdNotReady"}},
-        {AdsMode::Fail, false, {"loadFailed"}, {"displayFailed AdNotReady"}},
+        {AdsMode::Fail, false, {"loadFailed NetworkError"}, {"displayFailed AdNotReady"}},
         {AdsMode::Skip, false, {"loaded"}, {"hidden"}},
         {AdsMode::Normal, false, {"loaded"}, {}},  // still playing
     };
@@ -135,6 +137,42 @@ TEST(LocalAdNetwork, EachModeLoadsShowsAndPaysAsItSays) {
         EXPECT_EQ(n.card->activeSelf(), c.mode == AdsMode::Normal)
             << what << ": only a played ad shows its card";
     }
+}
+
+// A 15 s ad and a 2-minute cap: every load that finishes within 2 minutes of the last shown ad
+// finds no fill, whether that ad was watched to its end or closed at once.
+TEST(LocalAdNetwork, AfterAShownAdLoadsFindNoFillUntilTheCapIsOver) {
+    Network n(AdsMode::Normal);
+    n.ads->advertSeconds = 15.0;
+    n.ads->capSeconds = 120.0;
+    n.StartAndLoad(1.1f);
+    n.heard.clear();
+    n.ads->ShowRewardedAd("unit");  // the cap runs from here
+    EXPECT_EQ(n.countdown->text, "15");
+    n.Run(14.9f);
+    EXPECT_EQ(n.countdown->text, "1");
+    EXPECT_TRUE(n.heard.empty()) << "still playing";
+    n.Run(0.2f);
+    EXPECT_EQ(n.heard, (std::vector<std::string>{"reward", "hidden"}));
+
+    const auto loadAfter = [&n](float wait) {
+        n.Run(wait);
+        n.heard.clear();
+        n.ads->LoadRewardedAd("unit");
+        n.Run(1.1f);
+        return n.heard;
+    };
+    const std::vector<std::string> noFill{"loadFailed NoFill"}, loaded{"loaded"};
+    EXPECT_EQ(loadAfter(0.0f), noFill) << "asked for as the ad ends";
+    EXPECT_EQ(loadAfter(102.0f), noFill) << "finishing 119.2 s after the show";
+    EXPECT_FALSE(n.ads->IsRewardedAdReady("unit"));
+    EXPECT_EQ(loadAfter(0.5f), loaded) << "asked for 119.8 s after, finishing once the cap is over";
+    ASSERT_TRUE(n.ads->IsRewardedAdReady("unit"));
+
+    n.ads->ShowRewardedAd("unit");
+    n.ads->CloseAdvert();
+    EXPECT_EQ(loadAfter(0.0f), (std::vector<std::string>{"hidden", "loadFailed NoFill"}))
+        << "an ad closed early was shown all the same";
 }
 
 TEST(LocalAdNetwork, TheBannerShowsOnlyOnceCreatedInItsColour) {

@@ -26,6 +26,7 @@ struct Flow : ::testing::Test {
     CityTest::CityScene city;
     AdsMode mode = AdsMode::Normal;
     BuildSettings settings{};
+    std::optional<double> capSeconds;  // in place of the shipped cap
 
     // `settle`: game seconds run after the load; by default the network is up and its first ad loaded.
     void Load(AdsMode chosen,
@@ -37,12 +38,14 @@ struct Flow : ::testing::Test {
             BuildSettings::Load(CityTest::Assets() / "build-settings.json", &problem);
         ASSERT_TRUE(shipped) << problem;
         settings = *shipped;
+        if (capSeconds) settings.rewardedAdCapSeconds = *capSeconds;
         city.scene.Provide<BuildSettings>(&settings);
         const CityLoadResult loaded = city.Load(CityTest::FixtureFiles());
         ASSERT_TRUE(loaded.ok) << loaded.error;
         Run(settle);
     }
     void Run(double seconds) { city.runtime.loop().RunFor(static_cast<float>(seconds), kFrame); }
+    [[nodiscard]] double AdSeconds() const { return settings.rewardedAdSeconds; }
     AdManager& ads() { return *AdManager::instance; }
     LocalAdNetwork& network() { return *city.scene.FindObjectsOfType<LocalAdNetwork>().front(); }
     bool riding() { return PlayerHandler::Instance->isSpeedUp; }
@@ -66,13 +69,16 @@ TEST_F(Flow, NormalPaysWhenTheCountdownEndsAndTheCardCloses) {
     Load(AdsMode::Normal);
     Watch();
     EXPECT_TRUE(network().advertCard->activeInHierarchy());
-    Run(LocalAdNetwork::kAdvertSeconds - 0.1);
+    Run(AdSeconds() - 0.1);
     EXPECT_FALSE(riding()) << "not before the end";
     Run(0.2);
     EXPECT_TRUE(riding());
     EXPECT_FALSE(network().advertCard->activeSelf());
-    // The next ad is on its way: another watch a little later plays again.
-    Run(LocalAdNetwork::kLoadSeconds + 0.2);
+    // The next ad is asked for at once, but the network has no fill for it until the cap is over;
+    // the service's next retry, at most a minute on, then finds one.
+    Run(settings.rewardedAdCapSeconds - AdSeconds() - 1.0);
+    EXPECT_FALSE(network().IsRewardedAdReady(settings.rewardedAdUnit));
+    Run(1.0 + AdManager::kMaxRetryDelay + LocalAdNetwork::kLoadSeconds + 0.2);
     EXPECT_TRUE(network().IsRewardedAdReady(settings.rewardedAdUnit));
 }
 
@@ -81,7 +87,7 @@ TEST_F(Flow, TheCloseButtonEndsTheAdUnpaidAndLowersTheFlag) {
     Watch();
     Run(2.0);
     ASSERT_TRUE(city.scene.Service<UiEventSystem>()->ClickByName("CloseAdvert"));
-    Run(LocalAdNetwork::kAdvertSeconds);
+    Run(AdSeconds());
     EXPECT_FALSE(riding());
     EXPECT_FALSE(network().advertCard->activeSelf());
     EXPECT_FALSE(ads().rewardedSpeedUp) << "the next ad is not paid for this one";
@@ -118,6 +124,8 @@ const Unwatched kUnwatched[] = {
 // Two offers, one after the other: the first ad comes to nothing, the second is watched to its
 // end. Each ad pays only the offer whose button started it.
 struct OneAdOneOffer : Flow, ::testing::WithParamInterface<Unwatched> {
+    // Two ads in a row: which offer each pays is the question here, not how often ads come.
+    OneAdOneOffer() { capSeconds = 0.0; }
     void Press(const char* name) {
         ASSERT_TRUE(city.scene.Service<UiEventSystem>()->ClickByName(name)) << name;
         Run(0.5);
@@ -129,13 +137,13 @@ struct OneAdOneOffer : Flow, ::testing::WithParamInterface<Unwatched> {
             Run(1.5);
             Press("CloseAdvert");
         }
-        Run(LocalAdNetwork::kAdvertSeconds + 1.0);
+        Run(AdSeconds() + 1.0);
         network().mode = u.thenMode;
         Run(LocalAdNetwork::kLoadSeconds + 0.5);
     }
     void WatchToTheEnd(const char* watchButton) {
         Press(watchButton);
-        Run(LocalAdNetwork::kAdvertSeconds + 1.0);
+        Run(AdSeconds() + 1.0);
     }
     UIManager& ui() { return *UIManager::Instance; }
     int cash() { return DataHandler::Instance->Cash; }
