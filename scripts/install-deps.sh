@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game builds and tests with, only when some are missing.
+# `scripts/install-deps.sh packaging` installs instead the tools that build and check the game's
+# Debian package (scripts/package.sh, scripts/check-package.sh), which the tests do not need.
 set -euo pipefail
 
 packages=(
@@ -11,6 +13,11 @@ packages=(
   clang libclang-rt-14-dev
   fonts-dejavu-core xvfb xauth libgl1-mesa-dri libglx-mesa0 libegl1 libegl-mesa0
 )
+
+packaging=(dpkg-dev file lintian desktop-file-utils appstream)
+if [ "${1:-}" = "packaging" ]; then
+  packages=("${packaging[@]}")
+fi
 
 missing=()
 for p in "${packages[@]}"; do

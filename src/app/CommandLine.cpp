@@ -209,6 +209,8 @@ void Declare(CLI::App& app, RawOptions& raw) {
                    "Wall clock at the start, e.g. 2026-12-23T07:05:00Z; it then moves with game time")
         ->type_name("ISO-8601")
         ->check(ClockCheck());
+    app.set_version_flag("--version", std::string(kProgram) + " " + COURIER_VERSION,
+                         "Print the version and exit");
     app.footer(
         "A run ends at the script's 'quit', after --seconds, at the end of the script, or when\n"
         "the window is closed; headless with neither --script nor --seconds, it runs\n"
@@ -267,6 +269,10 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv) {
     } catch (const CLI::CallForHelp&) {
         CommandLineResult result;
         result.out = app.help();
+        return result;
+    } catch (const CLI::CallForVersion& version) {
+        CommandLineResult result;
+        result.out = std::string(version.what()) + "\n";
         return result;
     } catch (const CLI::ParseError& e) {
         return Refuse(e.what());

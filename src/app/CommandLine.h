@@ -1,6 +1,7 @@
 #pragma once
-// The game's command line: reads argv into GameOptions, or says why not (help, bad arguments,
-// options whose features have not landed yet) with the text to print and the exit status.
+// The game's command line: reads argv into GameOptions, or says why not (help, the version, bad
+// arguments, options whose features have not landed yet) with the text to print and the exit
+// status.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,7 +11,7 @@
 struct CommandLineResult {
     std::optional<GameOptions> options;  // set when the game should run
     int exitStatus = 0;                  // when options is empty
-    std::string out;                     // for standard output (help)
+    std::string out;                     // for standard output (help, the version)
     std::string err;                     // for standard error
 };
 

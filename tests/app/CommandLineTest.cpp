@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -72,11 +73,26 @@ TEST(CommandLine, HelpListsEveryOptionAndTheDefaultRunLength) {
     EXPECT_EQ(run.status, 0);
     for (const char* option :
          {"--headless", "--data-dir", "--seed", "--seconds", "--script", "--dump-state", "--log",
-          "--autoplay", "--screenshot", "--window", "--ads", "--report", "--clock", "--help"}) {
+          "--autoplay", "--screenshot", "--window", "--ads", "--report", "--clock", "--version", "--help"}) {
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     }
     EXPECT_NE(run.out.find("60 s of game time"), std::string::npos);
     EXPECT_TRUE(run.err.empty()) << run.err;
+}
+
+// The installed package's check compares the number with the project's; here, that the version
+// is printed alone and wins over a run, as help does.
+TEST(CommandLine, VersionPrintsTheVersionAndRunsNothing) {
+    TempFolder dir;
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--version"}, {"--headless", "--data-dir", "data", "--version"}}) {
+        const GameResult run = GameProcess::Run(args, dir.path());
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_TRUE(std::regex_match(run.out, std::regex("courier-city [0-9]+\\.[0-9]+\\.[0-9]+\n")))
+            << run.out;
+        EXPECT_TRUE(run.err.empty()) << run.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "data"));
 }
 
 TEST(CommandLine, DefaultDataDirFollowsXdgThenHome) {

@@ -16,6 +16,7 @@
 #include <string>
 #include <system_error>
 
+#include "app/AssetsFolder.h"
 #include "app/AutomationScript.h"
 #include "app/CommandLine.h"
 #include "app/GameRuntime.h"
@@ -49,11 +50,11 @@ constexpr double kDefaultRunSeconds = 60.0;
 // The last attempt at writing held sets may wait out an outside lock this long [ms].
 constexpr int kQuitWaitMs = 2000;
 
-// The city, tuning and build settings; COURIER_ASSETS overrides the folder the build knows.
+// The city, tuning and build settings: COURIER_ASSETS, else the installed data, else the source
+// tree's.
 std::filesystem::path AssetsDir() {
-    const char* overridden = std::getenv("COURIER_ASSETS");
-    return overridden && *overridden ? std::filesystem::path(overridden)
-                                     : std::filesystem::path(COURIER_ASSETS_DIR);
+    return AssetsFolder::Find(std::getenv("COURIER_ASSETS"), AssetsFolder::RunningBinary(),
+                              COURIER_INSTALLED_ASSETS, COURIER_ASSETS_DIR);
 }
 
 std::uint32_t ClockSeed() {
@@ -123,8 +124,9 @@ int Play(const GameOptions& options, std::uint32_t seed, Preferences& prefs, Bac
     scene.random().Seed(seed);
     scene.Provide<Preferences>(&prefs);
     std::string problem;
-    std::optional<BuildSettings> settings =
-        BuildSettings::Load(AssetsDir() / "build-settings.json", &problem);
+    const std::filesystem::path assets = AssetsDir();
+    Log::Info("Game data: " + Log::Quote(assets.string()));
+    std::optional<BuildSettings> settings = BuildSettings::Load(assets / "build-settings.json", &problem);
     if (!settings) {
         err << problem << "\n";
         return kCannotWrite;
@@ -141,7 +143,7 @@ int Play(const GameOptions& options, std::uint32_t seed, Preferences& prefs, Bac
     scene.Provide<AttributionSdk>(&attribution);
     AnalyticsSdk analytics(&events, settings->analyticsGameKey, settings->analyticsSecretKey);
     scene.Provide<AnalyticsSdk>(&analytics);
-    const CityLoadResult city = BuildGameScene(scene, CityFiles::InFolder(AssetsDir()));
+    const CityLoadResult city = BuildGameScene(scene, CityFiles::InFolder(assets));
     if (!city) {
         err << city.error << "\n";
         return kCannotWrite;
