@@ -20,7 +20,7 @@ namespace {
 
 constexpr glm::ivec2 kSize{360, 640};
 
-struct StackDrawn : StackApproach {
+struct RenderingSeeThroughStack : StackApproach {
     static void SetUpTestSuite() { gl_ = OffscreenRendering::Start(kSize); }
     static void TearDownTestSuite() { gl_.reset(); }
     void SetUp() override {
@@ -53,7 +53,7 @@ struct StackDrawn : StackApproach {
     static inline std::unique_ptr<OffscreenRendering> gl_;
 };
 
-TEST_F(StackDrawn, WhereTheStackHidTheRingTheFadedStackShowsIt) {
+TEST_F(RenderingSeeThroughStack, WhereTheStackHidTheRingTheFadedStackShowsIt) {
     StandOff(-1.8f, 0.0f);
     const std::vector<SeeThroughStack*> faders = city.scene.FindObjectsOfType<SeeThroughStack>();
     ASSERT_EQ(faders.size(), 1u) << "the camera fades the stack";
