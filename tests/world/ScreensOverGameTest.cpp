@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiRoot.h"
@@ -159,6 +160,59 @@ TEST(ScreensOverGame, TheAutoRefillsRefusalDrawsOverItsPanel) {
     const Layering l = LayeringOf(s.scene, *ui.offers.autoRefillPanel);
     ASSERT_GE(l.panelLast, 0);
     EXPECT_GT(l.toast, l.panelLast) << "the refusal is drawn under the panel's dim";
+}
+
+// As found in play: the carried-order cards drew over the open settings, a lower banner's text
+// showed through an upper one, the advert card stood as a card in the middle, and a refusal's
+// toast covered the first carried order.
+TEST(ScreensOverGame, PanelsHideWhatIsUnderThemAndTheToastKeepsClearOfTheOrders) {
+    CityTest::CityScene s;
+    ASSERT_TRUE(s.Load(CityTest::FixtureFiles()).ok);
+    s.Run(8.0f);
+    UIManager& ui = *UIManager::Instance;
+    FactoryHandler& stand = *s.scene.FindObjectsOfType<FactoryHandler>().front();
+    stand.CreateFood(false);
+    ui.settingScreen->SetActive(true);
+    s.Run(0.5f);
+    const std::vector<const GameObject*> order = DrawOrder(s.scene);
+    std::ptrdiff_t lastCard = -1, firstSettings = -1;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (Under(*order[i], ui.allFoodContainer->gameObject())) lastCard = static_cast<std::ptrdiff_t>(i);
+        if (firstSettings < 0 && Under(*order[i], *ui.settingScreen))
+            firstSettings = static_cast<std::ptrdiff_t>(i);
+    }
+    ASSERT_GE(lastCard, 0) << "no carried-order card";
+    EXPECT_LT(lastCard, firstSettings) << "a carried-order card draws over the settings";
+
+    const LocalAdNetwork& ads = *s.scene.FindObjectsOfType<LocalAdNetwork>().front();
+    for (const Ref<GameObject>& panel :
+         {ui.settingScreen, ui.partyOrderAdPanel, ui.vipAdPanel, ui.speedUpAdPanel, ads.advertCard}) {
+        SCOPED_TRACE(panel->name);
+        EXPECT_FLOAT_EQ(panel->GetComponent<Image>()->color.a, 1.0f) << "what is under it shows through";
+    }
+
+    ads.advertCard->SetActive(true);
+    UiRoot& root = *s.scene.Service<UiRoot>();
+    RectTransform* toast = nullptr;
+    for (const auto& o : s.scene.objects()) {
+        if (o->name == "Toast") toast = o->GetComponent<RectTransform>();
+    }
+    ASSERT_NE(toast, nullptr);
+    toast->anchoredPosition.y = NotificationHandler::kShownY;
+    const RectTransform& card = *ui.allFoodContainer->GetChild(ui.allFoodContainer->childCount() - 1)
+                                     ->gameObject()
+                                     .GetComponent<RectTransform>();
+    for (const glm::vec2 window : {glm::vec2(720, 1280), glm::vec2(1280, 720), glm::vec2(360, 800)}) {
+        SCOPED_TRACE(std::to_string(window.x) + " x " + std::to_string(window.y));
+        root.screenSize = window;
+        EXPECT_FALSE(Overlap(toast->ScreenRect(), card.ScreenRect())) << "the toast covers the first order";
+        for (const char* whole : {"AdvertCard", "AdvertPanel"}) {
+            const UiRect r = s.scene.Find(whole)->GetComponent<RectTransform>()->ScreenRect();
+            EXPECT_NEAR(r.size().x, window.x, 1.0f) << whole;
+            EXPECT_NEAR(r.size().y, window.y, 1.0f) << whole;
+        }
+    }
+    ads.advertCard->SetActive(false);
 }
 
 }  // namespace
