@@ -12,9 +12,11 @@
 #include "delivery/UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiRoot.h"
 #include "platform/LocalAdNetwork.h"
@@ -213,6 +215,47 @@ TEST(ScreensOverGame, PanelsHideWhatIsUnderThemAndTheToastKeepsClearOfTheOrders)
         }
     }
     ads.advertCard->SetActive(false);
+}
+
+// As found in the hub and the offer banners: a price that reached "MAX" kept its money picture
+// beside it, and the banners' buttons sat against the advert strip.
+TEST(ScreensOverGame, AMaxedPriceDropsItsMoneyPictureAndBannersClearTheAdvertStrip) {
+    CityTest::CityScene s;
+    ASSERT_TRUE(s.Load(CityTest::FixtureFiles()).ok);
+    s.Run(8.0f);
+    UIManager& ui = *UIManager::Instance;
+    ui.UpgradeButtonClick();
+    s.Run(0.2f);
+    ASSERT_TRUE(ui.hub.carryingPriseText);
+    Text& price = *ui.hub.carryingPriseText;
+    GameObject* picture = nullptr;
+    for (Transform* sibling : price.transform().parent()->children()) {
+        if (sibling->gameObject().name == "CashImage") picture = &sibling->gameObject();
+    }
+    ASSERT_NE(picture, nullptr);
+    price.text = "MAX";
+    s.Run(0.1f);
+    EXPECT_FALSE(picture->activeSelf()) << "the money picture stays beside \"MAX\"";
+    const UiRect button =
+        price.transform().parent()->gameObject().GetComponent<RectTransform>()->ScreenRect();
+    const UiRect label = price.gameObject().GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_TRUE(button.min.x <= label.min.x && label.max.x <= button.max.x) << "\"MAX\" runs off its button";
+    ui.hub.dilevryHubScreen->SetActive(false);
+
+    const Ref<Image>& stripImage = s.scene.FindObjectsOfType<LocalAdNetwork>().front()->bannerStrip;
+    ASSERT_TRUE(stripImage);
+    const UiRect strip = stripImage->gameObject().GetComponent<RectTransform>()->ScreenRect();
+    for (const Ref<GameObject>& banner : {ui.partyOrderAdPanel, ui.vipAdPanel, ui.speedUpAdPanel}) {
+        banner->SetActive(true);
+        std::vector<Transform*> nodes;
+        CityTest::Collect(banner->transform(), nodes);
+        for (Transform* node : nodes) {
+            if (!node->gameObject().GetComponent<Button>()) continue;
+            const UiRect rect = node->gameObject().GetComponent<RectTransform>()->ScreenRect();
+            EXPECT_LT(rect.max.y + 8.0f, strip.min.y) << banner->name << "'s " << node->gameObject().name;
+        }
+        banner->SetActive(false);
+    }
 }
 
 }  // namespace
