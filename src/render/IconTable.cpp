@@ -254,6 +254,29 @@ void Van(P& p) {
     Tyres(p, {{0.22f, 0.18f}, {0.8f, 0.18f}}, 0.12f);
 }
 
+void Party(P& p) {
+    p.Color(0.3f, 0.3f, 0.32f).Polyline({{0.3f, 0.5f}, {0.42f, 0.3f}, {0.5f, 0.06f}}, 0.02f);
+    p.Polyline({{0.7f, 0.52f}, {0.58f, 0.3f}, {0.5f, 0.06f}}, 0.02f);
+    p.Line({0.5f, 0.6f}, {0.5f, 0.06f}, 0.02f);
+    p.Color(0.95f, 0.3f, 0.35f).Circle(0.28f, 0.66f, 0.17f);
+    p.Color(0.3f, 0.62f, 0.95f).Circle(0.72f, 0.68f, 0.17f);
+    p.Color(1.0f, 0.8f, 0.15f).Circle(0.5f, 0.78f, 0.18f);
+    p.Color(1.0f, 1.0f, 1.0f).Circle(0.45f, 0.84f, 0.045f);
+}
+
+void Investor(P& p) {
+    p.Color(0.35f, 0.22f, 0.12f).Round(0.3f, 0.62f, 0.7f, 0.82f, 0.06f);
+    p.Color(0.98f, 0.96f, 0.9f).Rect(0.38f, 0.62f, 0.62f, 0.74f);
+    p.Color(0.52f, 0.32f, 0.16f).Round(0.08f, 0.12f, 0.92f, 0.68f, 0.08f);
+    p.Color(0.4f, 0.24f, 0.12f).Rect(0.08f, 0.42f, 0.92f, 0.46f);
+    p.Color(1.0f, 0.8f, 0.15f).Round(0.43f, 0.36f, 0.57f, 0.52f, 0.03f);
+}
+
+void Refused(P& p) {
+    p.Color(0.9f, 0.15f, 0.15f).Arc(0.5f, 0.5f, 0.38f, 0.48f, 0.0f, 360.0f);
+    p.Spin(0.5f, 0.5f, 0.0f, 0.84f, 0.1f, 135.0f);
+}
+
 void CircleIcon(P& p) {
     p.Color(1.0f, 1.0f, 1.0f).WholeEllipse();
 }
@@ -301,6 +324,9 @@ constexpr std::array kDrawings{
     Entry{UiIcon::Bicycle, Bicycle},
     Entry{UiIcon::Car, Car},
     Entry{UiIcon::Van, Van},
+    Entry{UiIcon::Party, Party},
+    Entry{UiIcon::Investor, Investor},
+    Entry{UiIcon::Refused, Refused},
 };
 
 static_assert(kDrawings.size() + 2 == kUiIconCount, "every icon but None and Panel has a drawing");

@@ -23,15 +23,15 @@ constexpr float kBannerHeight = 110.0f;
 // Above the game screen and every offer panel, whose ads it plays; under the splash.
 constexpr int kCardOrder = 60;
 
-// The card covers everything under it, street and buttons alike, while the ad plays.
+// The card covers the whole window, street and buttons alike, while the ad plays.
 GameObject& Card(Scene& scene, GameObject& canvas, LocalAdNetwork& network) {
     GameObject& cover = scene.CreateObject("AdvertCard", &canvas.transform());
     cover.AddComponent<RectTransform>().Stretch();
-    cover.AddComponent<Image>().color = glm::vec4(0.0f, 0.0f, 0.0f, 0.9f);
+    cover.AddComponent<Image>().color = glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
 
-    Image& card =
-        Picture(scene, cover, "AdvertPanel", kCenter, {900.0f, 1300.0f}, {0.0f, 0.0f}, UiStyle::kCard);
-    GameObject& c = card.gameObject();
+    GameObject& c = scene.CreateObject("AdvertPanel", &cover.transform());
+    c.AddComponent<RectTransform>().Stretch();
+    c.AddComponent<Image>().color = UiStyle::kCard;
     Caption(scene, c, "AdvertTitle", kTop, {800.0f, 110.0f}, {0.0f, -60.0f}, "Advert", UiStyle::kFontTitle,
             UiAlign::Center, UiStyle::kText);
     Image& picture = Picture(scene, c, "AdvertPicture", kCenter, {420.0f, 420.0f}, {0.0f, 160.0f},

@@ -53,9 +53,11 @@ BannerParts Banner(Scene& scene, GameObject& canvas, const std::string& name, co
                    const std::string& watch, std::function<void()> onWatch, const std::string& close,
                    std::function<void()> onClose) {
     // Low on the screen: the camera frames the special customer in the middle, as it frames the
-    // courier, and the banner must not cover what it offers.
+    // courier, and the banner must not cover what it offers; above the advert strip (110 high),
+    // so its buttons are not pressed against it. Opaque, as the banners share their place: one
+    // opened over another hides it whole.
     GameObject& o =
-        Picture(scene, canvas, name, kBottom, {860.0f, 520.0f}, {0.0f, 60.0f}, UiStyle::kPanel, UiIcon::None)
+        Picture(scene, canvas, name, kBottom, {860.0f, 520.0f}, {0.0f, 150.0f}, UiStyle::kCard, UiIcon::None)
             .gameObject();
     o.AddComponent<Animator>().SetController(BannerController());
     o.AddComponent<OfferBanner>();

@@ -20,6 +20,12 @@ namespace {
 
 using namespace ScreenParts;
 
+// The carried-order cards' column at the left, with the gap beside it.
+constexpr float kCardsColumn = 240.0f + UiStyle::kSpacing;
+// The praise for a delivery: high over the courier, so it never covers the "+N$" that rises over
+// the customer beside it.
+constexpr float kPraiseY = 560.0f;
+
 // A counter at the top of the screen: an icon and the amount.
 Text& Counter(Scene& scene, GameObject& bar, const std::string& name, float x, UiIcon icon, glm::vec4 color) {
     Image& back = Picture(scene, bar, name, kTopLeft, {300.0f, UiStyle::kCounterHeight}, {x, 0.0f},
@@ -58,8 +64,8 @@ void BuildTopBar(Scene& scene, GameObject& canvas, UIManager& ui) {
 }
 
 void BuildOrders(Scene& scene, GameObject& canvas, UIManager& ui) {
-    RectTransform& list =
-        Widget(scene, canvas, "CarriedOrders", kTopLeft, {240.0f, 600.0f}, {UiStyle::kMargin, -180.0f});
+    RectTransform& list = Widget(scene, canvas, "CarriedOrders", kTopLeft,
+                                 {kCardsColumn - UiStyle::kSpacing, 600.0f}, {UiStyle::kMargin, -180.0f});
     auto& layout = list.gameObject().AddComponent<VerticalLayoutGroup>();
     layout.spacing = UiStyle::kSpacing;
     layout.childAlignment = UiAlign::TopLeft;
@@ -76,7 +82,7 @@ void BuildOrders(Scene& scene, GameObject& canvas, UIManager& ui) {
     for (int f = 1; f < kFoodTypeCount; ++f)
         ui.foodItemTemplates[static_cast<size_t>(f)] = FoodEntryTemplate(scene, static_cast<FoodType>(f));
     ui.awesomeTextContainer = Ref<Transform>(
-        Widget(scene, canvas, "Praise", kCenter, {600.0f, 120.0f}, {0.0f, 300.0f}).transform());
+        Widget(scene, canvas, "Praise", kCenter, {520.0f, 120.0f}, {0.0f, kPraiseY}).transform());
     ui.allAwesomeStrings = {"Awesome!", "Great!", "Perfect!", "Super!", "Yummy!"};
 }
 
@@ -114,9 +120,12 @@ void BuildToast(Scene& scene, GameObject& canvas) {
     constexpr int kToastOrder = 70;  // the advert card's layer is 60, the rating prompt's 50
     constexpr float kBelowCounters = UiStyle::kMargin + UiStyle::kCounterHeight + UiStyle::kSpacing;
     GameObject& layer = LayerAbove(scene, canvas, "ToastCanvas", kToastOrder);
-    RectTransform& area = Widget(scene, layer, "ToastArea", kTop, {1000.0f, 300.0f}, {0.0f, -kBelowCounters});
+    // Right of the carried-order cards, which start at the same height under the counters.
+    constexpr float kWidth = 1080.0f - 2.0f * UiStyle::kMargin - kCardsColumn;
+    RectTransform& area =
+        Widget(scene, layer, "ToastArea", kTop, {kWidth, 300.0f}, {kCardsColumn * 0.5f, -kBelowCounters});
     area.gameObject().AddComponent<RectMask>();
-    Image& panel = Picture(scene, area.gameObject(), "Toast", kTop, {820.0f, 120.0f},
+    Image& panel = Picture(scene, area.gameObject(), "Toast", kTop, {kWidth, 120.0f},
                            {0.0f, NotificationHandler::kHiddenY}, UiStyle::kPanel, UiIcon::None);
     panel.raycastTarget = false;  // over a panel's buttons, a press still reaches them
     Text& text = FillCaption(scene, panel.gameObject(), "", UiStyle::kFontBody);

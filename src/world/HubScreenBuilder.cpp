@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "presentation/UiStyle.h"
+#include "progression/CashImage.h"
 #include "world/ScreenParts.h"
 
 namespace {
@@ -63,11 +64,16 @@ GameObject& RowsOf(GameObject& view) {
     return view.GetComponent<ScrollRect>()->content->gameObject();
 }
 
-// The money picture and the price on a buy button; returns the price label.
+// The money picture and the price on a buy button; returns the price label. Once the label reads
+// "MAX" the picture goes and the label moves to (-80, -20), so the label is placed and centred
+// from the button's middle: that offset then brings it over where the picture was.
 Ref<Text> Price(Scene& scene, GameObject& button, UiIcon money, float y) {
-    Picture(scene, button, "CashImage", kLeft, {56.0f, 56.0f}, {20.0f, y}, glm::vec4(1.0f), money);
-    return Ref<Text>(Caption(scene, button, "Price", kLeft, {220.0f, 60.0f}, {86.0f, y}, "0",
-                             UiStyle::kFontBody, UiAlign::Left, UiStyle::kText));
+    Image& picture =
+        Picture(scene, button, "CashImage", kLeft, {56.0f, 56.0f}, {20.0f, y}, glm::vec4(1.0f), money);
+    Text& price = Caption(scene, button, "Price", ScreenParts::kCenter, {160.0f, 60.0f}, {50.0f, y}, "0",
+                          UiStyle::kFontBody, UiAlign::Center, UiStyle::kText);
+    picture.gameObject().AddComponent<CashImage>().text = Ref<Text>(price);
+    return Ref<Text>(price);
 }
 
 struct UpgradeLabels {

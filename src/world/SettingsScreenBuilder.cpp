@@ -29,9 +29,14 @@ Image& Toggle(Scene& scene, GameObject& screen, const std::string& handler, cons
 
 }  // namespace
 
+// Its own layer over the game screen and the offer panels, so the carried-order cards, which
+// come and go under the game screen while it is open, never draw over it; opaque, so nothing
+// under it shows through its rows.
 void BuildSettingsScreen(Scene& scene, GameObject& canvas, UIManager& ui) {
+    constexpr int kSettingsOrder = 20;  // the offer panels' layer is 10, the rating prompt's 50
+    GameObject& layer = LayerAbove(scene, canvas, "SettingsCanvas", kSettingsOrder);
     GameObject& s =
-        Picture(scene, canvas, "SettingScreen", kCenter, {900.0f, 1300.0f}, {}, UiStyle::kPanel, UiIcon::None)
+        Picture(scene, layer, "SettingScreen", kCenter, {900.0f, 1300.0f}, {}, UiStyle::kCard, UiIcon::None)
             .gameObject();
     Caption(scene, s, "Title", kTop, {800.0f, 110.0f}, {0.0f, -30.0f}, "Settings", UiStyle::kFontTitle,
             UiAlign::Center, UiStyle::kText);

@@ -51,6 +51,16 @@ int PngImage::Brightness(int x, int y) const noexcept {
     return (p[0] * 3 + p[1] * 6 + p[2]) / 10;
 }
 
+double PngImage::MeanBrightness(const PixelRect& rect) const {
+    const PixelRect r = Clip(rect);
+    double sum = 0.0;
+    for (int y = r.y; y < r.y + r.height; ++y) {
+        for (int x = r.x; x < r.x + r.width; ++x) sum += Brightness(x, y);
+    }
+    const double count = static_cast<double>(r.width) * static_cast<double>(r.height);
+    return count > 0.0 ? sum / count : 0.0;
+}
+
 int PngImage::DistinctColours(const PixelRect& rect) const {
     const PixelRect r = Clip(rect);
     std::set<int> colours;

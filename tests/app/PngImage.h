@@ -35,6 +35,8 @@ public:
     // few pixels), in at least a few rows; panels, gradients, bars and the city's wide blocks
     // have none.
     [[nodiscard]] bool HoldsText(const PixelRect& rect) const;
+    // The mean brightness of `rect`, 0 (black) to 255.
+    [[nodiscard]] double MeanBrightness(const PixelRect& rect) const;
 
 private:
     [[nodiscard]] PixelRect Clip(const PixelRect& rect) const noexcept;

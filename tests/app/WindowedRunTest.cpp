@@ -269,6 +269,40 @@ TEST(WindowedRun, TheCourierStaysInSightInEveryPickupAreaOfTheFirstDistrictInAny
     }
 }
 
+// As found in play in the three window shapes: the open settings let the street show through,
+// and the city's picture must stay as lit and as full as it was while its framing changes. The
+// floors sit a tenth under what a loaded courier at the first pickup area showed before.
+TEST(WindowedRun, InEveryWindowShapeTheSettingsAreSolidAndTheStreetStaysLitAndFull) {
+    const std::vector<std::string> display = VirtualDisplay("1400x1400");
+    if (display.empty()) GTEST_SKIP() << "xvfb-run is not installed, so the window cannot be tried here";
+    for (const std::string size : {"720x1280", "1280x720", "360x800"}) {
+        SCOPED_TRACE(size);
+        TempFolder dir;
+        dir.Write("settings.txt",
+                  std::string(kPastTheSplash) +
+                      "goto-object HotDogStand/PickupArea 30\nwait 2.5\nscreenshot street.png\n"
+                      "press SettingButton\nwait 0.5\nscreenshot settings.png\nquit\n");
+        const GameResult run = GameProcess::Run(
+            {"--data-dir", "data", "--seed", "3", "--window", size, "--script", "settings.txt"}, dir.path(),
+            display);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const PngImage street = Picture(dir, "street.png");
+        const PngImage settings = Picture(dir, "settings.png");
+        ASSERT_GT(street.width(), 0);
+        EXPECT_GT(street.MeanBrightness(street.whole()), 119.0) << "the street is drawn darker";
+        EXPECT_GT(street.DistinctColours(street.whole()), 185) << "the street is drawn emptier";
+        // The panel's blank left margin, beside its rows: the card's own colour, with nothing of
+        // the street mixed in.
+        const float k = std::min(static_cast<float>(settings.width()) / 1080.0f,
+                                 static_cast<float>(settings.height()) / 1920.0f);
+        const float cx = 0.5f * static_cast<float>(settings.width());
+        const float cy = 0.5f * static_cast<float>(settings.height());
+        const PixelRect margin{static_cast<int>(cx - 440.0f * k), static_cast<int>(cy - 450.0f * k),
+                               static_cast<int>(60.0f * k), static_cast<int>(900.0f * k)};
+        EXPECT_GT(settings.ShareOf(margin, UiStyle::kCard, 6), 0.95) << "the settings panel is see-through";
+    }
+}
+
 TEST(WindowedRun, AWindowStaysOpenPastAMinuteUntilItIsClosed) {
     // A small display makes a small window, so a minute of frames costs little.
     const std::vector<std::string> display = VirtualDisplay("320x240");

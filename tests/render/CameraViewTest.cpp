@@ -6,7 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "core/GameManager.h"
+#include "delivery/BlockHandler.h"
+#include "delivery/PlayerHandler.h"
+#include "engine/core/GameObject.h"
+#include "engine/graphics/Camera.h"
+#include "presentation/UiStyle.h"
 #include "render/CameraView.h"
+#include "world/CityTestScene.h"
 
 namespace {
 
@@ -65,6 +72,44 @@ TEST(CameraView, EveryNarrowWindowSeesAtLeastTheWidthAskedForUpToTheCap) {
             EXPECT_GE(across, 44.0f - 1e-3f) << aspect;
         }
     }
+}
+
+// As found in portrait: the offer buttons on the left and the hub's column on the right covered
+// the customers beside the courier. The city's camera, at its start over the courier, shows every
+// customer spot near it, and the bubble over it, between the two columns, in any narrow window.
+TEST(CameraView, TheCitysCameraShowsTheCustomersNearTheCourierBetweenTheButtonColumns) {
+    CityTest::CityScene city;
+    ASSERT_TRUE(city.Load(CityTest::FullFiles()).ok);
+    city.Run(0.1f);
+    const Camera* camera = Camera::Main(city.scene);
+    ASSERT_NE(camera, nullptr);
+    const CameraLens lens{.fieldOfView = camera->fieldOfView,
+                          .minHorizontalFieldOfView = camera->minHorizontalFieldOfView,
+                          .maxFieldOfView = camera->maxFieldOfView};
+    const glm::vec3 courier = PlayerHandler::Instance->transform().position();
+    // The game screen is 1080 units wide in portrait: the offer buttons fill its left 200, the
+    // hub's column its right margin and 130 more.
+    constexpr float kLeftColumn = 200.0f / 1080.0f;
+    constexpr float kRightColumn = (1080.0f - UiStyle::kMargin - 130.0f) / 1080.0f;
+    const BlockHandler& first = *GameManager::Instance->city1Obj->GetComponent<BlockHandler>();
+    int near = 0;
+    for (const glm::vec2 picture : {glm::vec2(720, 1280), glm::vec2(360, 800)}) {
+        const CameraView view = CameraView::FromPose(camera->transform().localToWorld(), lens, picture);
+        for (const Ref<Transform>& spot : first.customerPoses) {
+            const glm::vec3 at = spot->position();
+            if (glm::distance(glm::vec2(at.x, at.z), glm::vec2(courier.x, courier.z)) > 9.0f) continue;
+            ++near;
+            for (const float height : {1.0f, 2.6f}) {  // the figure and its bubble
+                const glm::vec4 clip = view.worldToClip * glm::vec4(at + glm::vec3(0, height, 0), 1.0f);
+                const float x = 0.5f + 0.5f * clip.x / clip.w;
+                EXPECT_GT(x, kLeftColumn)
+                    << spot->gameObject().name << " in " << picture.x << " x " << picture.y;
+                EXPECT_LT(x, kRightColumn)
+                    << spot->gameObject().name << " in " << picture.x << " x " << picture.y;
+            }
+        }
+    }
+    EXPECT_GE(near, 4) << "no customer spots near the courier's start";
 }
 
 }  // namespace

@@ -12,8 +12,11 @@
 #include "delivery/UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiRoot.h"
 #include "platform/LocalAdNetwork.h"
@@ -159,6 +162,100 @@ TEST(ScreensOverGame, TheAutoRefillsRefusalDrawsOverItsPanel) {
     const Layering l = LayeringOf(s.scene, *ui.offers.autoRefillPanel);
     ASSERT_GE(l.panelLast, 0);
     EXPECT_GT(l.toast, l.panelLast) << "the refusal is drawn under the panel's dim";
+}
+
+// As found in play: the carried-order cards drew over the open settings, a lower banner's text
+// showed through an upper one, the advert card stood as a card in the middle, and a refusal's
+// toast covered the first carried order.
+TEST(ScreensOverGame, PanelsHideWhatIsUnderThemAndTheToastKeepsClearOfTheOrders) {
+    CityTest::CityScene s;
+    ASSERT_TRUE(s.Load(CityTest::FixtureFiles()).ok);
+    s.Run(8.0f);
+    UIManager& ui = *UIManager::Instance;
+    FactoryHandler& stand = *s.scene.FindObjectsOfType<FactoryHandler>().front();
+    stand.CreateFood(false);
+    ui.settingScreen->SetActive(true);
+    s.Run(0.5f);
+    const std::vector<const GameObject*> order = DrawOrder(s.scene);
+    std::ptrdiff_t lastCard = -1, firstSettings = -1;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (Under(*order[i], ui.allFoodContainer->gameObject())) lastCard = static_cast<std::ptrdiff_t>(i);
+        if (firstSettings < 0 && Under(*order[i], *ui.settingScreen))
+            firstSettings = static_cast<std::ptrdiff_t>(i);
+    }
+    ASSERT_GE(lastCard, 0) << "no carried-order card";
+    EXPECT_LT(lastCard, firstSettings) << "a carried-order card draws over the settings";
+
+    const LocalAdNetwork& ads = *s.scene.FindObjectsOfType<LocalAdNetwork>().front();
+    for (const Ref<GameObject>& panel :
+         {ui.settingScreen, ui.partyOrderAdPanel, ui.vipAdPanel, ui.speedUpAdPanel, ads.advertCard}) {
+        SCOPED_TRACE(panel->name);
+        EXPECT_FLOAT_EQ(panel->GetComponent<Image>()->color.a, 1.0f) << "what is under it shows through";
+    }
+
+    ads.advertCard->SetActive(true);
+    UiRoot& root = *s.scene.Service<UiRoot>();
+    RectTransform* toast = nullptr;
+    for (const auto& o : s.scene.objects()) {
+        if (o->name == "Toast") toast = o->GetComponent<RectTransform>();
+    }
+    ASSERT_NE(toast, nullptr);
+    toast->anchoredPosition.y = NotificationHandler::kShownY;
+    const RectTransform& card = *ui.allFoodContainer->GetChild(ui.allFoodContainer->childCount() - 1)
+                                     ->gameObject()
+                                     .GetComponent<RectTransform>();
+    for (const glm::vec2 window : {glm::vec2(720, 1280), glm::vec2(1280, 720), glm::vec2(360, 800)}) {
+        SCOPED_TRACE(std::to_string(window.x) + " x " + std::to_string(window.y));
+        root.screenSize = window;
+        EXPECT_FALSE(Overlap(toast->ScreenRect(), card.ScreenRect())) << "the toast covers the first order";
+        for (const char* whole : {"AdvertCard", "AdvertPanel"}) {
+            const UiRect r = s.scene.Find(whole)->GetComponent<RectTransform>()->ScreenRect();
+            EXPECT_NEAR(r.size().x, window.x, 1.0f) << whole;
+            EXPECT_NEAR(r.size().y, window.y, 1.0f) << whole;
+        }
+    }
+    ads.advertCard->SetActive(false);
+}
+
+// As found in the hub and the offer banners: a price that reached "MAX" kept its money picture
+// beside it, and the banners' buttons sat against the advert strip.
+TEST(ScreensOverGame, AMaxedPriceDropsItsMoneyPictureAndBannersClearTheAdvertStrip) {
+    CityTest::CityScene s;
+    ASSERT_TRUE(s.Load(CityTest::FixtureFiles()).ok);
+    s.Run(8.0f);
+    UIManager& ui = *UIManager::Instance;
+    ui.UpgradeButtonClick();
+    s.Run(0.2f);
+    ASSERT_TRUE(ui.hub.carryingPriseText);
+    Text& price = *ui.hub.carryingPriseText;
+    GameObject* picture = nullptr;
+    for (Transform* sibling : price.transform().parent()->children()) {
+        if (sibling->gameObject().name == "CashImage") picture = &sibling->gameObject();
+    }
+    ASSERT_NE(picture, nullptr);
+    price.text = "MAX";
+    s.Run(0.1f);
+    EXPECT_FALSE(picture->activeSelf()) << "the money picture stays beside \"MAX\"";
+    const UiRect button =
+        price.transform().parent()->gameObject().GetComponent<RectTransform>()->ScreenRect();
+    const UiRect label = price.gameObject().GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_TRUE(button.min.x <= label.min.x && label.max.x <= button.max.x) << "\"MAX\" runs off its button";
+    ui.hub.dilevryHubScreen->SetActive(false);
+
+    const Ref<Image>& stripImage = s.scene.FindObjectsOfType<LocalAdNetwork>().front()->bannerStrip;
+    ASSERT_TRUE(stripImage);
+    const UiRect strip = stripImage->gameObject().GetComponent<RectTransform>()->ScreenRect();
+    for (const Ref<GameObject>& banner : {ui.partyOrderAdPanel, ui.vipAdPanel, ui.speedUpAdPanel}) {
+        banner->SetActive(true);
+        std::vector<Transform*> nodes;
+        CityTest::Collect(banner->transform(), nodes);
+        for (Transform* node : nodes) {
+            if (!node->gameObject().GetComponent<Button>()) continue;
+            const UiRect rect = node->gameObject().GetComponent<RectTransform>()->ScreenRect();
+            EXPECT_LT(rect.max.y + 8.0f, strip.min.y) << banner->name << "'s " << node->gameObject().name;
+        }
+        banner->SetActive(false);
+    }
 }
 
 }  // namespace

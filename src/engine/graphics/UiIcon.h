@@ -36,9 +36,13 @@ enum class UiIcon : int {
     Bicycle = 28,
     Car = 29,
     Van = 30,
+    // The special customers' bubbles: a party's balloons, an investor's briefcase.
+    Party = 31,
+    Investor = 32,
+    Refused = 33,  // a red ring and bar, laid over what a customer was refused
 };
 
-inline constexpr int kUiIconCount = 31;  // None included
+inline constexpr int kUiIconCount = 34;  // None included
 
 [[nodiscard]] constexpr int IconId(UiIcon icon) noexcept {
     return static_cast<int>(icon);
