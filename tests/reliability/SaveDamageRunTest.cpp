@@ -55,7 +55,8 @@ TEST(SaveDamageRun, NumbersPastThirtyTwoBitsReadAsTheNearestEnd) {
     EXPECT_EQ(rows.at("Cash"), "2147483647");
     EXPECT_EQ(rows.at("Tip"), "0");
     EXPECT_EQ(rows.at("UnlockCityCount"), "5");
-    EXPECT_EQ(rows.at("PlayerCapacityUpgradeInt"), std::to_string(end.at("prefs").at("PlayerCapacityUpgradeInt").get<int>()));
+    EXPECT_EQ(rows.at("PlayerCapacityUpgradeInt"),
+              std::to_string(end.at("prefs").at("PlayerCapacityUpgradeInt").get<int>()));
     EXPECT_GT(std::stoll(rows.at("PlayerCapacityUpgradeInt")), 0) << "the last level, not none";
     EXPECT_EQ(std::stod(rows.at("IncomeTipPerMinute")), 100000.0);
     EXPECT_EQ(run.err.find("using the default"), std::string::npos) << run.err;
@@ -66,7 +67,8 @@ TEST(SaveDamageRun, NumbersPastThirtyTwoBitsReadAsTheNearestEnd) {
 TEST(SaveDamageRun, AnOversizedOrDeepRecordReadsAsLost) {
     const std::vector<std::string> records = {
         std::string(2'000'000, '[') + std::string(2'000'000, ']'),
-        R"({"CurrentVehicle":1,"CurrentCarryingCapacityPlayer":5,"x":")" + std::string(3'000'000, 'x') + "\"}",
+        R"({"CurrentVehicle":1,"CurrentCarryingCapacityPlayer":5,"x":")" + std::string(3'000'000, 'x') +
+            "\"}",
     };
     for (const std::string& record : records) {
         SCOPED_TRACE(record.substr(0, 40));
