@@ -1,10 +1,8 @@
 // Any command line: the input is the arguments after the program's name, separated by NUL
 // bytes. A command line either runs the game with options inside their limits, or is refused
-// (or answered with help) with the text to print. It runs in a folder of the process's own with
-// its own XDG_DATA_HOME, so the paths it names (a script that must be readable, outputs that
-// must not be a file of the save) are looked up there.
-#include <unistd.h>
-
+// (or answered with help) with the text to print. The parser only looks at the paths it is given
+// (a script must be readable, an output must not be a folder or a file of the save), relative to
+// the working folder; the default data folder is under an XDG_DATA_HOME of the process's own.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -18,9 +16,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     FuzzGame::QuietLog();
-    const std::filesystem::path& dir = FuzzGame::TempFolder();
-    FuzzGame::Require(chdir(dir.c_str()) == 0);
-    FuzzGame::Require(setenv("XDG_DATA_HOME", (dir / "xdg").c_str(), 1) == 0);
+    FuzzGame::Require(setenv("XDG_DATA_HOME", (FuzzGame::TempFolder() / "xdg").c_str(), 1) == 0);
     return 0;
 }
 
@@ -44,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const GameOptions& options = *result.options;
     FuzzGame::Require(result.exitStatus == 0 && !options.dataDir.empty());
     if (options.seconds) {
-        FuzzGame::Require(std::isfinite(*options.seconds) && *options.seconds > 0.0 && *options.seconds <= 86400.0);
+        FuzzGame::Require(std::isfinite(*options.seconds) && *options.seconds > 0.0 &&
+                          *options.seconds <= 86400.0);
     }
     if (options.window) {
         for (const int side : {options.window->width, options.window->height}) {

@@ -128,23 +128,28 @@ inline void PressEveryOffer(Launch& game) {
     // The network starts and loads in about two seconds; an ad then plays for five.
     constexpr float kAdSeconds = 8.0f;
     constexpr float kStep = 1.0f / 30.0f;
-    const auto press = [&](void (UIManager::*button)(), float seconds) {
-        (ui->*button)();
-        game.runtime.loop().RunFor(seconds, kStep);
+    const struct {
+        void (UIManager::*button)();
+        float seconds;  // of play after the press
+    } presses[] = {
+        {&UIManager::Offline2XRewardClick, kAdSeconds},
+        {&UIManager::OfflineINcomeNoThanksClick, kStep},
+        {&UIManager::GamePlay2XCoinsClick, kStep},
+        {&UIManager::WatchAdFor2XCoins, kAdSeconds},
+        {&UIManager::Coin2xBackButton, kStep},
+        {&UIManager::GamePlaySuperDeliveryBtnClick, kStep},
+        {&UIManager::WatchAdForSuperDelivery, kAdSeconds},
+        {&UIManager::SuperDeliveryBackButton, kStep},
+        {&UIManager::AutoRefillAdHomeClick, kStep},
+        {&UIManager::AutoRefillAdBtnClick, kAdSeconds},
+        {&UIManager::AutoRefillBackClick, kStep},
+        {&UIManager::ShopButtonClick, kStep},
+        {&UIManager::ShopButtonBackClick, 1.0f},
     };
-    press(&UIManager::Offline2XRewardClick, kAdSeconds);
-    press(&UIManager::OfflineINcomeNoThanksClick, kStep);
-    press(&UIManager::GamePlay2XCoinsClick, kStep);
-    press(&UIManager::WatchAdFor2XCoins, kAdSeconds);
-    press(&UIManager::Coin2xBackButton, kStep);
-    press(&UIManager::GamePlaySuperDeliveryBtnClick, kStep);
-    press(&UIManager::WatchAdForSuperDelivery, kAdSeconds);
-    press(&UIManager::SuperDeliveryBackButton, kStep);
-    press(&UIManager::AutoRefillAdHomeClick, kStep);
-    press(&UIManager::AutoRefillAdBtnClick, kAdSeconds);
-    press(&UIManager::AutoRefillBackClick, kStep);
-    press(&UIManager::ShopButtonClick, kStep);
-    press(&UIManager::ShopButtonBackClick, 1.0f);
+    for (const auto& press : presses) {
+        (ui->*press.button)();
+        game.runtime.loop().RunFor(press.seconds, kStep);
+    }
 }
 
 // One load from the first open restaurant, as a full pickup bar hands it over: the carried order
