@@ -246,23 +246,22 @@ void MakePrivate(const fs::path& file) {
 // while the game plays on. Leaves in *problem why the file refuses (empty if it does not).
 int ProbeWrites(sqlite3* db, std::string* problem) {
     sqlite3_busy_timeout(db, kSetWaitMs);
-    int rc = sqlite3_exec(db,
-                          "BEGIN IMMEDIATE; INSERT OR REPLACE INTO prefs(key, type, value) VALUES "
-                          "(' probe int', 'int', 0), (' probe float', 'float', 0.5), (' probe string', "
-                          "'string', '')",
-                          nullptr, nullptr, nullptr);
+    const int rc = sqlite3_exec(db,
+                                "BEGIN IMMEDIATE; INSERT OR REPLACE INTO prefs(key, type, value) VALUES "
+                                "(' probe int', 'int', 0), (' probe float', 'float', 0.5), (' probe string', "
+                                "'string', '')",
+                                nullptr, nullptr, nullptr);
     const int primary = rc & 0xff;
-    if (rc != SQLITE_OK && primary != SQLITE_BUSY && primary != SQLITE_LOCKED && primary != SQLITE_FULL) {
+    const bool passing = primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_FULL;
+    if (rc != SQLITE_OK && !passing) {
         *problem = "it refuses writes: " + ErrorText(db, rc);
     }
+    int rolledBack = SQLITE_OK;
     if (sqlite3_get_autocommit(db) == 0) {
-        rc = sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        rolledBack = sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     }
     sqlite3_busy_timeout(db, kOpenWaitMs);
-    return rc == SQLITE_OK || !problem->empty() || primary == SQLITE_BUSY || primary == SQLITE_LOCKED ||
-                   primary == SQLITE_FULL
-               ? SQLITE_OK
-               : rc;
+    return rolledBack;
 }
 
 // Opens `file` (memory when empty) and readies table prefs, telling damage from other failures.
