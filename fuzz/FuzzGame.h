@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/Preferences.h"
+#include "platform/AdsMode.h"
 #include "world/CityFiles.h"
 #include "world/GameSceneBuilder.h"
 
@@ -53,17 +54,23 @@ inline CityFiles FixtureFiles() {
 // A city started over `prefs`: every Awake and Start, then the first frames, enough for the
 // delayed start-up calls (0.2 s) to run. Without files it is the fixture city, whose navigation
 // mesh is cached after the first launch, so a launch costs the scene and not the mesh.
+// The ad network runs in `ads`, as --ads would choose.
 struct Launch {
+    AdsMode ads = AdsMode::Normal;  // before the scene: its network reads it until the end
     Scene scene;
     GameRuntime runtime{scene};
     CityLoadResult loaded;
 
-    Launch(Preferences& prefs, const CityFiles& files) {
+    Launch(Preferences& prefs, const CityFiles& files, AdsMode mode = AdsMode::Normal) : ads(mode) {
         scene.Provide<Preferences>(&prefs);
+        scene.Provide<AdsMode>(&ads);
         loaded = BuildGameScene(scene, files);
         if (loaded.ok) runtime.loop().RunFor(0.25f, 1.0f / 60.0f);
     }
-    explicit Launch(Preferences& prefs) : Launch(prefs, CachedFixture()) { Require(loaded.ok); }
+    explicit Launch(Preferences& prefs, AdsMode mode = AdsMode::Normal)
+        : Launch(prefs, CachedFixture(), mode) {
+        Require(loaded.ok);
+    }
 
 private:
     static CityFiles CachedFixture() {
@@ -109,6 +116,40 @@ inline void PressEveryScreen(Launch& game) {
         game.runtime.loop().RunFrame(1.0f / 60.0f);
     }
     game.runtime.loop().RunFor(0.5f, 1.0f / 60.0f);
+}
+
+// Every way through the rewarded offers and the offline panel, as a player's presses would take
+// them: each offer's ad is asked for and given time to pay (or fail, or close unpaid, as the
+// network's mode has it), then closed; the offline panel's double is asked for, then declined.
+// The amounts come from the saved rates, totals and times.
+inline void PressEveryOffer(Launch& game) {
+    UIManager* ui = UIManager::Instance.get();
+    Require(ui != nullptr);
+    // The network starts and loads in about two seconds; an ad then plays for five.
+    constexpr float kAdSeconds = 8.0f;
+    constexpr float kStep = 1.0f / 30.0f;
+    const struct {
+        void (UIManager::*button)();
+        float seconds;  // of play after the press
+    } presses[] = {
+        {&UIManager::Offline2XRewardClick, kAdSeconds},
+        {&UIManager::OfflineINcomeNoThanksClick, kStep},
+        {&UIManager::GamePlay2XCoinsClick, kStep},
+        {&UIManager::WatchAdFor2XCoins, kAdSeconds},
+        {&UIManager::Coin2xBackButton, kStep},
+        {&UIManager::GamePlaySuperDeliveryBtnClick, kStep},
+        {&UIManager::WatchAdForSuperDelivery, kAdSeconds},
+        {&UIManager::SuperDeliveryBackButton, kStep},
+        {&UIManager::AutoRefillAdHomeClick, kStep},
+        {&UIManager::AutoRefillAdBtnClick, kAdSeconds},
+        {&UIManager::AutoRefillBackClick, kStep},
+        {&UIManager::ShopButtonClick, kStep},
+        {&UIManager::ShopButtonBackClick, 1.0f},
+    };
+    for (const auto& press : presses) {
+        (ui->*press.button)();
+        game.runtime.loop().RunFor(press.seconds, kStep);
+    }
 }
 
 // One load from the first open restaurant, as a full pickup bar hands it over: the carried order

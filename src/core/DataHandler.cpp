@@ -50,7 +50,7 @@ void DataHandler::KeepSavedValuesInRange() {
     for (const SavedStateKey& entry : SavedState::Keys()) {
         const std::optional<IntRange> range = ranges.Of(entry.key);
         if (entry.type != PrefType::Int || !range || !store->HasKey(entry.key)) continue;
-        const int stored = store->GetInt(entry.key, entry.intDefault);
+        const long long stored = store->GetWideInt(entry.key, entry.intDefault);
         if (range->Holds(stored)) continue;
         const int nearest = range->Nearest(stored);
         Log::Warning("saved " + std::string(entry.key) + " " + std::to_string(stored) + " is outside " +

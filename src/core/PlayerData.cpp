@@ -1,5 +1,6 @@
 #include "core/PlayerData.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -12,6 +13,29 @@ std::string PlayerData::ToJson() const {
 }
 
 namespace {
+// The deepest nesting of arrays and objects in `text`, brackets inside strings not counted; stops
+// counting once past `limit`.
+int Depth(std::string_view text, int limit) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            inString = escaped || c != '"';
+            escaped = !escaped && c == '\\';
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > limit) break;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 bool ReadMember(const nlohmann::json& j, const char* name, int& out, std::string* why) {
     auto it = j.find(name);
     if (it == j.end()) {
@@ -35,6 +59,14 @@ bool ReadMember(const nlohmann::json& j, const char* name, int& out, std::string
 }  // namespace
 
 std::optional<PlayerData> PlayerData::FromJson(std::string_view text, std::string* why) {
+    if (text.size() > kMaxBytes) {
+        if (why) *why = "longer than " + std::to_string(kMaxBytes) + " bytes";
+        return std::nullopt;
+    }
+    if (Depth(text, kMaxDepth) > kMaxDepth) {
+        if (why) *why = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
+        return std::nullopt;
+    }
     const nlohmann::json j = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (j.is_discarded() || !j.is_object()) {
         if (why) *why = "not a JSON object";

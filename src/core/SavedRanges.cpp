@@ -5,8 +5,8 @@
 
 #include "core/DataHandler.h"
 
-int IntRange::Nearest(int value) const noexcept {
-    return std::clamp(value, min, max);
+int IntRange::Nearest(long long value) const noexcept {
+    return static_cast<int>(std::clamp<long long>(value, min, max));
 }
 
 std::string IntRange::Text() const {

@@ -16,8 +16,9 @@ struct IntRange {
     int min = 0;
     int max = 0;
 
-    [[nodiscard]] bool Holds(int value) const noexcept { return value >= min && value <= max; }
-    [[nodiscard]] int Nearest(int value) const noexcept;
+    // Wide, so that a stored number past 32 bits is still held to the nearest end.
+    [[nodiscard]] bool Holds(long long value) const noexcept { return value >= min && value <= max; }
+    [[nodiscard]] int Nearest(long long value) const noexcept;
     [[nodiscard]] std::string Text() const;  // "min..max"
 };
 

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/core/OwnerOnly.h"
 #include "platform/BuildSettings.h"
 
 void EventLog::ConcealSettings(const BuildSettings& settings) {
@@ -52,6 +53,7 @@ bool EventLog::Append(const std::string& sdk, const std::string& event, const nl
         Log::Warning("Cannot write the events log '" + file_.string() + "': " + std::strerror(errno));
         return false;
     }
+    (void)MakeOwnerOnly(fd);
     size_t written = 0;
     while (written < text.size()) {
         const ssize_t n = ::write(fd, text.data() + written, text.size() - written);

@@ -30,15 +30,24 @@ void OfflineIncomeHandler::Awake() {
 
 // Runs once per game start: what the time away earned is computed here and nowhere else, so a
 // pause and resume pays nothing.
+//
+// While the panel waits for its answer the play time and the quit time stay as the last run left
+// them: a run that ends before the answer (a kill, a crash, a quit) leaves the offer for the next
+// start. The answer starts this run's count.
 void OfflineIncomeHandler::Start() {
     if (inst.get() != this) return;
     KeepTipRateInRange();
     if (playTime >= kMinPlaySeconds) OfferIncome();
+    if (!PanelOpen()) StartCounting();
+}
+
+void OfflineIncomeHandler::StartCounting() {
     playTime = 0;
     InvokeRepeating("PlayTimeInvoke", 1.0f, 1.0f);
     // From here on the stored quit time is this run's, so a crash never pays the time before it.
     StoreQuitTime();
     refreshIn_ = kQuitTimeRefreshSeconds;
+    counting_ = true;
 }
 
 void OfflineIncomeHandler::KeepTipRateInRange() {
@@ -99,7 +108,7 @@ void OfflineIncomeHandler::StoreQuitTime() {
 // most a minute old.
 void OfflineIncomeHandler::Update() {
     KeepShopCountersCurrent();
-    if (paused_) return;
+    if (paused_ || !counting_) return;
     refreshIn_ -= scene().deltaTime();
     if (refreshIn_ > 0.0f) return;
     refreshIn_ = kQuitTimeRefreshSeconds;
@@ -119,11 +128,11 @@ void OfflineIncomeHandler::KeepShopCountersCurrent() {
 
 void OfflineIncomeHandler::OnApplicationPause(bool paused) {
     paused_ = paused;
-    if (paused) StoreQuitTime();
+    if (paused && counting_) StoreQuitTime();
 }
 
 void OfflineIncomeHandler::OnApplicationQuit() {
-    StoreQuitTime();
+    if (counting_) StoreQuitTime();
 }
 
 bool OfflineIncomeHandler::PanelOpen() const {
@@ -132,4 +141,5 @@ bool OfflineIncomeHandler::PanelOpen() const {
 
 void OfflineIncomeHandler::ClosePanel() {
     if (offlineIncomePanel) offlineIncomePanel->SetActive(false);
+    if (!counting_ && inst.get() == this) StartCounting();
 }

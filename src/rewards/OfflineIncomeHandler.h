@@ -38,6 +38,7 @@ public:
     // Writes the current moment as the one the game was left.
     void StoreQuitTime();
     [[nodiscard]] bool PanelOpen() const;
+    // Closes the panel: its answer, which starts this run's play-time count.
     void ClosePanel();
 
     // Minutes paid for `awaySeconds` away: whole minutes up to two hours, 0 under one minute
@@ -59,9 +60,12 @@ private:
     void KeepTipRateInRange();
     // Offers the income of the time since the stored quit time, when the last run was long enough.
     void OfferIncome();
+    // Starts this run's play-time count and quit time; until then the last run's stand.
+    void StartCounting();
     // Rewrites the shop screen's cash and tip labels when the cash label no longer shows the saved cash.
     void KeepShopCountersCurrent();
 
     bool paused_ = false;
+    bool counting_ = false;  // this run's play time and quit time are being kept
     float refreshIn_ = kQuitTimeRefreshSeconds;
 };

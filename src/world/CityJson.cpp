@@ -56,10 +56,13 @@ CityJson CityJson::operator[](std::string_view key) const {
     return *found;
 }
 
-std::vector<CityJson> CityJson::Items(std::size_t minimum) const {
+std::vector<CityJson> CityJson::Items(std::size_t minimum, std::size_t maximum) const {
     Expect(value_->is_array(), "a list");
     if (value_->size() < minimum) {
         Fail("needs at least " + std::to_string(minimum) + " entries, has " + std::to_string(value_->size()));
+    }
+    if (value_->size() > maximum) {
+        Fail("needs at most " + std::to_string(maximum) + " entries, has " + std::to_string(value_->size()));
     }
     std::vector<CityJson> items;
     items.reserve(value_->size());

@@ -22,8 +22,9 @@ public:
     [[nodiscard]] CityJson operator[](std::string_view key) const;
     [[nodiscard]] std::optional<CityJson> Find(std::string_view key) const;
     [[nodiscard]] bool Has(std::string_view key) const;
-    // The elements of an array that must hold at least `minimum` of them.
-    [[nodiscard]] std::vector<CityJson> Items(std::size_t minimum = 0) const;
+    // The elements of an array that must hold at least `minimum` of them and at most `maximum`.
+    [[nodiscard]] std::vector<CityJson> Items(
+        std::size_t minimum = 0, std::size_t maximum = std::numeric_limits<std::size_t>::max()) const;
     // The members of an object, in file order.
     [[nodiscard]] std::vector<std::pair<std::string, CityJson>> Members() const;
 

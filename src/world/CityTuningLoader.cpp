@@ -11,6 +11,9 @@ namespace {
 constexpr int kMostMoney = CityJson::kIntLimit;
 constexpr int kMostCapacity = 1000;
 constexpr float kLongestTime = 86400.0f;  // a day, in seconds
+// Every row of a table is a level a save can reach, and staff levels become that many employees
+// walking the city: a few dozen rows are far past any balance.
+constexpr std::size_t kMostRows = 50;
 
 void ReadPayouts(const CityJson& foods, CityTuning& tuning) {
     for (const auto& [name, entry] : foods.Members()) {
@@ -25,7 +28,7 @@ void ReadPayouts(const CityJson& foods, CityTuning& tuning) {
 
 std::vector<CapacityUpgradeClass> ReadTable(const CityJson& list) {
     std::vector<CapacityUpgradeClass> rows;
-    for (const CityJson& row : list.Items(1)) {
+    for (const CityJson& row : list.Items(1, kMostRows)) {
         rows.push_back({row["capacity"].Int(0, kMostCapacity), row["prise"].Int(0, kMostMoney)});
     }
     return rows;
@@ -36,7 +39,7 @@ VehicleUpgradeClass ReadVehicle(const CityJson& entry) {
     vehicle.vehicleName = entry["vehicleName"].String();
     vehicle.unlockCost = entry["unlockCost"].Int(0, kMostMoney);
     vehicle.defaultCapacityFoodItem = entry["defaultCapacityFoodItem"].Int(1, kMostCapacity);
-    for (const CityJson& row : entry["upgrades"].Items()) {
+    for (const CityJson& row : entry["upgrades"].Items(0, kMostRows)) {
         vehicle.upgrades.push_back(
             {row["capacityOfFoodItem"].Int(0, kMostCapacity), row["cost"].Int(0, kMostMoney)});
     }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "DumpFile.h"
 #include "GameProcess.h"
@@ -44,6 +45,45 @@ TEST(OfflineIncomeRun, ASaveLeftThreeHoursAgoOffersTwoHoursAndNoThanksCreditsThe
     EXPECT_EQ(end.at("tip"), 39);
     EXPECT_EQ(end.at("prefs").at("playTime"), 0) << "a fresh count for this run";
     EXPECT_EQ(end.at("ui").at("active").at("ratingBox"), false);
+}
+
+// The offer stands until the panel is answered: a run that ends with it still open, by a kill
+// or by a quit, leaves it for the next start whole.
+TEST(OfflineIncomeRun, AnOfferLeftOpenByAKillOrAQuitIsOfferedAgain) {
+    for (const bool killed : {true, false}) {
+        SCOPED_TRACE(killed ? "killed" : "quit");
+        TempFolder dir;
+        {
+            const std::unique_ptr<Preferences> prefs = Preferences::Open(dir.path() / "data", nullptr);
+            ASSERT_NE(prefs, nullptr);
+            ASSERT_TRUE(prefs->SetInt("playTime", 300));
+            ASSERT_TRUE(prefs->SetString("GameQuitTime",
+                                         WallClock::Format(WallClock().Now() - std::chrono::hours{3})));
+        }
+        const std::vector<std::string> args = {"--headless", "--data-dir", "data",      "--seed",
+                                               "3",          "--script",   "script.txt"};
+        dir.Write("script.txt", "wait 1.5\ndump offered.json\nwait 20\n");
+        if (killed) {
+            const GameResult run = GameProcess::RunKilledAt(args, dir.path(), "offered.json");
+            ASSERT_NE(run.status, 0) << "the run ended before the kill";
+        } else {
+            dir.Write("script.txt", "wait 1.5\ndump offered.json\nquit\n");
+            ASSERT_EQ(GameProcess::Run(args, dir.path()).status, 0);
+        }
+        EXPECT_EQ(ParseDump(dir, "offered.json").at("offline").at("panel"), true);
+
+        dir.Write("script.txt",
+                  "wait 0.5\ndump again.json\npress OfflineINcomeNoThanksClick\nwait 0.2\nquit\n");
+        std::vector<std::string> taken = args;
+        taken.insert(taken.end(), {"--dump-state", "end.json"});
+        const GameResult run = GameProcess::Run(taken, dir.path());
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(ParseDump(dir, "again.json").at("offline"),
+                  (json{{"panel", true}, {"cash", 120}, {"tip", 39}}));
+        const json end = ParseDump(dir, "end.json");
+        EXPECT_EQ(end.at("cash"), 120);
+        EXPECT_EQ(end.at("prefs").at("playTime"), 0) << "answered, the count starts afresh";
+    }
 }
 
 }  // namespace

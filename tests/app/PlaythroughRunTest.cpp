@@ -183,4 +183,26 @@ TEST(Playthrough, BadCityDataStopsTheGameWithStatusOne) {
     EXPECT_NE(run.err.find("city.json"), std::string::npos) << run.err;
 }
 
+// A tuning table is bounded by its rows as every value is by its range: a staff table of 5,000
+// free rows is refused naming the file and the entry, before a save could hire that many.
+TEST(Playthrough, ATuningTableOfThousandsOfRowsStopsTheGameWithStatusOne) {
+    TempFolder dir;
+    std::filesystem::create_directory(dir.path() / "assets");
+    for (const char* name : {"city.json", "build-settings.json"}) {
+        dir.Write(std::string("assets/") + name,
+                  TempFolder::ReadFile(std::string(COURIER_ASSETS_DIR "/") + name));
+    }
+    nlohmann::json tuning = nlohmann::json::parse(TempFolder::ReadFile(COURIER_ASSETS_DIR "/tuning.json"));
+    tuning["employeeListStaff"] = nlohmann::json::array();
+    for (int i = 0; i < 5000; ++i) tuning["employeeListStaff"].push_back({{"capacity", 0}, {"prise", 0}});
+    dir.Write("assets/tuning.json", tuning.dump());
+    const GameResult run =
+        GameProcess::Run({"--headless", "--data-dir", "data", "--seconds", "1"}, dir.path(),
+                         {"/usr/bin/env", "COURIER_ASSETS=" + (dir.path() / "assets").string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("tuning.json: employeeListStaff: needs at most 50 entries, has 5000"),
+              std::string::npos)
+        << run.err;
+}
+
 }  // namespace

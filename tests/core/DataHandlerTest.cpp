@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/DataHandler.h"
 #include "core/SavedState.h"
 #include "delivery/PlayerHandler.h"
@@ -65,17 +67,29 @@ TEST(DataHandler, UnfinishedTutorialStartsOverAtLaunch) {
 }
 
 TEST(DataHandler, StoredRecordChoosesVehicleAndCapacity) {
-    auto prefs = Preferences::OpenInMemory();
-    prefs->SetString("PlayerDataString", R"({"CurrentVehicle":3,"CurrentCarryingCapacityPlayer":12})");
-    Launch game(*prefs);
-    EXPECT_EQ(game.data().pd.CurrentVehicle, 3);
-    EXPECT_EQ(game.player().currentFoodCapacity, 12);
+    // Brackets inside a text are no nesting, and a little nesting is allowed.
+    for (const char* text :
+         {R"({"CurrentVehicle":3,"CurrentCarryingCapacityPlayer":12})",
+          R"({"CurrentVehicle":3,"CurrentCarryingCapacityPlayer":12,"x":"[[[[\"[[[[[[[["})",
+          R"({"CurrentVehicle":3,"CurrentCarryingCapacityPlayer":12,"x":[{"y":[]}]})"}) {
+        auto prefs = Preferences::OpenInMemory();
+        prefs->SetString("PlayerDataString", text);
+        Launch game(*prefs);
+        EXPECT_EQ(game.data().pd.CurrentVehicle, 3) << text;
+        EXPECT_EQ(game.player().currentFoodCapacity, 12) << text;
+    }
 }
 
 TEST(DataHandler, UnusableRecordReadsAsAbsentAndStaysUntilTheNextSave) {
-    for (const char* text :
-         {"not json", "[1,2]", "7", R"({"CurrentVehicle":"3"})", R"({"CurrentVehicle":1.5})",
-          R"({"CurrentCarryingCapacityPlayer":4294967296})"}) {
+    // The game writes a flat object of a few dozen bytes; a deeper or far longer one is refused
+    // unread, however valid, so a stored record cannot make the parse take memory without end.
+    const std::string deep = R"({"CurrentVehicle":3,"CurrentCarryingCapacityPlayer":12,"x":[[[[[[0]]]]]]})";
+    const std::string longRecord =
+        R"({"CurrentVehicle":3,"CurrentCarryingCapacityPlayer":12,"x":")" + std::string(5000, ' ') + "\"}";
+    for (const std::string& text :
+         {std::string("not json"), std::string("[1,2]"), std::string("7"),
+          std::string(R"({"CurrentVehicle":"3"})"), std::string(R"({"CurrentVehicle":1.5})"),
+          std::string(R"({"CurrentCarryingCapacityPlayer":4294967296})"), deep, longRecord}) {
         auto prefs = Preferences::OpenInMemory();
         prefs->SetString("PlayerDataString", text);
         LogCapture log;

@@ -292,8 +292,8 @@ TEST(HeldWrites, AFaultLastingTheWholeRunIsToldAndEndsWithStatusOne) {
         "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK (type IN "
         "('int','float','string')), "
         "value NOT NULL";
+    // (A schema that refuses every row from the start is damage: SaveDamageRunTest.)
     const std::vector<Fault> faults = {
-        {"a schema refusing every row", ours + ", CHECK (0))", {}},
         // 72 blocks of 512 bytes: the shared-memory index and the dump fit, the write-ahead log
         // soon does not.
         {"a file size limit", ours + ")", {"/bin/sh", "-c", "ulimit -f 72 && exec \"$0\" \"$@\""}},

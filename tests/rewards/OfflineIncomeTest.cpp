@@ -103,7 +103,12 @@ TEST(OfflineIncome, AStartPaysTheWholeMinutesAwayUpToTwoHoursAtTheSavedRates) {
             EXPECT_EQ(run.income().cashText->text, std::to_string(*c.cash)) << c.what;
             EXPECT_EQ(run.income().tipText->text, std::to_string(*c.tip)) << c.what;
         }
-        EXPECT_LE(run.income().playTime, 2) << c.what << ": the counter starts again from 0";
+        if (c.cash) {
+            EXPECT_EQ(run.income().playTime, c.playTime)
+                << c.what << ": the offer stands until it is answered";
+        } else {
+            EXPECT_LE(run.income().playTime, 2) << c.what << ": the counter starts again from 0";
+        }
     }
 }
 

@@ -161,6 +161,25 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"CapacityRowOfAHundredThousand",
                 [](json&, json& tun) { tun["carryingCapacityListPlayer"][0]["capacity"] = 100000; }, true,
                 "carryingCapacityListPlayer[0].capacity", "at most 1000, found 100000"},
+        // Each row is a level the save can reach; 5,000 free staff rows once made a run crawl.
+        BadCase{"FiveThousandStaffRows",
+                [](json&, json& tun) {
+                    tun["employeeListStaff"] = json::array();
+                    for (int i = 0; i < 5000; ++i) tun["employeeListStaff"].push_back({{"capacity", 0}, {"prise", 0}});
+                },
+                true, "employeeListStaff", "at most 50 entries, has 5000"},
+        BadCase{"CapacityTablePastItsRows",
+                [](json&, json& tun) {
+                    json& rows = tun["carryingCapacityListPlayer"];
+                    while (rows.size() <= 50) rows.push_back(rows[0]);
+                },
+                true, "carryingCapacityListPlayer", "at most 50 entries, has 51"},
+        BadCase{"VehicleUpgradesPastTheirRows",
+                [](json&, json& tun) {
+                    json& rows = tun["vehicleClass"][4]["upgrades"];
+                    while (rows.size() <= 50) rows.push_back(rows[0]);
+                },
+                true, "vehicleClass[4].upgrades", "at most 50 entries, has 51"},
         BadCase{"VehicleCapacityPastTheLimit",
                 [](json&, json& tun) { tun["vehicleClass"][2]["upgrades"][0]["capacityOfFoodItem"] = 5000; },
                 true, "vehicleClass[2].upgrades[0].capacityOfFoodItem", "at most 1000"},

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/OwnerOnly.h"
 #include "engine/prefs/Preferences.h"
 
 namespace fs = std::filesystem;
@@ -58,6 +59,7 @@ std::optional<FolderLock> FolderLock::Acquire(const fs::path& dataDir, std::stri
         return fail("cannot open the lock file " + Log::Quote(file.string()) + ": " +
                     std::generic_category().message(why));
     }
+    (void)MakeOwnerOnly(fd);
     // flock, not fcntl: an fcntl lock would be dropped when any other descriptor of the file closes.
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int why = errno;

@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/OwnerOnly.h"
 
 // Durability: every set is one statement in autocommit mode, i.e. its own transaction. In WAL mode with
 // synchronous=NORMAL a commit is a write() into prefs.sqlite3-wal without fsync, so when the call returns the
@@ -130,7 +131,8 @@ int ForEachRow(sqlite3* db, const char* sql, OnRow&& onRow) {
 
 Opened Failure(Database db, int rc) {
     const int primary = rc & 0xff;
-    const bool damaged = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+    // A file that cannot be written is damage too (see ProbeWrites); its header may say so first.
+    const bool damaged = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_READONLY;
     std::string reason = ErrorText(db.get(), rc);
     return {std::move(db), damaged ? Outcome::Damaged : Outcome::Failed, std::move(reason)};
 }
@@ -226,10 +228,7 @@ int UseJournal(sqlite3* db, const fs::path& file) {
 void MakePrivate(const fs::path& file) {
     const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd >= 0) {
-        struct stat info {};
-        if (fstat(fd, &info) == 0 && (info.st_mode & 077) != 0) {
-            (void)fchmod(fd, info.st_mode & 0700);
-        }
+        (void)MakeOwnerOnly(fd);
         close(fd);
     }
     for (const char* suffix : {"-wal", "-shm"}) {
@@ -239,6 +238,30 @@ void MakePrivate(const fs::path& file) {
             fs::permissions(side, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove, ec);
         }
     }
+}
+
+// A file that opens but refuses our rows (a header that forbids writing, a CHECK of another tool's,
+// a file opened read-only) would lose every change of every run, so it is damage. A row of each
+// type is written and rolled back; another program's lock or a full disk passes, as they go away
+// while the game plays on. Leaves in *problem why the file refuses (empty if it does not).
+int ProbeWrites(sqlite3* db, std::string* problem) {
+    sqlite3_busy_timeout(db, kSetWaitMs);
+    const int rc = sqlite3_exec(db,
+                                "BEGIN IMMEDIATE; INSERT OR REPLACE INTO prefs(key, type, value) VALUES "
+                                "(' probe int', 'int', 0), (' probe float', 'float', 0.5), (' probe string', "
+                                "'string', '')",
+                                nullptr, nullptr, nullptr);
+    const int primary = rc & 0xff;
+    const bool passing = primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_FULL;
+    if (rc != SQLITE_OK && !passing) {
+        *problem = "it refuses writes: " + ErrorText(db, rc);
+    }
+    int rolledBack = SQLITE_OK;
+    if (sqlite3_get_autocommit(db) == 0) {
+        rolledBack = sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    sqlite3_busy_timeout(db, kOpenWaitMs);
+    return rolledBack;
 }
 
 // Opens `file` (memory when empty) and readies table prefs, telling damage from other failures.
@@ -257,7 +280,7 @@ Opened OpenDatabase(const fs::path& file) {
     }
     // Without write access SQLite silently falls back to read-only; every later set would fail.
     if (sqlite3_db_readonly(db.get(), "main") == 1) {
-        return {std::move(db), Outcome::Failed, "the file is read-only"};
+        return {std::move(db), Outcome::Damaged, "the file is read-only"};
     }
     sqlite3_busy_timeout(db.get(), kOpenWaitMs);
     // Closing would fold the -wal into the main file and delete it; a damaged file goes aside as found.
@@ -268,6 +291,10 @@ Opened OpenDatabase(const fs::path& file) {
     int rc = IntegrityCheck(db.get(), &problem);
     if (rc == SQLITE_OK && problem.empty()) {
         rc = CheckShape(db.get(), &missing, &problem);
+    }
+    // Before the journal mode is set, so a file that refuses goes aside as found.
+    if (rc == SQLITE_OK && problem.empty() && !missing) {
+        rc = ProbeWrites(db.get(), &problem);
     }
     if (rc != SQLITE_OK) {
         return Failure(std::move(db), rc);
@@ -413,7 +440,10 @@ std::string WrongValue(const std::string& type, int storage) {
     return "has type " + TypeName(type) + " but holds " + StorageName(storage) + " value";
 }
 
-std::string ReadInt(const std::string& type, sqlite3_stmt* row, int* out) {
+// Ends a Read* problem whose value was still read, as the nearest one the type holds.
+constexpr const char* kReadingNearest = "; reading the nearest";
+
+std::string ReadWideInt(const std::string& type, sqlite3_stmt* row, long long* out) {
     if (type != "int") {
         return WrongType(type, "int");
     }
@@ -421,7 +451,15 @@ std::string ReadInt(const std::string& type, sqlite3_stmt* row, int* out) {
     if (storage != SQLITE_INTEGER) {
         return WrongValue(type, storage);
     }
-    const sqlite3_int64 stored = sqlite3_column_int64(row, 1);
+    *out = sqlite3_column_int64(row, 1);
+    return {};
+}
+
+std::string ReadInt(const std::string& type, sqlite3_stmt* row, int* out) {
+    long long stored = 0;
+    if (std::string problem = ReadWideInt(type, row, &stored); !problem.empty()) {
+        return problem;
+    }
     if (stored < std::numeric_limits<int>::min() || stored > std::numeric_limits<int>::max()) {
         return "holds " + std::to_string(stored) + ", out of range for int";
     }
@@ -439,11 +477,14 @@ std::string ReadFloat(const std::string& type, sqlite3_stmt* row, float* out) {
         return WrongValue(type, storage);
     }
     const double stored = sqlite3_column_double(row, 1);
-    // Narrowing a finite double beyond the float range is undefined behaviour.
+    // Narrowing a finite double beyond the float range is undefined behaviour; such a number reads
+    // as the nearest float, as the nearest value is what every range check after this one keeps.
     if (std::isfinite(stored) && std::fabs(stored) > std::numeric_limits<float>::max()) {
+        constexpr float kWidest = std::numeric_limits<float>::max();
+        *out = stored > 0 ? kWidest : -kWidest;
         char text[32] = {};
         std::snprintf(text, sizeof text, "%g", stored);
-        return "holds " + std::string(text) + ", out of range for float";
+        return "holds " + std::string(text) + ", out of range for float" + kReadingNearest;
     }
     *out = static_cast<float>(stored);
     return {};
@@ -463,7 +504,8 @@ std::string ReadString(const std::string& type, sqlite3_stmt* row, std::string* 
 
 void WarnUnless(std::string_view key, const std::string& problem) {
     if (!problem.empty()) {
-        Log::Warning("preference " + QuoteKey(key) + " " + problem + "; using the default");
+        const bool nearest = problem.ends_with(kReadingNearest);
+        Log::Warning("preference " + QuoteKey(key) + " " + problem + (nearest ? "" : "; using the default"));
     }
 }
 
@@ -491,6 +533,13 @@ std::string ReadHeld(const Held& held, int* out) {
         return WrongType(held.type, "int");
     }
     *out = static_cast<int>(held.integer);
+    return {};
+}
+std::string ReadHeld(const Held& held, long long* out) {
+    if (std::string_view(held.type) != "int") {
+        return WrongType(held.type, "int");
+    }
+    *out = held.integer;
     return {};
 }
 std::string ReadHeld(const Held& held, float* out) {
@@ -569,6 +618,8 @@ struct Preferences::Impl {
         Find(key, [&](const std::string& type, sqlite3_stmt* row) {
             if constexpr (std::is_same_v<T, int>) {
                 WarnUnless(key, ReadInt(type, row, &value));
+            } else if constexpr (std::is_same_v<T, long long>) {
+                WarnUnless(key, ReadWideInt(type, row, &value));
             } else if constexpr (std::is_same_v<T, float>) {
                 WarnUnless(key, ReadFloat(type, row, &value));
             } else {
@@ -716,6 +767,10 @@ std::unique_ptr<Preferences> Preferences::OpenInMemory() {
 }
 
 int Preferences::GetInt(std::string_view key, int defaultValue) const {
+    return impl_->Get(key, defaultValue);
+}
+
+long long Preferences::GetWideInt(std::string_view key, long long defaultValue) const {
     return impl_->Get(key, defaultValue);
 }
 

@@ -29,6 +29,9 @@ public:
     // While `key` is absent the default is returned and not stored. A value stored under another
     // type reads as the default with a warning; the one conversion is an int row read as a float.
     [[nodiscard]] int GetInt(std::string_view key, int defaultValue) const;
+    // An int row at its full 64 bits, for telling a number past what GetInt holds from one inside.
+    [[nodiscard]] long long GetWideInt(std::string_view key, long long defaultValue) const;
+    // A number past the float range reads as the nearest float, with a warning.
     [[nodiscard]] float GetFloat(std::string_view key, float defaultValue) const;
     [[nodiscard]] std::string GetString(std::string_view key, std::string_view defaultValue) const;
 

@@ -217,7 +217,14 @@ TEST_F(PreferencesTest, MismatchedRowsReadAsDefaultWithWarning) {
         {"'string', 12", "string", "default", {"has type string but holds an integer value"}},
         {"'float', x'00ff'", "float", "-1.000000", {"has type float but holds a blob value"}},
         {"'int', 1099511627776", "int", "-1", {"out of range for int"}},
-        {"'float', 1e300", "float", "-1.000000", {"out of range for float"}},
+        {"'float', 1e300",
+         "float",
+         "340282346638528859811704183484516925440.000000",
+         {"out of range for float; reading the nearest"}},
+        {"'float', -1e300",
+         "float",
+         "-340282346638528859811704183484516925440.000000",
+         {"out of range for float; reading the nearest"}},
     };
     auto prefs = OpenStore();
     ASSERT_NE(prefs, nullptr);
@@ -313,6 +320,22 @@ TEST_F(PreferencesTest, DamagedFileIsMovedAsideAndStartedFresh) {
                                          "value INTEGER NOT NULL)")},
         {"someone else's database", withSchema("CREATE TABLE scores(player, points)")},
         {"corrupt pages", corruptPages},
+        // Both open, but no run could ever write to them.
+        {"a header that forbids writing",
+         [](const fs::path& file) {
+             Exec(OpenRaw(file),
+                  "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value NOT NULL); "
+                  "INSERT INTO prefs VALUES ('coins', 'int', 4)");
+             std::string bytes = ReadBytes(file);
+             bytes[18] = '\xff';  // the file format's write version
+             WriteBytes(file, bytes);
+         }},
+        {"a table refusing every row",
+         withSchema(
+             "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value NOT NULL, CHECK (0))")},
+        {"a table refusing one type",
+         withSchema("CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK (type <> 'string'), "
+                    "value NOT NULL)")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -382,7 +405,9 @@ TEST_F(PreferencesTest, UnusableFolderFailsWithMessage) {
     EXPECT_TRUE(DamagedFiles(dir_ / "busy").empty());
 }
 
-TEST_F(PreferencesTest, ReadOnlyFileOrFolderFailsWithMessage) {
+// A file no run could write is set aside like a damaged one; a folder that cannot hold the save
+// refuses the open.
+TEST_F(PreferencesTest, ReadOnlyFileIsSetAsideAndReadOnlyFolderFailsWithMessage) {
     if (geteuid() == 0) {
         GTEST_SKIP() << "permissions do not stop root";
     }
@@ -393,8 +418,12 @@ TEST_F(PreferencesTest, ReadOnlyFileOrFolderFailsWithMessage) {
     }
     std::string error;
     fs::permissions(file_, fs::perms::owner_read);
-    EXPECT_EQ(Preferences::Open(dir_, &error), nullptr);
-    EXPECT_NE(error.find("'" + file_.string() + "': the file is read-only"), std::string::npos) << error;
+    {
+        LogCapture log;
+        EXPECT_NE(Preferences::Open(dir_, &error), nullptr) << error;
+        EXPECT_EQ(DamagedFiles(dir_).size(), 1u);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "is damaged (the file is read-only)"));
+    }
 
     fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
     fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
