@@ -28,4 +28,5 @@ struct GameOptions {
     std::optional<WindowSize> window;  // absent: portrait, fitted to the display
     std::optional<AdsMode> ads;
     std::optional<std::filesystem::path> reportDir;
+    bool noPacing = false;  // windowed: no frame cap and no vsync, for measuring
 };

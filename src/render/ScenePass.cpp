@@ -51,7 +51,7 @@ void ScenePass::Plan(const std::vector<const SceneBatch*>& batches) {
 }
 
 int ScenePass::Draw(const std::vector<const SceneBatch*>& batches, const CameraView& camera,
-                    unsigned framebuffer, glm::ivec2 size) {
+                    unsigned framebuffer, glm::ivec2 size, PassClock& clock, RenderStats& stats) {
     Plan(batches);
     geometry_.Bind();
     int calls = 0;
@@ -60,12 +60,14 @@ int ScenePass::Draw(const std::vector<const SceneBatch*>& batches, const CameraV
         lightToClip = ShadowMap::Fit(camera, lighting.towardSun, lighting.shadowRadius, shadowMap_.size());
         calls += DrawShadows(lightToClip);
     }
+    stats.shadowMs = clock.Lap();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
     glClearColor(lighting.clear.r, lighting.clear.g, lighting.clear.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     calls += DrawLit(camera, lightToClip);
     glBindVertexArray(0);
+    stats.sceneMs = clock.Lap();
     return calls;
 }
 

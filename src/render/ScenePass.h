@@ -9,6 +9,8 @@
 
 #include "render/CameraView.h"
 #include "render/GeometryBuffer.h"
+#include "render/PassClock.h"
+#include "render/RenderStats.h"
 #include "render/SceneBatch.h"
 #include "render/ShaderProgram.h"
 #include "render/ShadowMap.h"
@@ -31,9 +33,9 @@ public:
     // [Limit: shadowSize 0 (no shadows) or 256..8192]
     [[nodiscard]] bool Init(int shadowSize, std::string* error);
     // Draws into `framebuffer` (bound by the caller's id) over a `size` viewport; returns the
-    // number of draw calls made.
+    // number of draw calls made. The shadow and lit passes' laps of `clock` go into `stats`.
     int Draw(const std::vector<const SceneBatch*>& batches, const CameraView& camera, unsigned framebuffer,
-             glm::ivec2 size);
+             glm::ivec2 size, PassClock& clock, RenderStats& stats);
 
     SceneLighting lighting;
 
