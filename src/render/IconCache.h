@@ -43,6 +43,6 @@ private:
     [[nodiscard]] static std::size_t Hash(const Key& key) noexcept;
 
     Table kept_;
-    Table seen_;  // sizes drawn once, not kept yet
+    Table seen_;                                   // sizes drawn once, not kept yet
     std::vector<std::vector<UiTriangle>> shapes_;  // by kept_ index; keep their memory
 };
