@@ -14,6 +14,8 @@
 #include "render/SceneBatch.h"
 #include "render/ShaderProgram.h"
 #include "render/ShadowMap.h"
+#include "render/StillCasters.h"
+#include "render/ViewFrustum.h"
 
 struct SceneLighting {
     glm::vec3 towardSun{-0.45f, 1.0f, 0.3f};  // the sun sits behind the camera's left shoulder
@@ -50,14 +52,20 @@ private:
         Span opaque, transparent, outlined, casters;
     };
     static Span Append(std::vector<InstanceData>& arena, const std::vector<InstanceData>& list);
-    void Plan(const std::vector<const SceneBatch*>& batches);
-    int DrawShadows(const glm::mat4& lightToClip);
+    // Appends the instances of `list` that the camera may see.
+    static Span AppendSeen(std::vector<InstanceData>& arena, const std::vector<InstanceData>& list,
+                           const GeometryBuffer::Range& mesh, const ViewFrustum& view);
+    void Plan(const std::vector<const SceneBatch*>& batches, const CameraView& camera);
+    int DrawShadows(const std::vector<const SceneBatch*>& batches, const glm::mat4& lightToClip);
+    // Draws the casters of the planned batches whose stillness is `still`; returns the calls.
+    int DrawCasters(bool still);
     int DrawLit(const CameraView& camera, const glm::mat4& lightToClip);
     void SetLitUniforms(const CameraView& camera, const glm::mat4& lightToClip) const;
     void SetRoadUniforms() const;
 
     GeometryBuffer geometry_;
     ShadowMap shadowMap_;
+    StillCasters still_;
     ShaderProgram lit_;
     ShaderProgram depth_;
     bool shadows_ = false;

@@ -1,10 +1,10 @@
 // The F3 overlay's title: frame time and the mean time of each pass over its refresh span.
-#include "app/DevOverlay.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+
+#include "app/DevOverlay.h"
 
 namespace {
 

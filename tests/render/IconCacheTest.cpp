@@ -1,11 +1,10 @@
-#include "render/IconCache.h"
-
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
 #include <vector>
 
 #include "engine/graphics/UiIcon.h"
+#include "render/IconCache.h"
 #include "render/IconTable.h"
 
 namespace {

@@ -1,9 +1,8 @@
-#include "engine/graphics/Camera.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/graphics/Camera.h"
 
 namespace {
 
