@@ -13,7 +13,8 @@ bool SameList(const std::vector<InstanceData>& a, const std::vector<InstanceData
 }  // namespace
 
 std::size_t StillCasters::TrackFor(const std::string& mesh) {
-    const auto it = std::find_if(tracks_.begin(), tracks_.end(), [&mesh](const Track& t) { return t.mesh == mesh; });
+    const auto it =
+        std::find_if(tracks_.begin(), tracks_.end(), [&mesh](const Track& t) { return t.mesh == mesh; });
     if (it != tracks_.end()) return static_cast<std::size_t>(it - tracks_.begin());
     tracks_.push_back(Track{mesh, {}, 0, false, false});
     return tracks_.size() - 1;
@@ -28,7 +29,8 @@ bool StillCasters::NoteBatch(Track& track, const SceneBatch& batch) {
     return track.stillFrames == kSettleFrames && !track.casters.empty();  // it has just settled
 }
 
-StillCasters::Plan StillCasters::Note(const std::vector<const SceneBatch*>& batches, const glm::mat4& lightToClip) {
+StillCasters::Plan StillCasters::Note(const std::vector<const SceneBatch*>& batches,
+                                      const glm::mat4& lightToClip) {
     for (Track& t : tracks_) t.seen = false;
     trackOf_.clear();
     bool stale = false;

@@ -19,9 +19,8 @@ ViewFrustum ViewFrustum::Of(const glm::mat4& worldToClip) noexcept {
 }
 
 bool ViewFrustum::Sees(const glm::vec3& center, float radius) const noexcept {
-    return std::all_of(planes_.begin(), planes_.end(), [&](const glm::vec4& p) {
-        return glm::dot(glm::vec3(p), center) + p.w >= -radius;
-    });
+    return std::all_of(planes_.begin(), planes_.end(),
+                       [&](const glm::vec4& p) { return glm::dot(glm::vec3(p), center) + p.w >= -radius; });
 }
 
 bool ViewFrustum::SeesPlaced(const glm::mat4& model, const glm::vec3& center, float radius) const noexcept {

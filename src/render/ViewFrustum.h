@@ -12,7 +12,8 @@ public:
     // False only when the sphere lies wholly outside one of the planes.
     [[nodiscard]] bool Sees(const glm::vec3& center, float radius) const noexcept;
     // The same for a mesh's sphere (`center`, `radius` in its own space) placed by `model`.
-    [[nodiscard]] bool SeesPlaced(const glm::mat4& model, const glm::vec3& center, float radius) const noexcept;
+    [[nodiscard]] bool SeesPlaced(const glm::mat4& model, const glm::vec3& center,
+                                  float radius) const noexcept;
 
 private:
     std::array<glm::vec4, 6> planes_{};  // inside where dot(plane.xyz, p) + plane.w >= 0, xyz unit

@@ -1,10 +1,10 @@
-#include "render/StillCasters.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <vector>
+
+#include "render/StillCasters.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "render/ViewFrustum.h"
-
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
+
+#include "render/ViewFrustum.h"
 
 namespace {
 
