@@ -17,17 +17,7 @@ missing=()
 command -v glmark2 >/dev/null 2>&1 || missing+=(glmark2-x11)
 command -v sqlite3 >/dev/null 2>&1 || missing+=(sqlite3)
 command -v Xvfb >/dev/null 2>&1 || missing+=(xvfb)
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo=""
-  if [ "$(id -u)" -ne 0 ]; then
-    command -v sudo >/dev/null 2>&1 || { echo "Need root (or sudo) to install: ${missing[*]}" >&2; exit 1; }
-    sudo="sudo"
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -qq
-  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+[ ${#missing[@]} -eq 0 ] || "$root/scripts/install-deps.sh" "${missing[@]}"
 
 work="$(mktemp -d)"
 xvfb_pid=""
