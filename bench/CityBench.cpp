@@ -43,7 +43,7 @@ void BM_CityLoad(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_CityLoad)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CityLoad)->Unit(benchmark::kMillisecond);
 
 // The navigation mesh alone, the part a cache would save.
 void BM_CityNavMesh(benchmark::State& state) {

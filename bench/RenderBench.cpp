@@ -1,8 +1,12 @@
 // Cost of drawing a frame at 1280 x 720 into an offscreen framebuffer (Mesa's software
 // rasteriser on a machine without a GPU): BM_RenderFrame draws a made-up city with every kind of
 // thing the renderer knows (all vehicles side by side, a see-through building, a busy HUD);
-// BM_RenderCity draws the game's own city from assets/ after a second of play. Counters: GL
-// draw calls, scene instances, the CPU time of Render, frames per second.
+// BM_RenderCity plays the game's own city from assets/ (every district open, the tutorial done,
+// the game screen showing) and draws each frame it plays, counting heap allocations of the
+// frame and its drawing as BM_CityFrame does (`allocs_per_frame`, `steady_allocs_per_frame`).
+// Counters: GL draw calls, scene instances, the CPU time of Render, frames per second; with
+// `passes:1` each pass is waited for and timed (`shadow_ms`, `scene_ms`, `ui_ms`), which costs
+// the overlap between them.
 // COURIER_RENDER_BENCH_PNG=folder keeps the last frame of each as a PNG there.
 #include <benchmark/benchmark.h>
 
@@ -15,6 +19,7 @@
 #include <optional>
 #include <string>
 
+#include "AllocationCounter.h"
 #include "app/GameRuntime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -37,6 +42,11 @@
 #include "world/GameSceneBuilder.h"
 
 namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kWarmUpSeconds = 30.0f;  // game time for every block to reach its cap
+constexpr int kAllDistricts = 5;         // UnlockCityCount with the last district bought
+constexpr int kTutorialDone = 5;         // ShowCustomerTutorial after the fifth guided customer
 
 constexpr std::array<glm::vec4, 8> kFoodColors{{{1, 1, 1, 1},
                                                 {0.85f, 0.3f, 0.2f, 1},
@@ -260,9 +270,11 @@ Transform& Build(Scene& scene) {
     return *courier;
 }
 
-// Draws `scene` for every iteration and reports what the frames cost.
+// Draws `scene` for every iteration, after `step` (which may run a game frame), and reports what
+// the frames cost.
+template <class Step>
 void MeasureFrames(benchmark::State& state, const OffscreenContext& context, const Scene& scene,
-                   const char* png) {
+                   const char* png, bool timePasses, Step step) {
     const glm::ivec2 size = context.size();
     Renderer renderer;
     std::string error;
@@ -270,21 +282,43 @@ void MeasureFrames(benchmark::State& state, const OffscreenContext& context, con
         state.SkipWithError(error.c_str());
         return;
     }
-    double cpuMs = 0.0;
-    for (auto _ : state) {
+    renderer.SetPassTiming(timePasses);
+    const auto drawOne = [&] {
         context.Bind();
         renderer.Render(scene, size);
         context.Resolve();
-        benchmark::DoNotOptimize(renderer.ReadPixels({1, 1}));  // waits for the frame to finish
-        cpuMs += renderer.stats().cpuMs;
+        renderer.WaitForFrame();
+    };
+    for (int warm = 0; warm < 3; ++warm) {
+        step();
+        drawOne();  // the caches fill: shapes, wrapped text, batches
+    }
+    SteadyFrames frames(scene);
+    RenderStats sum;
+    for (auto _ : state) {
+        frames.Begin();
+        step();
+        drawOne();
+        frames.End();
+        const RenderStats& last = renderer.stats();
+        sum.cpuMs += last.cpuMs;
+        sum.shadowMs += last.shadowMs;
+        sum.sceneMs += last.sceneMs;
+        sum.uiMs += last.uiMs;
     }
     const RenderStats stats = renderer.stats();
+    const double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["instances"] = stats.instances;
-    state.counters["render_cpu_ms"] =
-        cpuMs / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["render_cpu_ms"] = sum.cpuMs / n;
+    if (timePasses) {
+        state.counters["shadow_ms"] = sum.shadowMs / n;
+        state.counters["scene_ms"] = sum.sceneMs / n;
+        state.counters["ui_ms"] = sum.uiMs / n;
+    }
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    frames.Report(state);
     state.SetLabel(context.rendererName());
     if (const char* dir = std::getenv("COURIER_RENDER_BENCH_PNG")) {
         const std::string path = std::string(dir) + "/" + png;
@@ -309,7 +343,7 @@ void BM_RenderFrame(benchmark::State& state) {
     Scene scene;
     scene.Provide<UiRoot>(&root);
     Build(scene);
-    MeasureFrames(state, *context, scene, "render-frame.png");
+    MeasureFrames(state, *context, scene, "render-frame.png", false, [] {});
     scene.Provide<UiRoot>(nullptr);
 }
 BENCHMARK(BM_RenderFrame)->Arg(0)->Arg(4)->ArgName("msaa")->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -324,6 +358,8 @@ void BM_RenderCity(benchmark::State& state) {
         return;
     }
     const auto prefs = Preferences::OpenInMemory();
+    prefs->SetInt("UnlockCityCount", kAllDistricts);
+    prefs->SetInt("ShowCustomerTutorial", kTutorialDone);
     Device device(false);
     Scene scene;
     GameRuntime runtime(scene);
@@ -334,9 +370,12 @@ void BM_RenderCity(benchmark::State& state) {
         state.SkipWithError(city.error.c_str());
         return;
     }
-    for (int frame = 0; frame < 60; ++frame) runtime.loop().RunFrame(1.0f / 60.0f);
-    MeasureFrames(state, *context, scene, "render-city.png");
+    CountLibraryAllocations(true);
+    runtime.loop().RunFor(kWarmUpSeconds, kFrame);
+    MeasureFrames(state, *context, scene, "render-city.png", state.range(0) != 0,
+                  [&runtime] { runtime.loop().RunFrame(kFrame); });
+    CountLibraryAllocations(false);
 }
-BENCHMARK(BM_RenderCity)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderCity)->Arg(0)->Arg(1)->ArgName("passes")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -2,6 +2,7 @@
 # Installs the Debian packages the game builds and tests with, only when some are missing.
 # `scripts/install-deps.sh packaging` installs instead the tools that build and check the game's
 # Debian package (scripts/package.sh, scripts/check-package.sh), which the tests do not need.
+# Given package names, installs those instead (as the measuring scripts do), the same way.
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-dejavu-core xvfb xauth libgl1-mesa-dri libglx-mesa0 libegl1 libegl-mesa0
 )
+[ $# -gt 0 ] && packages=("$@")
 
 packaging=(dpkg-dev file lintian desktop-file-utils appstream)
 if [ "${1:-}" = "packaging" ]; then

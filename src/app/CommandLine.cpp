@@ -35,6 +35,7 @@ struct RawOptions {
     bool headless = false;
     std::string dataDir, seed, seconds, script, dumpState, logFile, screenshot, window, ads, reportDir, clock;
     bool autoplay = false;
+    bool noPacing = false;
 };
 
 std::string Quoted(std::string_view text) {
@@ -201,6 +202,8 @@ void Declare(CLI::App& app, RawOptions& raw) {
     app.add_option("--ads", raw.ads, "Local ad network: normal|instant|never|fail|skip (default: normal)")
         ->type_name("MODE")
         ->check(AdsCheck());
+    app.add_flag("--no-pacing", raw.noPacing,
+                 "Windowed: no frame cap and no vsync; logs the mean frame time at exit (measuring)");
     app.add_option("--report", raw.reportDir,
                    "With --autoplay: timeline, chart and summary in DIR (not available yet)")
         ->type_name("DIR")
@@ -286,6 +289,7 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv) {
 
     GameOptions options;
     options.headless = raw.headless;
+    options.noPacing = raw.noPacing;
     if (!raw.dataDir.empty()) {
         options.dataDir = raw.dataDir;
     } else if (auto fallback = DefaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))) {

@@ -17,7 +17,7 @@ float FramePacer::NextStep() {
         lastFrame_ = 1.0 / kCapFps;
         return static_cast<float>(lastFrame_);
     }
-    if (!vsync_) {
+    if (capping()) {
         const double due = last_ + 1.0 / kCapFps;
         if (now < due) {
             sleep_(due - now);

@@ -22,8 +22,10 @@ public:
     [[nodiscard]] float NextStep();
     // After a pause, so the paused span does not count as one long frame.
     void Restart() noexcept { started_ = false; }
+    // No cap at all from now on, vsync or not: frames run as fast as they are made (measuring).
+    void Uncap() noexcept { uncapped_ = true; }
 
-    [[nodiscard]] bool capping() const noexcept { return !vsync_; }
+    [[nodiscard]] bool capping() const noexcept { return !vsync_ && !uncapped_; }
     // The real length of the last frame, unclamped, for the developer overlay.
     [[nodiscard]] double lastFrameSeconds() const noexcept { return lastFrame_; }
 
@@ -31,6 +33,7 @@ private:
     void ProbeVsync(double frameSeconds);
 
     bool vsync_;
+    bool uncapped_ = false;
     Clock clock_;
     Sleep sleep_;
     bool started_ = false;

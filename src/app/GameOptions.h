@@ -32,4 +32,5 @@ struct GameOptions {
     // The wall clock at the run's start, then moving on with game time (so a fast headless run and
     // a slow windowed one store the same quit times); absent: the machine's clock.
     std::optional<WallClock::TimePoint> clock;
+    bool noPacing = false;  // windowed: no frame cap and no vsync, for measuring
 };

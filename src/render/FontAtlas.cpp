@@ -149,45 +149,45 @@ float FontAtlas::Width(std::string_view line, float pixelSize) const {
     return advance * pixelSize / f.pixelSize;
 }
 
-std::vector<std::string> FontAtlas::Wrap(std::string_view text, float pixelSize, float maxWidth) const {
-    std::vector<std::string> lines;
+void FontAtlas::Wrap(std::string_view text, float pixelSize, float maxWidth,
+                     std::vector<std::string_view>& lines) const {
+    lines.clear();
     std::size_t start = 0;
     while (true) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
         const std::string_view paragraph = text.substr(start, end - start);
-        std::string line;
+        // A line is always a run of the paragraph: its words and the spaces between them. An
+        // empty line starts at the next word, so leading spaces drop as they always have.
+        std::size_t lineStart = 0, lineEnd = 0;
         std::size_t w = 0;
         while (w <= paragraph.size()) {
             const std::size_t space = std::min(paragraph.find(' ', w), paragraph.size());
-            const std::string_view word = paragraph.substr(w, space - w);
-            std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
-            if (!line.empty() && Width(candidate, pixelSize) > maxWidth) {
-                lines.push_back(std::move(line));
-                line = std::string(word);
-            } else {
-                line = std::move(candidate);
+            if (lineEnd == lineStart) lineStart = w;
+            const std::string_view candidate = paragraph.substr(lineStart, space - lineStart);
+            if (lineEnd > lineStart && Width(candidate, pixelSize) > maxWidth) {
+                lines.push_back(paragraph.substr(lineStart, lineEnd - lineStart));
+                lineStart = w;
             }
+            lineEnd = space;
             w = space + 1;
         }
-        lines.push_back(std::move(line));
+        lines.push_back(paragraph.substr(lineStart, lineEnd - lineStart));
         if (end >= text.size()) break;
         start = end + 1;
     }
-    return lines;
 }
 
-void FontAtlas::Layout(std::string_view text, float pixelSize, const UiRect& rect, UiAlign align,
-                       const glm::vec4& color, std::vector<UiVertex>& out) const {
-    if (faces_.empty() || text.empty() || pixelSize <= 0.0f) return;
+void FontAtlas::Layout(std::span<const std::string_view> lines, float pixelSize, const UiRect& rect,
+                       UiAlign align, const glm::vec4& color, std::vector<UiVertex>& out) const {
+    if (faces_.empty() || lines.empty() || pixelSize <= 0.0f) return;
     const Face& f = FaceFor(pixelSize);
     const float scale = pixelSize / f.pixelSize;
-    const std::vector<std::string> lines = Wrap(text, pixelSize, rect.size().x);
     const glm::vec2 fraction = AlignFraction(align);
     const float lineHeight = f.lineHeight * scale;
     const float blockHeight = lineHeight * static_cast<float>(lines.size());
     // Alignment y counts up from the bottom; pixels count down from the top.
     float baseline = rect.min.y + (rect.size().y - blockHeight) * (1.0f - fraction.y) + f.ascent * scale;
-    for (const std::string& line : lines) {
+    for (const std::string_view line : lines) {
         float pen = rect.min.x + (rect.size().x - Width(line, pixelSize)) * fraction.x;
         for (std::size_t i = 0; i < line.size();) {
             const Glyph& g = f.glyphs[static_cast<std::size_t>(GlyphIndex(NextCodepoint(line, i)))];

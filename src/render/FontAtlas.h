@@ -5,6 +5,7 @@
 #include <array>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,11 +25,12 @@ public:
 
     [[nodiscard]] float LineHeight(float pixelSize) const noexcept;
     [[nodiscard]] float Width(std::string_view line, float pixelSize) const;
-    // Lines of `text`: broken at '\n', then wrapped at spaces so that none is wider than
-    // `maxWidth` pixels unless a single word is.
-    [[nodiscard]] std::vector<std::string> Wrap(std::string_view text, float pixelSize, float maxWidth) const;
-    // Glyph quads (two triangles each) for `text` in `rect` (pixels, y down).
-    void Layout(std::string_view text, float pixelSize, const UiRect& rect, UiAlign align,
+    // Lines of `text` into `lines` (cleared first), as views into `text`: broken at '\n', then
+    // wrapped at spaces so that none is wider than `maxWidth` pixels unless a single word is.
+    void Wrap(std::string_view text, float pixelSize, float maxWidth,
+              std::vector<std::string_view>& lines) const;
+    // Glyph quads (two triangles each) for wrapped `lines` in `rect` (pixels, y down).
+    void Layout(std::span<const std::string_view> lines, float pixelSize, const UiRect& rect, UiAlign align,
                 const glm::vec4& color, std::vector<UiVertex>& out) const;
 
 private:

@@ -2,8 +2,11 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
 
 #include "engine/core/Log.h"
 #include "render/MeshCatalog.h"
@@ -21,6 +24,19 @@ const void* Offset(std::size_t bytes) noexcept {
 void VertexAttribute(GLuint location, GLint size, std::size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offset));
+}
+
+// The sphere about the centre of the mesh's box, through its farthest vertex.
+void Bound(const MeshData& mesh, GeometryBuffer::Range& r) {
+    if (mesh.vertices.empty()) return;
+    glm::vec3 lo(mesh.vertices[0].position), hi(lo);
+    for (const MeshVertex& v : mesh.vertices) {
+        lo = glm::min(lo, v.position);
+        hi = glm::max(hi, v.position);
+    }
+    r.center = (lo + hi) * 0.5f;
+    for (const MeshVertex& v : mesh.vertices)
+        r.radius = std::max(r.radius, glm::length(v.position - r.center));
 }
 
 }  // namespace
@@ -41,6 +57,7 @@ bool GeometryBuffer::Init(std::string* error) {
         const MeshData mesh = MeshCatalog::Build(name);
         Range r{static_cast<int>(indices.size()), static_cast<int>(mesh.indices.size()),
                 static_cast<int>(vertices.size())};
+        Bound(mesh, r);
         vertices.insert(vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
         indices.insert(indices.end(), mesh.indices.begin(), mesh.indices.end());
         ranges_.emplace(std::string(name), r);

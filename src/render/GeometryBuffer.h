@@ -1,6 +1,7 @@
 #pragma once
 // Every catalog mesh in one vertex and one index buffer behind one vertex array, plus one stream
 // buffer of instances filled once a frame: a draw is then only an instance offset and a call.
+#include <glm/vec3.hpp>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -13,6 +14,8 @@ public:
         int firstIndex = 0;
         int indexCount = 0;
         int baseVertex = 0;
+        glm::vec3 center{0.0f};  // a sphere around the mesh's vertices, in its own space
+        float radius = 0.0f;
     };
 
     GeometryBuffer() = default;

@@ -36,8 +36,14 @@ void IconPainter::Emit(glm::vec2 a, glm::vec2 b, glm::vec2 c) {
     out_.push_back({a, b, c, color_});
 }
 
-void IconPainter::Fan(const std::vector<glm::vec2>& p) {
-    for (std::size_t i = 1; i + 1 < p.size(); ++i) Emit(p[0], p[i], p[i + 1]);
+void IconPainter::Fan(const Corners& p) {
+    for (std::size_t i = 1; i + 1 < p.count; ++i) Emit(p.at[0], p.at[i], p.at[i + 1]);
+}
+
+void IconPainter::FanOf(std::initializer_list<glm::vec2> pixels) {
+    Corners p;
+    for (const glm::vec2& q : pixels) p.Add(q);
+    Fan(p);
 }
 
 void IconPainter::Rect(float x0, float y0, float x1, float y1) {
@@ -61,10 +67,11 @@ void IconPainter::Circle(float cx, float cy, float radius) {
 
 void IconPainter::Pie(float cx, float cy, float radius, float a0, float a1) {
     const int n = Segments(radius * side_, (a1 - a0) / 360.0f);
-    std::vector<glm::vec2> p{Map({cx, cy})};
+    Corners p;
+    p.Add(Map({cx, cy}));
     for (int i = 0; i <= n; ++i) {
         const float a = glm::radians(a0 + (a1 - a0) * static_cast<float>(i) / static_cast<float>(n));
-        p.push_back(Map({cx + radius * std::cos(a), cy + radius * std::sin(a)}));
+        p.Add(Map({cx + radius * std::cos(a), cy + radius * std::sin(a)}));
     }
     Fan(p);
 }
@@ -76,7 +83,7 @@ void IconPainter::Arc(float cx, float cy, float inner, float outer, float a0, fl
         const float e = glm::radians(a0 + (a1 - a0) * static_cast<float>(i + 1) / static_cast<float>(n));
         const glm::vec2 ds(std::cos(s), std::sin(s)), de(std::cos(e), std::sin(e));
         const glm::vec2 c(cx, cy);
-        Fan({Map(c + ds * inner), Map(c + ds * outer), Map(c + de * outer), Map(c + de * inner)});
+        FanOf({Map(c + ds * inner), Map(c + ds * outer), Map(c + de * outer), Map(c + de * inner)});
     }
 }
 
@@ -101,9 +108,8 @@ void IconPainter::Triangle(glm::vec2 a, glm::vec2 b, glm::vec2 c) {
 }
 
 void IconPainter::Convex(std::initializer_list<glm::vec2> points) {
-    std::vector<glm::vec2> p;
-    p.reserve(points.size());
-    for (const glm::vec2& q : points) p.push_back(Map(q));
+    Corners p;
+    for (const glm::vec2& q : points) p.Add(Map(q));
     Fan(p);
 }
 
@@ -131,14 +137,14 @@ void IconPainter::Spin(float cx, float cy, float distance, float w, float h, flo
 
 void IconPainter::WholeRect() {
     const UiRect& r = rect_;
-    Fan({r.min, {r.max.x, r.min.y}, r.max, {r.min.x, r.max.y}});
+    FanOf({r.min, {r.max.x, r.min.y}, r.max, {r.min.x, r.max.y}});
 }
 
 void IconPainter::WholeRound(float radius) {
     const UiRect& r = rect_;
     radius = std::clamp(radius, 0.0f, std::min(r.size().x, r.size().y) * 0.5f);
     auto quad = [this](float x0, float y0, float x1, float y1) {
-        Fan({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
+        FanOf({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
     };
     quad(r.min.x + radius, r.min.y, r.max.x - radius, r.max.y);
     quad(r.min.x, r.min.y + radius, r.min.x + radius, r.max.y - radius);
@@ -149,11 +155,12 @@ void IconPainter::WholeRound(float radius) {
                                   {r.min.x + radius, r.max.y - radius}};
     const int n = Segments(radius, 0.25f);
     for (int k = 0; k < 4; ++k) {
-        std::vector<glm::vec2> p{corners[k]};
+        Corners p;
+        p.Add(corners[k]);
         for (int i = 0; i <= n; ++i) {
             const float a = glm::half_pi<float>() *
                             (static_cast<float>(k) + 2.0f + static_cast<float>(i) / static_cast<float>(n));
-            p.push_back(corners[k] + radius * glm::vec2(std::cos(a), std::sin(a)));
+            p.Add(corners[k] + radius * glm::vec2(std::cos(a), std::sin(a)));
         }
         Fan(p);
     }
@@ -162,10 +169,11 @@ void IconPainter::WholeRound(float radius) {
 void IconPainter::WholeEllipse() {
     const glm::vec2 c = rect_.center(), h = rect_.size() * 0.5f;
     const int n = Segments(std::max(h.x, h.y), 1.0f);
-    std::vector<glm::vec2> p{c};
+    Corners p;
+    p.Add(c);
     for (int i = 0; i <= n; ++i) {
         const float a = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(n);
-        p.push_back(c + h * glm::vec2(std::cos(a), std::sin(a)));
+        p.Add(c + h * glm::vec2(std::cos(a), std::sin(a)));
     }
     Fan(p);
 }

@@ -2,6 +2,8 @@
 // Draws simple flat shapes into triangles. Icons are designed in a unit square (x right, y up)
 // that the painter maps onto a square centred in the target rect, so icons never stretch;
 // `Whole` shapes (the plain panel and circle) use the whole rect instead.
+#include <array>
+#include <cstddef>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <vector>
@@ -39,7 +41,18 @@ public:
 private:
     [[nodiscard]] glm::vec2 Map(glm::vec2 unit) const noexcept;
     void Emit(glm::vec2 a, glm::vec2 b, glm::vec2 c);  // already in pixels
-    void Fan(const std::vector<glm::vec2>& pixels);
+    // Corners of one fan, kept in the painter so that no shape allocates: a full circle has at
+    // most 48 segments, and every convex shape the icons draw has fewer corners than that.
+    static constexpr std::size_t kMaxCorners = 64;
+    struct Corners {
+        std::array<glm::vec2, kMaxCorners> at{};
+        std::size_t count = 0;
+        void Add(glm::vec2 p) noexcept {
+            if (count < kMaxCorners) at[count++] = p;
+        }
+    };
+    void Fan(const Corners& pixels);
+    void FanOf(std::initializer_list<glm::vec2> pixels);
 
     UiRect rect_;
     glm::vec2 origin_{0.0f};  // pixel of the unit square's (0, 1) corner

@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/UiRoot.h"
 #include "render/CameraView.h"
+#include "render/PassClock.h"
 #include "render/SceneBatcher.h"
 #include "render/ScenePass.h"
 #include "render/UiPass.h"
@@ -53,9 +54,11 @@ void Renderer::Render(const Scene& scene, glm::ivec2 framebufferPixels) {
     if (UiRoot* root = scene.Service<UiRoot>()) UpdateUiRoot(*root, scene, framebufferPixels);
 
     RenderStats stats;
+    PassClock clock(timePasses_);
     if (const auto view = CameraView::FromScene(scene, glm::vec2(framebufferPixels))) {
         batcher_->Collect(scene, *view);
-        stats.drawCalls += scene_->Draw(batcher_->batches(), *view, framebuffer, framebufferPixels);
+        stats.drawCalls +=
+            scene_->Draw(batcher_->batches(), *view, framebuffer, framebufferPixels, clock, stats);
         stats.instances = batcher_->instanceCount();
         stats.batches = static_cast<int>(batcher_->batches().size());
     } else {
@@ -66,8 +69,13 @@ void Renderer::Render(const Scene& scene, glm::ivec2 framebufferPixels) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     stats.drawCalls += ui_->Draw(scene, framebufferPixels);
+    stats.uiMs = clock.Lap();
     stats.cpuMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     stats_ = stats;
+}
+
+void Renderer::WaitForFrame() {
+    glFinish();
 }
 
 std::vector<unsigned char> Renderer::ReadPixels(glm::ivec2 size) const {

@@ -38,7 +38,13 @@ public:
 
     // Draws the scene from Camera::Main (only the sky without a camera), then every active canvas.
     void Render(const Scene& scene, glm::ivec2 framebufferPixels);
-    [[nodiscard]] RenderStats stats() const noexcept { return stats_; }
+    [[nodiscard]] const RenderStats& stats() const noexcept { return stats_; }
+    // Waits for each pass and times it into stats() (shadowMs, sceneMs, uiMs); costs the overlap
+    // of the passes, so only for measuring.
+    void SetPassTiming(bool on) noexcept { timePasses_ = on; }
+    [[nodiscard]] bool passTiming() const noexcept { return timePasses_; }
+    // Returns once the GPU has finished everything drawn so far.
+    static void WaitForFrame();
 
     // The bound read framebuffer as RGBA bytes, top row first.
     [[nodiscard]] std::vector<unsigned char> ReadPixels(glm::ivec2 size) const;
@@ -54,4 +60,5 @@ private:
     std::unique_ptr<UiPass> ui_;
     RenderStats stats_;
     bool ready_ = false;
+    bool timePasses_ = false;
 };

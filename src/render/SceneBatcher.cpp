@@ -47,7 +47,8 @@ void SceneBatcher::Collect(const Scene& scene, const CameraView& camera) {
     for (SceneBatch& batch : all_) batch.Clear();
     instances_ = 0;
     const float time = scene.time();
-    for (const MeshRenderer* renderer : scene.FindObjectsOfType<MeshRenderer>()) {
+    scene.FindObjectsOfType(renderers_);
+    for (const MeshRenderer* renderer : renderers_) {
         if (renderer->mesh.empty() || renderer->gameObject().isDestroyed()) continue;
         Add(*renderer, camera, time);
     }

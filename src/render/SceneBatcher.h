@@ -24,6 +24,7 @@ private:
     void Add(const MeshRenderer& renderer, const CameraView& camera, float time);
     [[nodiscard]] SceneBatch& BatchFor(const std::string& mesh);
 
+    std::vector<MeshRenderer*> renderers_;
     std::vector<SceneBatch> all_;
     std::unordered_map<std::string, std::size_t> index_;
     std::vector<const SceneBatch*> live_;

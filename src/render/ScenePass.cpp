@@ -12,7 +12,9 @@
 namespace {
 
 constexpr int kShadowUnit = 0;
-constexpr int kMaxRoads = 32;  // as many as the shader's arrays hold; junctions of more keep their lines
+constexpr int kMaxRoads = 32;
+constexpr float kCullMargin = 0.1f;  // metres: outline hulls and poses reach a little past a mesh  // as many
+                                     // as the shader's arrays hold; junctions of more keep their lines
 
 void SetVec3(const ShaderProgram& p, const char* name, const glm::vec3& v) {
     glUniform3fv(p.Uniform(name), 1, glm::value_ptr(v));
@@ -26,6 +28,16 @@ ScenePass::Span ScenePass::Append(std::vector<InstanceData>& arena, const std::v
     return s;
 }
 
+ScenePass::Span ScenePass::AppendSeen(std::vector<InstanceData>& arena, const std::vector<InstanceData>& list,
+                                      const GeometryBuffer::Range& mesh, const ViewFrustum& view) {
+    const int first = static_cast<int>(arena.size());
+    for (const InstanceData& instance : list) {
+        if (view.SeesPlaced(instance.model, mesh.center, mesh.radius + kCullMargin))
+            arena.push_back(instance);
+    }
+    return {first, static_cast<int>(arena.size()) - first};
+}
+
 bool ScenePass::Init(int shadowSize, std::string* error) {
     if (!lit_.Build(SceneShaders::kSceneVertex, SceneShaders::kSceneFragment, error)) return false;
     if (!depth_.Build(SceneShaders::kShadowVertex, SceneShaders::kShadowFragment, error)) return false;
@@ -34,16 +46,24 @@ bool ScenePass::Init(int shadowSize, std::string* error) {
     return !shadows_ || shadowMap_.Init(shadowSize, error);
 }
 
-void ScenePass::Plan(const std::vector<const SceneBatch*>& batches) {
+void ScenePass::Plan(const std::vector<const SceneBatch*>& batches, const CameraView& camera) {
     arena_.clear();
     planned_.clear();
+    const ViewFrustum view = ViewFrustum::Of(camera.worldToClip);
     for (const SceneBatch* batch : batches) {
         Planned p;
         p.batch = batch;
         p.range = geometry_.RangeFor(batch->mesh);
-        p.opaque = Append(arena_, batch->opaque);
-        p.transparent = Append(arena_, batch->transparent);
-        p.outlined = Append(arena_, batch->outlined);
+        p.opaque = AppendSeen(arena_, batch->opaque, p.range, view);
+        if (p.batch->traits.castsShadow && !p.batch->traits.road) {
+            // Nearest first, so that what a solid thing hides fails the depth test before shading.
+            const auto begin = arena_.begin() + p.opaque.first;
+            std::sort(begin, begin + p.opaque.count, [&camera](const InstanceData& a, const InstanceData& b) {
+                return camera.Depth(glm::vec3(a.model[3])) < camera.Depth(glm::vec3(b.model[3]));
+            });
+        }
+        p.transparent = AppendSeen(arena_, batch->transparent, p.range, view);
+        p.outlined = AppendSeen(arena_, batch->outlined, p.range, view);
         if (shadows_) p.casters = Append(arena_, batch->casters);
         planned_.push_back(p);
     }
@@ -51,26 +71,28 @@ void ScenePass::Plan(const std::vector<const SceneBatch*>& batches) {
 }
 
 int ScenePass::Draw(const std::vector<const SceneBatch*>& batches, const CameraView& camera,
-                    unsigned framebuffer, glm::ivec2 size) {
-    Plan(batches);
+                    unsigned framebuffer, glm::ivec2 size, PassClock& clock, RenderStats& stats) {
+    Plan(batches, camera);
     geometry_.Bind();
     int calls = 0;
     glm::mat4 lightToClip(1.0f);
     if (shadows_) {
         lightToClip = ShadowMap::Fit(camera, lighting.towardSun, lighting.shadowRadius, shadowMap_.size());
-        calls += DrawShadows(lightToClip);
+        calls += DrawShadows(batches, lightToClip);
     }
+    stats.shadowMs = clock.Lap();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
     glClearColor(lighting.clear.r, lighting.clear.g, lighting.clear.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     calls += DrawLit(camera, lightToClip);
     glBindVertexArray(0);
+    stats.sceneMs = clock.Lap();
     return calls;
 }
 
-int ScenePass::DrawShadows(const glm::mat4& lightToClip) {
-    shadowMap_.Begin();
+int ScenePass::DrawShadows(const std::vector<const SceneBatch*>& batches, const glm::mat4& lightToClip) {
+    const StillCasters::Plan plan = still_.Note(batches, lightToClip);
     depth_.Use();
     glUniformMatrix4fv(depth_.Uniform("uLightToClip"), 1, GL_FALSE, glm::value_ptr(lightToClip));
     glEnable(GL_DEPTH_TEST);
@@ -81,12 +103,29 @@ int ScenePass::DrawShadows(const glm::mat4& lightToClip) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
     int calls = 0;
-    for (const Planned& p : planned_) {
-        if (p.casters.count == 0) continue;
+    if (plan == StillCasters::Plan::DrawAll) {
+        shadowMap_.Begin();
+        calls += DrawCasters(false);
+    } else {
+        if (plan == StillCasters::Plan::RedrawStill) {
+            shadowMap_.BeginStill();
+            calls += DrawCasters(true);
+        }
+        shadowMap_.BeginFromStill();
+        calls += DrawCasters(false);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    return calls;
+}
+
+int ScenePass::DrawCasters(bool still) {
+    int calls = 0;
+    for (std::size_t i = 0; i < planned_.size(); ++i) {
+        const Planned& p = planned_[i];
+        if (p.casters.count == 0 || still_.InStill(i) != still) continue;
         geometry_.Draw(p.range, p.casters.first, p.casters.count);
         ++calls;
     }
-    glDisable(GL_POLYGON_OFFSET_FILL);
     return calls;
 }
 
@@ -141,10 +180,14 @@ int ScenePass::DrawLit(const CameraView& camera, const glm::mat4& lightToClip) {
     glFrontFace(GL_CW);  // the view mirrors the left-handed world (see CameraView)
     glCullFace(GL_BACK);
     int calls = 0;
-    for (const Planned& p : planned_) {
-        if (p.opaque.count == 0) continue;
-        geometry_.Draw(p.range, p.opaque.first, p.opaque.count);
-        ++calls;
+    // Solid things before the flat ground, roads and marks they stand on, which are large and
+    // mostly covered: covered pixels then fail the depth test instead of being shaded twice.
+    for (const bool solid : {true, false}) {
+        for (const Planned& p : planned_) {
+            if (p.opaque.count == 0 || p.batch->traits.castsShadow != solid) continue;
+            geometry_.Draw(p.range, p.opaque.first, p.opaque.count);
+            ++calls;
+        }
     }
     // Outline hulls: the back faces of a slightly fattened copy show as a rim around the object.
     glCullFace(GL_FRONT);

@@ -9,9 +9,13 @@
 
 #include "render/CameraView.h"
 #include "render/GeometryBuffer.h"
+#include "render/PassClock.h"
+#include "render/RenderStats.h"
 #include "render/SceneBatch.h"
 #include "render/ShaderProgram.h"
 #include "render/ShadowMap.h"
+#include "render/StillCasters.h"
+#include "render/ViewFrustum.h"
 
 struct SceneLighting {
     glm::vec3 towardSun{-0.45f, 1.0f, 0.3f};  // the sun sits behind the camera's left shoulder
@@ -31,9 +35,9 @@ public:
     // [Limit: shadowSize 0 (no shadows) or 256..8192]
     [[nodiscard]] bool Init(int shadowSize, std::string* error);
     // Draws into `framebuffer` (bound by the caller's id) over a `size` viewport; returns the
-    // number of draw calls made.
+    // number of draw calls made. The shadow and lit passes' laps of `clock` go into `stats`.
     int Draw(const std::vector<const SceneBatch*>& batches, const CameraView& camera, unsigned framebuffer,
-             glm::ivec2 size);
+             glm::ivec2 size, PassClock& clock, RenderStats& stats);
 
     SceneLighting lighting;
 
@@ -48,14 +52,20 @@ private:
         Span opaque, transparent, outlined, casters;
     };
     static Span Append(std::vector<InstanceData>& arena, const std::vector<InstanceData>& list);
-    void Plan(const std::vector<const SceneBatch*>& batches);
-    int DrawShadows(const glm::mat4& lightToClip);
+    // Appends the instances of `list` that the camera may see.
+    static Span AppendSeen(std::vector<InstanceData>& arena, const std::vector<InstanceData>& list,
+                           const GeometryBuffer::Range& mesh, const ViewFrustum& view);
+    void Plan(const std::vector<const SceneBatch*>& batches, const CameraView& camera);
+    int DrawShadows(const std::vector<const SceneBatch*>& batches, const glm::mat4& lightToClip);
+    // Draws the casters of the planned batches whose stillness is `still`; returns the calls.
+    int DrawCasters(bool still);
     int DrawLit(const CameraView& camera, const glm::mat4& lightToClip);
     void SetLitUniforms(const CameraView& camera, const glm::mat4& lightToClip) const;
     void SetRoadUniforms() const;
 
     GeometryBuffer geometry_;
     ShadowMap shadowMap_;
+    StillCasters still_;
     ShaderProgram lit_;
     ShaderProgram depth_;
     bool shadows_ = false;

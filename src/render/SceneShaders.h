@@ -111,17 +111,19 @@ bool InJunction(vec2 p) {
 }
 
 // Lane markings along the longer side of the top face: a dashed centre line and edge lines.
+// The junction test walks every road, so it is asked only where a marking would be drawn.
 vec3 Road(vec3 base, vec3 n) {
     if (n.y < 0.5) return base * 0.85;
-    if (InJunction(vWorld.xz)) return base;
     bool alongX = vScale.x >= vScale.z;
     float along = alongX ? vLocal.x : vLocal.z;
     float across = abs(alongX ? vLocal.z : vLocal.x);
     float halfWidth = 0.5 * (alongX ? vScale.z : vScale.x);
     if (halfWidth < 2.5) return base;
-    if (across < 0.08 && fract(along / 3.0) < 0.5) return vec3(0.96, 0.88, 0.5);
-    if (across > halfWidth - 0.42 && across < halfWidth - 0.28) return vec3(0.9);
-    return base;
+    vec3 marking = base;
+    if (across < 0.08 && fract(along / 3.0) < 0.5) marking = vec3(0.96, 0.88, 0.5);
+    else if (across > halfWidth - 0.42 && across < halfWidth - 0.28) marking = vec3(0.9);
+    else return base;
+    return InJunction(vWorld.xz) ? base : marking;
 }
 
 vec3 Stripes(vec3 base) { return fract((vWorld.x + vWorld.y + vWorld.z) * 1.25) < 0.5 ? base : vec3(0.96); }
@@ -149,7 +151,9 @@ void main() {
     if (vSlot == 3) base = Windows(base, n);
     else if (vSlot == 4) base = Road(base, n);
     else if (vSlot == 5) base = Stripes(base);
-    float diffuse = max(dot(n, uTowardLight), 0.0) * Lit(n);
+    // A face turned from the sun gets no sunlight to shadow: no shadow lookups there.
+    float facing = max(dot(n, uTowardLight), 0.0);
+    float diffuse = facing > 0.0 ? facing * Lit(n) : 0.0;
     vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
     vec3 color = base * (ambient + uSunColor * diffuse);
     color = mix(color, uFogColor, smoothstep(uFog.x, uFog.y, length(vWorld - uEye)));

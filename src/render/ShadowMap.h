@@ -1,6 +1,8 @@
 #pragma once
 // The sun's depth map: a square depth texture rendered from the light, fitted each frame around
-// the part of the ground the camera sees, so shadows stay sharp at the fixed camera angle.
+// the part of the ground the camera sees, so shadows stay sharp at the fixed camera angle. A
+// second map of the same size keeps the casters that stand still, drawn once and copied in each
+// frame, so that only the moving casters are drawn every frame.
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <string>
@@ -17,6 +19,10 @@ public:
     [[nodiscard]] bool Init(int size, std::string* error);  // [Limit: size 256..8192]
     // Binds the map as the draw target and clears it; the caller draws the casters.
     void Begin() const noexcept;
+    // Binds the map of still casters as the draw target and clears it.
+    void BeginStill() const noexcept;
+    // Binds the map as the draw target holding a copy of the still casters' map.
+    void BeginFromStill() const noexcept;
     void BindTexture(int unit) const noexcept;
     [[nodiscard]] int size() const noexcept { return size_; }
 
@@ -26,7 +32,13 @@ public:
                                        float maxRadius, int mapSize) noexcept;
 
 private:
+    // A depth texture of `size` a side that compares on lookup, and its framebuffer.
+    [[nodiscard]] static bool MakeMap(int size, unsigned& texture, unsigned& framebuffer);
+
     unsigned framebuffer_ = 0;
     unsigned texture_ = 0;
+    unsigned stillFramebuffer_ = 0;
+    unsigned stillTexture_ = 0;
     int size_ = 0;
+    bool copyImage_ = false;  // the driver copies textures directly (else a framebuffer blit)
 };

@@ -15,7 +15,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "render/FillRegion.h"
-#include "render/IconTable.h"
 
 namespace {
 
@@ -26,6 +25,9 @@ constexpr float kLightLabel = 0.55f;   // luminance above which a label casts on
 
 // Outlines are drawn as the glyphs stamped around a circle in the outline colour.
 constexpr int kOutlineStamps = 8;
+
+// How often the wraps of Texts that are gone are let go, in builds.
+constexpr long long kForgetEvery = 300;
 
 UiRect Scaled(const UiRect& r, glm::vec2 k) noexcept {
     return {r.min * k, r.max * k};
@@ -90,9 +92,27 @@ void UiBuilder::ClipFrom(size_t first, const UiRect& clip) {
 
 namespace {}  // namespace
 
+const std::vector<std::string_view>& UiBuilder::Wrapped(const Text& text, float px, float width) {
+    Wrap& w = wraps_[&text];
+    if (w.owner.get() != &text || w.text != text.text || w.px != px || w.width != width || w.lines.empty()) {
+        w.owner = &text;  // a new Text may have the address of one that has gone
+        w.text = text.text;
+        w.px = px;
+        w.width = width;
+        font_.Wrap(w.text, px, width, w.lines);
+    }
+    return w.lines;
+}
+
+void UiBuilder::ForgetGoneWraps() {
+    std::erase_if(wraps_, [](const auto& entry) { return !entry.second.owner; });
+}
+
 void UiBuilder::Build(const Scene& scene, glm::vec2 framebuffer) {
     vertices_.clear();
-    for (const Canvas* canvas : Canvas::InDrawOrder(scene)) {
+    if (++builds_ % kForgetEvery == 0) ForgetGoneWraps();
+    Canvas::InDrawOrder(scene, canvases_);
+    for (const Canvas* canvas : canvases_) {
         if (!canvas->Visible()) continue;
         // Canvases place widgets on the UiRoot's screen; the framebuffer may be a different size.
         const glm::vec2 screen = glm::max(canvas->ScreenSize(), glm::vec2(1.0f));
@@ -123,7 +143,7 @@ void UiBuilder::AddImage(const Image& image, const UiRect& rect) {
         FillRegion::Of(image.fillMethod, image.fillOrigin, image.fillClockwise, image.fillAmount(), rect);
     if (fill.empty()) return;
     shapes_.clear();
-    IconTable::Draw(image.sprite.iconId, rect, color, shapes_);
+    icons_.Draw(image.sprite.iconId, rect, color, shapes_);
     clipped_.clear();
     for (const UiTriangle& t : shapes_) fill.Clip(t, clipped_);
     const glm::vec2 white = font_.whiteUv();
@@ -137,6 +157,8 @@ void UiBuilder::AddText(const Text& text, const UiRect& rect, float pixelsPerUni
     const glm::vec4 color = text.DrawColor();
     if (text.text.empty() || color.a <= 0.0f) return;
     const float px = text.fontSize * pixelsPerUnit;
+    if (px <= 0.0f) return;
+    const std::vector<std::string_view>& lines = Wrapped(text, px, rect.size().x);
     if (text.outlineColor.a > 0.0f) {
         const float radius = std::max(1.0f, px * std::max(text.outlineWidth, 0.0f));
         glm::vec4 outline = text.outlineColor;
@@ -144,16 +166,16 @@ void UiBuilder::AddText(const Text& text, const UiRect& rect, float pixelsPerUni
         for (int i = 0; i < kOutlineStamps; ++i) {
             const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(kOutlineStamps);
             const glm::vec2 at = radius * glm::vec2(std::cos(angle), std::sin(angle));
-            font_.Layout(text.text, px, {rect.min + at, rect.max + at}, text.alignment, outline, vertices_);
+            font_.Layout(lines, px, {rect.min + at, rect.max + at}, text.alignment, outline, vertices_);
         }
-        font_.Layout(text.text, px, rect, text.alignment, color, vertices_);
+        font_.Layout(lines, px, rect, text.alignment, color, vertices_);
         return;
     }
     const float luminance = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
     if (luminance > kLightLabel) {
         const glm::vec2 drop(0.0f, std::max(1.0f, px * kShadowDrop));
         const glm::vec4 shade(0.0f, 0.0f, 0.0f, color.a * kShadowAlpha);
-        font_.Layout(text.text, px, {rect.min + drop, rect.max + drop}, text.alignment, shade, vertices_);
+        font_.Layout(lines, px, {rect.min + drop, rect.max + drop}, text.alignment, shade, vertices_);
     }
-    font_.Layout(text.text, px, rect, text.alignment, color, vertices_);
+    font_.Layout(lines, px, rect, text.alignment, color, vertices_);
 }

@@ -6,9 +6,14 @@
 // without a display.
 #include <cstddef>
 #include <glm/vec2.hpp>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "render/FontAtlas.h"
+#include "render/IconCache.h"
 #include "render/UiPrimitives.h"
 
 class Canvas;
@@ -30,11 +35,28 @@ private:
     void AddText(const Text& text, const UiRect& rect, float pixelsPerUnit);
     // Cuts the triangles from vertex `first` on to `clip` (pixels).
     void ClipFrom(std::size_t first, const UiRect& clip);
+    // `text` wrapped at `px` into `width` pixels, kept from the last frame while all three stay.
+    [[nodiscard]] const std::vector<std::string_view>& Wrapped(const Text& text, float px, float width);
+    void ForgetGoneWraps();
+
+    // A Text's last wrap; the lines are views into `text`, its own copy. Kept while the Text
+    // lives, hidden or not, so that showing it again does not allocate.
+    struct Wrap {
+        Ref<const Text> owner;
+        std::string text;
+        float px = 0.0f;
+        float width = 0.0f;
+        std::vector<std::string_view> lines;
+    };
 
     const FontAtlas& font_;
     std::vector<UiVertex> vertices_;
+    std::vector<Canvas*> canvases_;
     std::vector<RectTransform*> widgets_;
     std::vector<UiTriangle> shapes_;
     std::vector<UiTriangle> clipped_;
     std::vector<UiVertex> clipKept_, clipPolygon_, clipScratch_;  // reused by ClipFrom
+    IconCache icons_;
+    std::unordered_map<const Text*, Wrap> wraps_;
+    long long builds_ = 0;
 };

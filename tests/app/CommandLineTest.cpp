@@ -71,9 +71,9 @@ TEST(CommandLine, HelpListsEveryOptionAndTheDefaultRunLength) {
     TempFolder dir;
     const GameResult run = GameProcess::Run({"--help"}, dir.path());
     EXPECT_EQ(run.status, 0);
-    for (const char* option :
-         {"--headless", "--data-dir", "--seed", "--seconds", "--script", "--dump-state", "--log",
-          "--autoplay", "--screenshot", "--window", "--ads", "--report", "--clock", "--version", "--help"}) {
+    for (const char* option : {"--headless", "--data-dir", "--seed", "--seconds", "--script", "--dump-state",
+                               "--log", "--autoplay", "--screenshot", "--window", "--ads", "--report",
+                               "--clock", "--version", "--no-pacing", "--help"}) {
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     }
     EXPECT_NE(run.out.find("60 s of game time"), std::string::npos);
@@ -121,7 +121,7 @@ TEST(CommandLine, GoodArgumentsFillTheOptions) {
     const std::string script = dir.Write("run.txt", "quit\n").string();
     const std::vector<const char*> argv{
         "courier-city", "--headless",   "--data-dir",   "save",     "--seed",   "4294967295", "--seconds=0.5",
-        "--script",     script.c_str(), "--dump-state", "out.json", "--window", "720x1280"};
+        "--script",     script.c_str(), "--dump-state", "out.json", "--window", "720x1280",   "--no-pacing"};
     const CommandLineResult parsed = CommandLine::Parse(static_cast<int>(argv.size()), argv.data());
     ASSERT_TRUE(parsed.options.has_value()) << parsed.err;
     const GameOptions& o = *parsed.options;
@@ -133,6 +133,9 @@ TEST(CommandLine, GoodArgumentsFillTheOptions) {
     EXPECT_EQ(o.dumpState, "out.json");
     EXPECT_FALSE(o.logFile.has_value());
     EXPECT_EQ(o.window, (WindowSize{720, 1280}));
+    EXPECT_TRUE(o.noPacing);
+    const std::vector<const char*> plain{"courier-city", "--headless"};
+    EXPECT_FALSE(CommandLine::Parse(2, plain.data()).options->noPacing) << "paced unless asked";
 }
 
 }  // namespace

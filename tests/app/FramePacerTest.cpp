@@ -59,4 +59,19 @@ TEST(FramePacer, WithoutAWaitingVsyncItSleepsOutEachFrameToSixtyAFrameRate) {
     EXPECT_NEAR(vsync.NextStep(), 1.0f / 60.0f, 1e-6f);
 }
 
+TEST(FramePacer, UncappedItNeverSleepsVsyncOrNot) {
+    for (const bool vsync : {false, true}) {
+        FakeTime time;
+        FramePacer pacer = time.Pacer(vsync);
+        pacer.Uncap();
+        (void)pacer.NextStep();
+        for (int frame = 0; frame < 2 * FramePacer::kVsyncProbeFrames; ++frame) {
+            time.now += 0.001;
+            EXPECT_NEAR(pacer.NextStep(), 0.001f, 1e-6f);
+        }
+        EXPECT_TRUE(time.sleeps.empty()) << "vsync " << vsync;
+        EXPECT_FALSE(pacer.capping());
+    }
+}
+
 }  // namespace

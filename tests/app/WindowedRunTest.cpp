@@ -157,6 +157,26 @@ TEST(WindowedRun, AScriptedWalkShowsInTheWindowsPictures) {
         << "the courier walked, but the picture did not change";
 }
 
+TEST(WindowedRun, WithoutPacingTheRunLogsItsMeanFrameTimeAtExit) {
+    const std::vector<std::string> display = VirtualDisplay();
+    if (display.empty()) GTEST_SKIP() << "xvfb-run is not installed, so the window cannot be tried here";
+    TempFolder dir;
+    const GameResult run = GameProcess::Run({"--data-dir", "data", "--seed", "3", "--seconds", "2",
+                                             "--window", "640x360", "--no-pacing", "--log", "run.log"},
+                                            dir.path(), display);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string log = dir.Read("run.log");
+    // The window opens before the log file does, so its pacing line is on the console only.
+    EXPECT_NE(run.err.find("no pacing: frames are neither capped nor synced to the display"),
+              std::string::npos)
+        << run.err;
+    const std::size_t at = log.find("frame time: ");
+    ASSERT_NE(at, std::string::npos) << log;
+    const std::string line = log.substr(at, log.find('\n', at) - at);
+    EXPECT_NE(line.find(" ms mean over "), std::string::npos) << line;
+    EXPECT_EQ(line.find(" over 0 frames"), std::string::npos) << line;
+}
+
 TEST(WindowedRun, TheFirstDeliveryShowsTheCarriedOrderTheBubbleAndThePay) {
     const std::vector<std::string> display = VirtualDisplay();
     if (display.empty()) GTEST_SKIP() << "xvfb-run is not installed, so the window cannot be tried here";

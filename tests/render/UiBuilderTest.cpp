@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -121,6 +123,50 @@ TEST_F(UiBuilding, LongTextWrapsAtSpacesWithinItsWidth) {
     EXPECT_GE(b.min.x, 350.0f - 1.0f);
     EXPECT_LE(b.max.x, 650.0f + 1.0f);
     EXPECT_GT(b.max.y - b.min.y, 80.0f) << "more than one line";
+}
+
+// A builder that keeps wraps and shapes between frames must draw what a fresh one draws after
+// each change a label or a picture can go through in play.
+TEST_F(UiBuilding, AKeptBuilderDrawsWhatAFreshOneDrawsAfterEachChange) {
+    GameObject& o = Widget(canvas->transform(), {300, 200});
+    Text& label = o.AddComponent<Text>();
+    label.text = "Buy a scooter to carry more boxes faster";
+    label.fontSize = 40.0f;
+    Image& picture = Widget(canvas->transform(), {120, 120}, {-300, 0}).AddComponent<Image>();
+    picture.sprite.iconId = 8;
+    auto& rect = *o.GetComponent<RectTransform>();
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"nothing", [] {}},
+        {"a shorter text", [&] { label.text = "Buy"; }},
+        {"a longer text", [&] { label.text = "Buy a van to carry\nten boxes at once"; }},
+        {"a narrower rect",
+         [&] {
+             rect.sizeDelta = {140, 200};
+         }},
+        {"a larger font", [&] { label.fontSize = 64.0f; }},
+        {"a resized picture",
+         [&] {
+             picture.gameObject().GetComponent<RectTransform>()->sizeDelta = {90, 60};
+         }},
+        {"a moved picture",
+         [&] {
+             picture.gameObject().GetComponent<RectTransform>()->anchoredPosition = {200, 100};
+         }},
+        {"a label hidden", [&] { label.gameObject().SetActive(false); }},
+        {"the label shown", [&] { label.gameObject().SetActive(true); }},
+    };
+    UiBuilder kept(font);
+    for (const auto& [what, change] : changes) {
+        change();
+        for (int frame = 0; frame < 2; ++frame) kept.Build(scene, {1000.0f, 500.0f});
+        const std::vector<UiVertex> fresh = Build();
+        ASSERT_EQ(kept.vertices().size(), fresh.size()) << what;
+        for (std::size_t i = 0; i < fresh.size(); ++i) {
+            ASSERT_NEAR(kept.vertices()[i].position.x, fresh[i].position.x, 1e-3f) << what;
+            ASSERT_NEAR(kept.vertices()[i].position.y, fresh[i].position.y, 1e-3f) << what;
+            ASSERT_EQ(kept.vertices()[i].uv, fresh[i].uv) << what;
+        }
+    }
 }
 
 TEST_F(UiBuilding, AnOutlinedLabelDrawsItsOutlineAllRoundAndUnderTheGlyphs) {

@@ -177,8 +177,10 @@ std::unique_ptr<SdlBackend> OpenWindow(const GameOptions& options, std::ostream&
         return nullptr;
     }
     std::string why;
-    SdlBackend::Options windowed{
-        .screenshot = options.screenshot, .windowSize = std::nullopt, .dataDir = options.dataDir};
+    SdlBackend::Options windowed{.screenshot = options.screenshot,
+                                 .windowSize = std::nullopt,
+                                 .dataDir = options.dataDir,
+                                 .noPacing = options.noPacing};
     if (options.window) windowed.windowSize = glm::ivec2(options.window->width, options.window->height);
     std::unique_ptr<SdlBackend> window = SdlBackend::Open(std::move(windowed), &why);
     if (!window) {

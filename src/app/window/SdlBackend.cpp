@@ -1,5 +1,6 @@
 #include "app/window/SdlBackend.h"
 
+#include <cstdio>
 #include <thread>
 #include <utility>
 
@@ -38,6 +39,11 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(Options options, std::string* error
     if (!window) return nullptr;
     std::unique_ptr<SdlBackend> backend(new SdlBackend(std::move(options), std::move(window)));
     if (!backend->renderer_.Init(error)) return nullptr;
+    if (backend->options_.noPacing) {
+        backend->window_->StopVsync();
+        backend->pacer_.Uncap();
+        Log::Info("no pacing: frames are neither capped nor synced to the display");
+    }
     return backend;
 }
 
@@ -82,6 +88,7 @@ RunEnd SdlBackend::Run(Scene& scene, ScriptExecutor& script, std::optional<doubl
         return RunEnd::Quit;
     }
     const RunEnd end = Frames(scene, script, secondsLimit);
+    if (options_.noPacing) LogFrameTimes();
     CaptureForOption("at exit");
     return end;
 }
@@ -97,14 +104,33 @@ RunEnd SdlBackend::Frames(Scene& scene, ScriptExecutor& script, std::optional<do
 }
 
 void SdlBackend::RenderFrame() {
+    // The overlay's pass times wait for each pass in turn; only while it is shown.
+    renderer_.SetPassTiming(overlay_.shown());
     renderer_.Draw(runtime_->scene(), &runtime_->joystick(), window_->drawableSize());
+    const double beforeSwap = Now();
     window_->Swap();
+    if (overlay_.shown()) Renderer::WaitForFrame();  // the swap's own work, not the next frame's
+    const double swapSeconds = Now() - beforeSwap;
     ++framesShown_;
+    if (framesShown_ > kFirstShotFrames) {
+        ++measuredFrames_;
+        measuredSeconds_ += pacer_.lastFrameSeconds();
+    }
     haptics_->Update();
+    const RenderStats& stats = renderer_.stats();
+    const DevOverlay::Passes passes{stats.shadowMs, stats.sceneMs, stats.uiMs, swapSeconds * 1000.0};
     if (const std::optional<std::string> title =
-            overlay_.Frame(pacer_.lastFrameSeconds(), renderer_.drawCalls(), Now())) {
+            overlay_.Frame(pacer_.lastFrameSeconds(), stats.drawCalls, Now(), passes)) {
         window_->SetTitle(*title);
     }
+}
+
+void SdlBackend::LogFrameTimes() const {
+    const double ms =
+        measuredFrames_ > 0 ? measuredSeconds_ * 1000.0 / static_cast<double>(measuredFrames_) : 0.0;
+    char line[96];
+    std::snprintf(line, sizeof line, "frame time: %.2f ms mean over %lld frames", ms, measuredFrames_);
+    Log::Info(line);
 }
 
 bool SdlBackend::BetweenFrames(Scene& scene) {

@@ -34,6 +34,7 @@ public:
         std::optional<std::filesystem::path> screenshot;  // --screenshot FILE
         std::optional<glm::ivec2> windowSize;             // --window WxH, in window units
         std::filesystem::path dataDir;                    // no screenshot replaces a file of its save
+        bool noPacing = false;                            // --no-pacing
     };
 
     // Opens the window and its renderer. Null with *error set when either cannot be had.
@@ -68,6 +69,7 @@ private:
     void FitScreen();
     [[nodiscard]] bool Capture(const std::filesystem::path& file, std::string* error);
     void CaptureForOption(const char* when);
+    void LogFrameTimes() const;
     [[nodiscard]] double Now() const;
 
     Options options_;
@@ -84,6 +86,9 @@ private:
     WindowEvents pending_;
     bool backgrounded_ = false;
     long long framesShown_ = 0;
+    // --no-pacing's figures: frames and their real time after the first kFirstShotFrames.
+    long long measuredFrames_ = 0;
+    double measuredSeconds_ = 0.0;
     int failedShots_ = 0;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };

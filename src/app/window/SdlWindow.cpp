@@ -106,6 +106,10 @@ void SdlWindow::SetTitle(const std::string& title) {
     SDL_SetWindowTitle(window_, title.c_str());
 }
 
+void SdlWindow::StopVsync() {
+    vsync_ = SDL_GL_SetSwapInterval(0) != 0 && vsync_;
+}
+
 void SdlWindow::Swap() {
     SDL_GL_SwapWindow(window_);
 }

@@ -28,6 +28,8 @@ public:
     [[nodiscard]] glm::vec2 pixelScale() const noexcept;
     [[nodiscard]] Uint32 id() const noexcept { return SDL_GetWindowID(window_); }
     [[nodiscard]] bool vsync() const noexcept { return vsync_; }
+    // Swaps without waiting for the display from now on (measuring).
+    void StopVsync();
 
     void ToggleFullscreen();
     void SetTitle(const std::string& title);

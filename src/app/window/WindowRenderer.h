@@ -19,6 +19,9 @@ public:
     void Draw(const Scene& scene, const FloatingJoystick* joystick, glm::ivec2 framebuffer);
     // GL draw calls of the last Draw, the joystick's left out.
     [[nodiscard]] int drawCalls() const noexcept { return scene_.stats().drawCalls; }
+    // The last Draw's figures, pass times included while pass timing is on.
+    [[nodiscard]] const RenderStats& stats() const noexcept { return scene_.stats(); }
+    void SetPassTiming(bool on) noexcept { scene_.SetPassTiming(on); }
     // The frame just drawn, RGBA, top row first.
     [[nodiscard]] std::vector<unsigned char> ReadPixels(glm::ivec2 size) const {
         return scene_.ReadPixels(size);

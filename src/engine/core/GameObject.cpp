@@ -1,5 +1,8 @@
 #include "engine/core/GameObject.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/core/Scene.h"
 
 GameObject::GameObject(Scene& scene, std::string objectName)
@@ -30,8 +33,18 @@ void GameObject::RefreshActivation() {
             scene_.Deactivate(*this);
         }
     }
-    // A hook above may have re-parented or destroyed children: walk a copy.
-    const std::vector<Transform*> children = transform_.children();
+    // A hook above may have re-parented or destroyed children: walk a copy, on the stack when
+    // it fits, so that switching an object on or off in play does not allocate.
+    const std::vector<Transform*>& live = transform_.children();
+    constexpr std::size_t kOnStack = 32;
+    if (live.size() <= kOnStack) {
+        std::array<Transform*, kOnStack> copy{};
+        const std::size_t count = live.size();
+        std::copy(live.begin(), live.end(), copy.begin());
+        for (std::size_t i = 0; i < count; ++i) copy[i]->gameObject().RefreshActivation();
+        return;
+    }
+    const std::vector<Transform*> children = live;
     for (Transform* child : children) child->gameObject().RefreshActivation();
 }
 

@@ -62,8 +62,13 @@ public:
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
         out.clear();
+        ForEachComponent<T>([&out](T& found) { out.push_back(&found); });
+    }
+    // Calls `visit` with each of them in turn, without a list: for per-frame callers.
+    template <class T, class Visit>
+    void ForEachComponent(Visit visit) const {
         for (const auto& c : components_) {
-            if (auto* found = dynamic_cast<T*>(c.get()); found && !c->destroyed_) out.push_back(found);
+            if (auto* found = dynamic_cast<T*>(c.get()); found && !c->destroyed_) visit(*found);
         }
     }
 

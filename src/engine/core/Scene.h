@@ -99,6 +99,14 @@ public:
     [[nodiscard]] TweenManager& tweens() noexcept { return tweens_; }
     [[nodiscard]] Random& random() noexcept { return random_; }
 
+    // A lookup's answer kept between frames by the component kind that made it (the main camera),
+    // so a per-frame question does not scan every component. The scene never reads it.
+    struct KeptLookup {
+        bool known = false;
+        Ref<Component> found;
+    };
+    [[nodiscard]] KeptLookup& keptMainCamera() const noexcept { return mainCamera_; }
+
     // Frame steps, in the order FrameLoop runs them.
     void BeginFrame(float dt);
     void RunFixedUpdate();
@@ -144,6 +152,7 @@ private:
     RoutineScheduler routines_;
     TweenManager tweens_;
     Random random_;
+    mutable KeptLookup mainCamera_;
 
     double time_ = 0.0;
     float deltaTime_ = 0.0f;

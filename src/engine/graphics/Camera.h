@@ -14,6 +14,9 @@ public:
     float nearClipPlane = 0.3f;     // world units [Limit: > 0]
     float farClipPlane = 1000.0f;   // world units [Limit: > nearClipPlane]
 
-    // The first active camera of the scene, or null.
+    // The first active camera of the scene, or null. Found once and kept: the kept answer holds
+    // while that camera stays active and no other camera is enabled.
     [[nodiscard]] static Camera* Main(const Scene& scene);
+
+    void OnEnable() override;
 };

@@ -12,9 +12,9 @@ namespace {
 template <class Visit>
 void ForEachGroupAbove(const GameObject& object, Visit visit) {
     for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
-        for (const CanvasGroup* group : t->gameObject().GetComponents<CanvasGroup>()) {
-            if (group->enabled()) visit(*group);
-        }
+        t->gameObject().ForEachComponent<CanvasGroup>([&visit](const CanvasGroup& group) {
+            if (group.enabled()) visit(group);
+        });
     }
 }
 
