@@ -240,14 +240,16 @@ TEST(WindowedRun, TheAutoRefillsRefusalIsReadOverItsPanel) {
     ASSERT_FALSE(toasts.empty());
     ASSERT_EQ(toasts.back(), "You can pick max 3 type of food!");
 
-    // The toast rests under the counters, its line centred; the carried orders' light cards on the
-    // left stay out of this band.
+    // The toast rests under the counters, right of the carried orders' column of light cards, its
+    // line centred there; the cards stay out of this band.
     const PngImage image = Picture(dir, "refused.png");
     const float k = static_cast<float>(image.height()) / 1920.0f;
-    const float middle = 0.5f * static_cast<float>(image.width()) / k;
+    constexpr float kCardsColumn = 240.0f + UiStyle::kSpacing;
+    const float middle = 0.5f * static_cast<float>(image.width()) / k + 0.5f * kCardsColumn;
     const PixelRect line =
         OnScreen(image, middle - 250.0f, UiStyle::kMargin + UiStyle::kCounterHeight, 500.0f, 160.0f);
-    EXPECT_GT(image.ShareOf(line, UiStyle::kText, 24), 0.01) << "the refusal is greyed by the panel's dim";
+    // About 1 % of the band is the line's white letters; under the dim none is.
+    EXPECT_GT(image.ShareOf(line, UiStyle::kText, 24), 0.004) << "the refusal is greyed by the panel's dim";
 }
 
 // The courier's shirt, lit or seen through a faded building; neither the restaurants' pinks nor
