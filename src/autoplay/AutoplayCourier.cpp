@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <utility>
 
+#include "autoplay/AdChoices.h"
 #include "autoplay/GoalChooser.h"
 #include "autoplay/PanelAnswers.h"
 #include "autoplay/PurchaseOffers.h"
@@ -53,7 +54,7 @@ void AutoplayCourier::Update() {
     if (now_ >= nextPurchaseLook_) CitySnapshots::ReadPlaces(scene(), seen_);
     CitySnapshots::ReadLive(scene(), seen_);
     CountIncome(seen_.cash);
-    if (AnswerPanels(now_) || RunPresses(now_)) return;
+    if (WaitOutAdvert(now_) || AnswerPanels(now_) || RunPresses(now_)) return;
     if (now_ >= nextPurchaseLook_) {
         nextPurchaseLook_ = now_ + kPurchaseEvery;
         ConsiderPurchase(now_);
@@ -88,10 +89,33 @@ bool AutoplayCourier::PlayerTookOver() {
     return true;
 }
 
+// An ad ends by itself; one that does not is closed after the time a goal gets.
+bool AutoplayCourier::WaitOutAdvert(double now) {
+    if (!AdChoices::AdvertShowing(scene())) {
+        if (advertSince_) {
+            // The ad's time was no fault of the goal's.
+            goalStarted_ += now - *advertSince_;
+            if (arrivedAt_ >= 0.0) arrivedAt_ += now - *advertSince_;
+            advertSince_.reset();
+        }
+        return false;
+    }
+    Release();
+    if (!advertSince_) advertSince_ = now;
+    if (now - *advertSince_ >= kGoalTimeout && Press(scene(), AdChoices::kCloseAdvert)) {
+        Log::Info("Autoplay: closed an ad still on screen after 30 s");
+    }
+    return true;
+}
+
 // A screen still there a moment after its press is pressed again (the press may have come too
 // soon for it); one that cannot be answered in 30 s is left alone for as long, and play goes on.
 bool AutoplayCourier::AnswerPanels(double now) {
-    const std::optional<std::string> button = PanelAnswers::ButtonFor(scene(), Pressing());
+    AdWishes wishes = AdChoices::WishesFor(scene(), seen_);
+    wishes.party = wishes.party && !Dropped("ad PartyOrderShowAds");
+    wishes.vip = wishes.vip && !Dropped("ad VipShowAds");
+    wishes.speedUp = wishes.speedUp && !Dropped("ad SpeedUpCycleShowAds");
+    const std::optional<std::string> button = PanelAnswers::ButtonFor(scene(), Pressing(), wishes);
     if (!button || Dropped("answer " + *button)) {
         panelButton_.reset();
         return false;
@@ -109,6 +133,8 @@ bool AutoplayCourier::AnswerPanels(double now) {
     if (now < panelPressAt_) return true;
     panelPressAt_ = now + kSettleSeconds;
     if (Press(scene(), *button)) Log::Info("Autoplay: pressed " + *button);
+    // A watch button is pressed once: a banner still open a moment later is closed.
+    Hold("ad " + *button, now);
     return true;
 }
 
@@ -124,11 +150,11 @@ bool AutoplayCourier::RunPresses(double now) {
     pressAt_ = now + kSettleSeconds;
     if (Press(scene(), presses_[nextPress_])) {
         ++nextPress_;
-        checkBought_ = !Pressing();
+        checkBought_ = hubPresses_ && !Pressing();
         return true;
     }
     if (++pressTries_ < kPressTries) {
-        if (nextPress_ == kRowPress) --nextPress_;
+        if (hubPresses_ && nextPress_ == kRowPress) --nextPress_;
         return true;
     }
     const std::string button = presses_[nextPress_];
@@ -154,7 +180,10 @@ void AutoplayCourier::ConsiderPurchase(double now) {
     std::vector<PurchaseOffer> offers = PurchaseOffers::Read(scene(), IncomePerMinute(now));
     std::erase_if(offers, [this](const PurchaseOffer& o) { return Dropped("buy " + o.what); });
     const std::optional<PurchaseOffer> buy = PurchasePolicy::Choose(offers, seen_.cash, seen_.tip);
-    if (!buy) return;
+    if (!buy) {
+        ConsiderAd(offers, now);
+        return;
+    }
     Log::Info("Autoplay: buying " + buy->what + " for " + std::to_string(buy->price) +
               (buy->purse == Purse::Cash ? " cash" : " tips"));
     if (buy->pad) {
@@ -165,11 +194,26 @@ void AutoplayCourier::ConsiderPurchase(double now) {
         return;
     }
     if (!buy->hubRow) return;
+    StartPresses({HubRow::kOpen, buy->hubRow->tab, buy->hubRow->button, HubRow::kClose}, buy->what, true,
+                 now);
+}
+
+void AutoplayCourier::ConsiderAd(const std::vector<PurchaseOffer>& offers, double now) {
+    const std::optional<AdOffer> ad = AdChoices::OfferToTake(scene(), offers, seen_.cash);
+    if (!ad || Dropped("ad " + ad->what)) return;
+    Log::Info("Autoplay: watching an ad for " + ad->what);
+    Hold("ad " + ad->what, now);
+    StartPresses(ad->presses, ad->what, false, now);
+}
+
+void AutoplayCourier::StartPresses(std::vector<std::string> presses, const std::string& what, bool hub,
+                                   double now) {
     Release();
-    presses_ = {HubRow::kOpen, buy->hubRow->tab, buy->hubRow->button, HubRow::kClose};
+    presses_ = std::move(presses);
     nextPress_ = 0;
     pressTries_ = 0;
-    pressesFor_ = buy->what;
+    pressesFor_ = what;
+    hubPresses_ = hub;
     pressAt_ = now;
 }
 

@@ -23,7 +23,8 @@ constexpr std::array<LevelRow, 6> kRows{{
      ItemKind::Carrying},
     {&OwnedItems::staleTime, &UpgradeTables::staleTimeListPlayer, "stale time", Purse::Cash,
      ItemKind::SecondsRow},
-    {&OwnedItems::countdown, &UpgradeTables::countDownListPlayer, "countdown", Purse::Tip, ItemKind::SecondsRow},
+    {&OwnedItems::countdown, &UpgradeTables::countDownListPlayer, "countdown", Purse::Tip,
+     ItemKind::SecondsRow},
     {&OwnedItems::staff, &UpgradeTables::employeeListStaff, "staff", Purse::Cash, ItemKind::Staff},
     {&OwnedItems::staffStaleTime, &UpgradeTables::staleTimeListStaff, "staff stale time", Purse::Cash,
      ItemKind::SecondsRow},
@@ -43,8 +44,8 @@ void AddRows(const OwnedItems& before, const OwnedItems& after, const UpgradeTab
              std::vector<Purchase>& out) {
     for (const LevelRow& row : kRows) {
         const std::vector<CapacityUpgradeClass>& table = tables.*row.table;
-        for (int level = Clamped(before.*row.level, table.size()); level < Clamped(after.*row.level, table.size());
-             ++level) {
+        for (int level = Clamped(before.*row.level, table.size());
+             level < Clamped(after.*row.level, table.size()); ++level) {
             out.push_back({time, std::string(row.name) + " level " + std::to_string(level + 1),
                            table[static_cast<size_t>(level)].prise, row.purse, row.kind});
         }
@@ -76,7 +77,8 @@ namespace Ownership {
 
 OwnedItems Read(const Scene& scene) {
     OwnedItems owned;
-    for (const DistrictInfo& d : CityInfo::Districts(scene)) owned.districts.push_back({d.name, d.open, d.padPrice});
+    for (const DistrictInfo& d : CityInfo::Districts(scene))
+        owned.districts.push_back({d.name, d.open, d.padPrice});
     const DataHandler* data = DataHandler::Instance.get();
     if (!data) return owned;
     owned.carrying = data->PlayerCapacityUpgradeInt;
@@ -114,8 +116,8 @@ std::string VehicleName(const UpgradeTables& tables, int slot) {
 }
 
 bool AllDistricts(const OwnedItems& owned) {
-    return !owned.districts.empty() &&
-           std::all_of(owned.districts.begin(), owned.districts.end(), [](const OwnedDistrict& d) { return d.open; });
+    return !owned.districts.empty() && std::all_of(owned.districts.begin(), owned.districts.end(),
+                                                   [](const OwnedDistrict& d) { return d.open; });
 }
 
 bool AllVehicles(const OwnedItems& owned) {
@@ -135,9 +137,9 @@ bool Everything(const OwnedItems& owned, const UpgradeTables& tables) {
 }
 
 bool AllRows(const OwnedItems& owned, const UpgradeTables& tables) {
-    return Everything(owned, tables) &&
-           std::all_of(kRows.begin(), kRows.end(),
-                       [&](const LevelRow& row) { return AtCap(owned, tables, row); });
+    return Everything(owned, tables) && std::all_of(kRows.begin(), kRows.end(), [&](const LevelRow& row) {
+               return AtCap(owned, tables, row);
+           });
 }
 
 }  // namespace Ownership

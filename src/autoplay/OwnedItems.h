@@ -23,7 +23,7 @@ struct OwnedItems {
     int carrying = 0, staleTime = 0, countdown = 0;
     int staff = 0, staffStaleTime = 0, staffCountdown = 0;
     std::array<int, CityDistricts::kVehicles> vehicles{};  // levels: -1 locked, 0 unlocked, then upgrades
-    int currentVehicle = 0;                               // 0 on foot
+    int currentVehicle = 0;                                // 0 on foot
 };
 
 namespace Ownership {

@@ -24,11 +24,20 @@ std::string Escaped(const std::string& text) {
     std::string out;
     for (const char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -79,7 +88,8 @@ struct Panel {
         return out;
     }
 
-    [[nodiscard]] std::string Line(const std::vector<TimelineRow>& rows, const std::function<double(const TimelineRow&)>& value,
+    [[nodiscard]] std::string Line(const std::vector<TimelineRow>& rows,
+                                   const std::function<double(const TimelineRow&)>& value,
                                    const char* colour) const {
         std::string points;
         for (const TimelineRow& r : rows) points += Num(X(r.time)) + "," + Num(Y(value(r))) + " ";
@@ -109,8 +119,8 @@ std::string Marks(const Panel& panel, const std::vector<Purchase>& purchases) {
 }
 
 std::string Legend(double x, double y, const char* colour, const std::string& text) {
-    return "<rect x=\"" + Num(x) + "\" y=\"" + Num(y - 9.0) + "\" width=\"14\" height=\"4\" fill=\"" + colour +
-           "\"/>\n" + Label(x + 20.0, y - 4.0, text, "start");
+    return "<rect x=\"" + Num(x) + "\" y=\"" + Num(y - 9.0) + "\" width=\"14\" height=\"4\" fill=\"" +
+           colour + "\"/>\n" + Label(x + 20.0, y - 4.0, text, "start");
 }
 
 }  // namespace
@@ -128,11 +138,12 @@ std::string Svg(const RunRecord& record) {
     const auto income = [](const TimelineRow& r) { return r.cashPerMinute; };
     const Panel money{kTop, height, width, std::max({Largest(rows, cash), Largest(rows, tips), 10.0}) * 1.05,
                       minutes};
-    const Panel earning{kTop + height + kGap, height, width, std::max(Largest(rows, income), 10.0) * 1.05, minutes};
+    const Panel earning{kTop + height + kGap, height, width, std::max(Largest(rows, income), 10.0) * 1.05,
+                        minutes};
 
     std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(kWidth) +
-                      "\" height=\"" + std::to_string(kHeight) + "\" viewBox=\"0 0 " + std::to_string(kWidth) +
-                      " " + std::to_string(kHeight) +
+                      "\" height=\"" + std::to_string(kHeight) + "\" viewBox=\"0 0 " +
+                      std::to_string(kWidth) + " " + std::to_string(kHeight) +
                       "\" font-family=\"sans-serif\" font-size=\"12\">\n<rect width=\"100%\" height=\"100%\" "
                       "fill=\"white\"/>\n";
     out += Label(kLeft, 22.0, "Autoplay run: cash and tips held, with a mark per purchase", "start");

@@ -27,7 +27,7 @@ struct TimelineRow {
     int capacity = 0;            // portions per pickup
     std::string vehicle;         // "on foot" or the vehicle's name
     int staff = 0;
-    int districts = 0;  // open ones, the first included
+    int districts = 0;   // open ones, the first included
     int deliveries = 0;  // the courier's own, since the start
     int ads = 0;         // rewarded ads shown, since the start
 };

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "autoplay/AdChoices.h"
 #include "autoplay/ReportChart.h"
 #include "autoplay/RunSummary.h"
 #include "autoplay/TimelineCsv.h"
@@ -16,8 +17,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "platform/FileReplace.h"
-#include "platform/LocalAdNetwork.h"
-#include "rewards/AdManager.h"
 #include "staff/StaffEmploye.h"
 #include "staff/StaffHandler.h"
 #include "world/GameManagerFields.h"
@@ -34,12 +33,6 @@ std::string WriteText(const std::filesystem::path& file, const std::string& text
         out.close();
         return out ? std::string() : std::generic_category().message(errno);
     });
-}
-
-bool ShowingAdvert() {
-    const AdManager* ads = AdManager::instance.get();
-    const auto* network = ads ? dynamic_cast<const LocalAdNetwork*>(ads->network.get()) : nullptr;
-    return network && network->showingAdvert();
 }
 
 }  // namespace
@@ -64,14 +57,15 @@ std::string RunRecorder::WriteReport(const std::filesystem::path& dir) {
         {"summary.json", RunSummary::ToJson(record_).dump(2) + "\n"},
     };
     for (const auto& [name, text] : files) {
-        if (std::string why = WriteText(dir / name, text); !why.empty()) return name + std::string(": ") + why;
+        if (std::string why = WriteText(dir / name, text); !why.empty())
+            return name + std::string(": ") + why;
     }
     return {};
 }
 
 // The ad card is watched every frame: in some ad modes an ad comes and goes between two looks.
 void RunRecorder::Update() {
-    const bool showing = ShowingAdvert();
+    const bool showing = AdChoices::AdvertShowing(scene());
     if (showing && !adShowing_) ++adsShown_;
     adShowing_ = showing;
     const double now = scene().preciseTime();
@@ -117,9 +111,8 @@ void RunRecorder::NoteMilestones(const OwnedItems& owned, double now) {
     const auto note = [now](std::optional<double>& at, bool reached) {
         if (!at && reached) at = now;
     };
-    note(record_.district11At, std::any_of(owned.districts.begin(), owned.districts.end(), [](const OwnedDistrict& d) {
-             return d.name == "1.1" && d.open;
-         }));
+    note(record_.district11At, std::any_of(owned.districts.begin(), owned.districts.end(),
+                                           [](const OwnedDistrict& d) { return d.name == "1.1" && d.open; }));
     note(record_.allDistrictsAt, Ownership::AllDistricts(owned));
     note(record_.allVehiclesAt, Ownership::AllVehicles(owned));
     note(record_.everythingAt, Ownership::Everything(owned, *data));
@@ -172,7 +165,8 @@ void RunRecorder::AddRow(double at) {
     const long long since = rowEarned_.empty() ? 0 : earned_ - rowEarned_[from];
     row.cashPerMinute = span > 0.0 ? static_cast<double>(since) * kMinute / span : 0.0;
     rowEarned_.push_back(earned_);
-    if (const PlayerHandler* player = PlayerHandler::Instance.get()) row.capacity = player->currentFoodCapacity;
+    if (const PlayerHandler* player = PlayerHandler::Instance.get())
+        row.capacity = player->currentFoodCapacity;
     if (owned_) {
         row.staff = owned_->staff;
         row.districts = static_cast<int>(std::count_if(owned_->districts.begin(), owned_->districts.end(),
@@ -200,7 +194,8 @@ std::string RunRecorder::DistrictOf(const Customer& customer) {
 // Also forgets the customers that have gone, so the list stays as short as the street.
 bool RunRecorder::Counted(std::vector<Ref<Customer>>& counted, Customer& customer) {
     std::erase_if(counted, [](const Ref<Customer>& c) { return !c; });
-    if (std::any_of(counted.begin(), counted.end(), [&](const Ref<Customer>& c) { return c.get() == &customer; }))
+    if (std::any_of(counted.begin(), counted.end(),
+                    [&](const Ref<Customer>& c) { return c.get() == &customer; }))
         return true;
     counted.emplace_back(customer);
     return false;

@@ -22,8 +22,8 @@ class Customer;
 
 class RunRecorder : public Component {
 public:
-    static constexpr double kLookEvery = 0.25;  // game seconds; below the two a served customer stays
-    static constexpr double kRowEvery = 10.0;   // game seconds between rows of the timeline
+    static constexpr double kLookEvery = 0.25;    // game seconds; below the two a served customer stays
+    static constexpr double kRowEvery = 10.0;     // game seconds between rows of the timeline
     static constexpr double kHireWindow = 600.0;  // game seconds an employee's earnings are counted
 
     // Why `dir` cannot take the report (it is made when missing), or empty.
@@ -50,7 +50,7 @@ private:
     double nextLook_ = 0.0;
     double nextRow_ = 0.0;
     int lastCash_ = 0;
-    long long earned_ = 0;             // cash earned since the start: every rise not paid for
+    long long earned_ = 0;              // cash earned since the start: every rise not paid for
     std::vector<long long> rowEarned_;  // earned_ at each row
     int adsShown_ = 0;
     bool adShowing_ = false;

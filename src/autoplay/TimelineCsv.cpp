@@ -30,8 +30,8 @@ std::string Text(const std::vector<TimelineRow>& rows) {
     for (const TimelineRow& r : rows) {
         out += Fixed(r.time, 0) + "," + std::to_string(r.cash) + "," + std::to_string(r.tips) + "," +
                Fixed(r.cashPerMinute, 1) + "," + std::to_string(r.capacity) + "," + Field(r.vehicle) + "," +
-               std::to_string(r.staff) + "," + std::to_string(r.districts) + "," + std::to_string(r.deliveries) +
-               "," + std::to_string(r.ads) + "\n";
+               std::to_string(r.staff) + "," + std::to_string(r.districts) + "," +
+               std::to_string(r.deliveries) + "," + std::to_string(r.ads) + "\n";
     }
     return out;
 }

@@ -1,0 +1,43 @@
+#pragma once
+// When the autoplay courier watches a rewarded ad, as a player who likes them would. Only while
+// the ad network has an ad ready (so never with `--ads never`, nor while the network's cap holds
+// ads back), and only through the offers' own buttons:
+//  - double coins: whenever its button is on the game screen, since it doubles every payout;
+//  - the shop's coins: when the courier saves cash for something it cannot pay yet;
+//  - a VIP investor's and a speed-up pad's banners: always, for cash or speed at no cost;
+//  - a party order's banner: when it carries at least a whole load, which the party buys at once.
+// Any other banner or offer panel is closed. While an ad plays, the courier lets go of everything
+// and waits for it to end; an ad still on screen after 30 s is closed. An offer pressed once is
+// not pressed again for 30 s, so an ad that pays nothing (or does not come) is not chased, and a
+// banner still open after its watch button is closed instead.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "autoplay/CitySnapshot.h"
+#include "autoplay/PurchasePolicy.h"
+
+class Scene;
+
+// Which banners' watch buttons to press rather than close them.
+struct AdWishes {
+    bool party = false, vip = false, speedUp = false;
+};
+
+// A sequence of presses that takes an ad offer, and the name it goes by in the log.
+struct AdOffer {
+    std::string what;
+    std::vector<std::string> presses;
+};
+
+namespace AdChoices {
+inline constexpr const char* kCloseAdvert = "CloseAdvert";
+
+[[nodiscard]] bool AdReady(const Scene& scene);
+[[nodiscard]] bool AdvertShowing(const Scene& scene);
+// The ad offer worth taking now, if any: `offers` and the purses tell whether cash is short.
+[[nodiscard]] std::optional<AdOffer> OfferToTake(const Scene& scene, const std::vector<PurchaseOffer>& offers,
+                                                 int cash);
+// The banners worth watching now, before the 30 s pause of a watch button already pressed.
+[[nodiscard]] AdWishes WishesFor(const Scene& scene, const CitySnapshot& seen);
+}  // namespace AdChoices
