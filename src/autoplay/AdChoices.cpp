@@ -55,7 +55,8 @@ bool AdvertShowing(const Scene& /*scene*/) {
 std::optional<AdOffer> OfferToTake(const Scene& scene, const std::vector<PurchaseOffer>& offers, int cash) {
     const UIManager* ui = UIManager::Instance.get();
     if (!ui || !AdReady(scene)) return std::nullopt;
-    if (DoubleCoinsOffered(*ui)) return AdOffer{"double coins", {"GamePlay2XCoinsClick", "WatchAdFor2XCoins"}};
+    if (DoubleCoinsOffered(*ui))
+        return AdOffer{"double coins", {"GamePlay2XCoinsClick", "WatchAdFor2XCoins"}};
     if (Showing(ui->gameplayShopScreen) && CashShort(offers, cash))
         return AdOffer{"shop coins", {"ShopButtonClick", "ShowAdsForCoin", "ShopButtonBackClick"}};
     return std::nullopt;

@@ -108,8 +108,10 @@ void RunRecorder::NoteMilestones(const OwnedItems& owned, double now) {
     if (record_.districtOrder.empty()) {
         for (const OwnedDistrict& d : owned.districts) record_.districtOrder.push_back(d.name);
     }
-    const auto note = [now](std::optional<double>& at, bool reached) {
-        if (!at && reached) at = now;
+    // Owned at the first look is owned from the start.
+    const double time = owned_ ? now : 0.0;
+    const auto note = [time](std::optional<double>& at, bool reached) {
+        if (!at && reached) at = time;
     };
     note(record_.district11At, std::any_of(owned.districts.begin(), owned.districts.end(),
                                            [](const OwnedDistrict& d) { return d.name == "1.1" && d.open; }));
