@@ -104,16 +104,19 @@ double Largest(const std::vector<TimelineRow>& rows, const std::function<double(
     return top;
 }
 
-std::string Marks(const Panel& panel, const std::vector<Purchase>& purchases) {
+// A tick on top of the money panel and a faint line through both panels, titled with the purchase.
+std::string Marks(const Panel& money, const Panel& earning, const std::vector<Purchase>& purchases) {
     std::string out;
     for (const Purchase& p : purchases) {
         const char* colour = p.purse == Purse::Cash ? kCashColour : kTipColour;
-        out += "<line x1=\"" + Num(panel.X(p.time)) + "\" x2=\"" + Num(panel.X(p.time)) + "\" y1=\"" +
-               Num(panel.top) + "\" y2=\"" + Num(panel.top + 10.0) + "\" stroke=\"" + colour +
-               "\" stroke-width=\"2\"><title>" +
+        const std::string x = Num(money.X(p.time));
+        out += "<g stroke=\"" + std::string(colour) + "\"><title>" +
                Escaped(Whole(p.time) + " s: " + p.what + ", " + std::to_string(p.price) +
                        (p.purse == Purse::Cash ? " cash" : " tips")) +
-               "</title></line>\n";
+               "</title><line x1=\"" + x + "\" x2=\"" + x + "\" y1=\"" + Num(money.top) + "\" y2=\"" +
+               Num(earning.top + earning.height) + "\" stroke-opacity=\"0.25\"/><line x1=\"" + x +
+               "\" x2=\"" + x + "\" y1=\"" + Num(money.top) + "\" y2=\"" + Num(money.top + 10.0) +
+               "\" stroke-width=\"2\"/></g>\n";
     }
     return out;
 }
@@ -151,10 +154,10 @@ std::string Svg(const RunRecord& record) {
     out += Legend(kLeft + width - 260.0, 36.0, kTipColour, "tips (marks: bought with tips)");
     out += money.Axes("cash, tips held");
     out += money.Line(rows, cash, kCashColour) + money.Line(rows, tips, kTipColour);
-    out += Marks(money, record.purchases);
     out += Label(kLeft, earning.top - 10.0, "Income: cash earned over the minute before", "start");
     out += earning.Axes("cash per minute");
     out += earning.Line(rows, income, kIncomeColour);
+    out += Marks(money, earning, record.purchases);
     out += Label(kLeft + width / 2.0, kHeight - 16.0, "game time (minutes)", "middle");
     return out + "</svg>\n";
 }
