@@ -16,12 +16,6 @@ bool Showing(const Ref<GameObject>& o) {
     return o && o->activeInHierarchy();
 }
 
-int Portions(const CitySnapshot& seen) {
-    int total = 0;
-    for (const CarriedEntry& e : seen.carried) total += e.portions;
-    return total;
-}
-
 // The cash purse saves for an offer it cannot pay yet.
 bool CashShort(const std::vector<PurchaseOffer>& offers, int cash) {
     return std::any_of(offers.begin(), offers.end(), [cash](const PurchaseOffer& o) {
@@ -64,7 +58,7 @@ std::optional<AdOffer> OfferToTake(const Scene& scene, const std::vector<Purchas
 
 AdWishes WishesFor(const Scene& scene, const CitySnapshot& seen) {
     if (!AdReady(scene)) return {};
-    return {Portions(seen) >= std::max(seen.capacity, 1), true, true};
+    return {CitySnapshots::CarriedPortions(seen) >= std::max(seen.capacity, 1), true, true};
 }
 
 }  // namespace AdChoices

@@ -29,12 +29,6 @@ float Distance(glm::vec3 a, glm::vec3 b) {
     return std::hypot(a.x - b.x, a.z - b.z);
 }
 
-int Portions(const CitySnapshot& seen) {
-    int total = 0;
-    for (const CarriedEntry& e : seen.carried) total += e.portions;
-    return total;
-}
-
 bool Press(Scene& scene, const std::string& button) {
     UiEventSystem* events = scene.Service<UiEventSystem>();
     return events && events->ClickByName(button);
@@ -252,7 +246,7 @@ void AutoplayCourier::StartGoal(DeliveryGoal goal, const CitySnapshot& seen, dou
     goalStarted_ = now;
     arrivedAt_ = -1.0;
     carriedAtStart_ = seen.carried.size();
-    portionsAtStart_ = Portions(seen);
+    portionsAtStart_ = CitySnapshots::CarriedPortions(seen);
 }
 
 bool AutoplayCourier::GoalDone(const CitySnapshot& seen) const {
@@ -264,8 +258,8 @@ bool AutoplayCourier::GoalDone(const CitySnapshot& seen) const {
             }
             return true;
         case GoalKind::Fetch:
-            return seen.carried.size() > carriedAtStart_ || Portions(seen) > portionsAtStart_ ||
-                   seen.carried.size() >= 3;
+            return seen.carried.size() > carriedAtStart_ ||
+                   CitySnapshots::CarriedPortions(seen) > portionsAtStart_ || seen.carried.size() >= 3;
         case GoalKind::Bin:
             return seen.carried.empty();
         case GoalKind::Pad:

@@ -80,4 +80,10 @@ void ReadPlaces(const Scene& scene, CitySnapshot& seen) {
     }
 }
 
+int CarriedPortions(const CitySnapshot& seen) {
+    int total = 0;
+    for (const CarriedEntry& e : seen.carried) total += e.portions;
+    return total;
+}
+
 }  // namespace CitySnapshots

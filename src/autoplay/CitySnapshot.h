@@ -48,4 +48,6 @@ namespace CitySnapshots {
 void ReadLive(const Scene& scene, CitySnapshot& seen);
 // The pickups of the open districts and the bins.
 void ReadPlaces(const Scene& scene, CitySnapshot& seen);
+// The portions of every carried entry together.
+[[nodiscard]] int CarriedPortions(const CitySnapshot& seen);
 }  // namespace CitySnapshots

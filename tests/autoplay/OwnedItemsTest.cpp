@@ -16,7 +16,8 @@ UpgradeTables SmallTables() {
     t.countDownListPlayer = {{1, 7}};
     t.employeeListStaff = {{1, 200}, {2, 500}};
     for (int slot = 1; slot <= 6; ++slot) {
-        t.vehicleClass.push_back({slot == 4 ? "Bike" : "", {{1, 100 * slot + 1}, {2, 100 * slot + 2}}, 100 * slot, 8});
+        t.vehicleClass.push_back(
+            {slot == 4 ? "Bike" : "", {{1, 100 * slot + 1}, {2, 100 * slot + 2}}, 100 * slot, 8});
     }
     return t;
 }
@@ -49,15 +50,23 @@ TEST(Ownership, EachLevelBoughtBetweenTwoReadingsIsOnePurchaseAtItsRowsPrice) {
         std::vector<Seen> expected;
     };
     const Case cases[] = {
-        {"two carrying levels", [](OwnedItems& o) { o.carrying = 2; },
+        {"two carrying levels",
+         [](OwnedItems& o) { o.carrying = 2; },
          {{"carrying level 1", 10, Purse::Cash}, {"carrying level 2", 20, Purse::Cash}}},
-        {"a district", [](OwnedItems& o) { o.districts[1].open = true; }, {{"district 1.1", 50, Purse::Cash}}},
+        {"a district",
+         [](OwnedItems& o) { o.districts[1].open = true; },
+         {{"district 1.1", 50, Purse::Cash}}},
         {"a tip vehicle and its first level",
          [](OwnedItems& o) { o.vehicles[3] = 1; },
          {{"Bike", 400, Purse::Tip}, {"Bike capacity level 1", 401, Purse::Tip}}},
-        {"a cash vehicle without a name", [](OwnedItems& o) { o.vehicles[0] = 0; }, {{"vehicle 1", 100, Purse::Cash}}},
-        {"a seconds row in tips", [](OwnedItems& o) { o.countdown = 1; }, {{"countdown level 1", 7, Purse::Tip}}},
-        {"a level past its table", [](OwnedItems& o) { o.staff = 9; },
+        {"a cash vehicle without a name",
+         [](OwnedItems& o) { o.vehicles[0] = 0; },
+         {{"vehicle 1", 100, Purse::Cash}}},
+        {"a seconds row in tips",
+         [](OwnedItems& o) { o.countdown = 1; },
+         {{"countdown level 1", 7, Purse::Tip}}},
+        {"a level past its table",
+         [](OwnedItems& o) { o.staff = 9; },
          {{"staff level 1", 200, Purse::Cash}, {"staff level 2", 500, Purse::Cash}}},
     };
     for (const Case& c : cases) {

@@ -30,8 +30,9 @@ TEST(RunSummary, HoldsExactlyItsFieldsWithNullForWhatWasNotReached) {
     EXPECT_EQ(keys, (std::set<std::string>{"purchases", "deliveriesPerMinute", "longestWithoutPurchase",
                                            "district11At", "allDistrictsAt", "allVehiclesAt", "everythingAt",
                                            "cashPerDeliveryByDistrict", "hirePaybackMinutes"}));
-    EXPECT_EQ(s.at("purchases").at(1), (nlohmann::json{{"time", 100.0}, {"what", "staff level 1"}, {"price", 200},
-                                                       {"purse", "cash"}}));
+    EXPECT_EQ(
+        s.at("purchases").at(1),
+        (nlohmann::json{{"time", 100.0}, {"what", "staff level 1"}, {"price", 200}, {"purse", "cash"}}));
     EXPECT_EQ(s.at("deliveriesPerMinute"), 3.0);
     EXPECT_EQ(s.at("district11At"), 30.0);
     EXPECT_TRUE(s.at("everythingAt").is_null());
