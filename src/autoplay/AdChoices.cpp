@@ -46,6 +46,11 @@ bool AdvertShowing(const Scene& /*scene*/) {
     return network && network->showingAdvert();
 }
 
+bool BannerOpen() {
+    const UIManager* ui = UIManager::Instance.get();
+    return ui && (Showing(ui->vipAdPanel) || Showing(ui->speedUpAdPanel));
+}
+
 std::optional<AdOffer> OfferToTake(const Scene& scene, const std::vector<PurchaseOffer>& offers, int cash) {
     const UIManager* ui = UIManager::Instance.get();
     if (!ui || !AdReady(scene)) return std::nullopt;

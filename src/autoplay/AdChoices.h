@@ -4,7 +4,9 @@
 // ads back), and only through the offers' own buttons:
 //  - double coins: whenever its button is on the game screen, since it doubles every payout;
 //  - the shop's coins: when the courier saves cash for something it cannot pay yet;
-//  - a VIP investor's and a speed-up pad's banners: always, for cash or speed at no cost;
+//  - a VIP investor's and a speed-up bicycle's banners: always, for cash or speed at no cost;
+//    while an ad is ready and nobody it can serve waits, the courier walks to the nearest of
+//    them to open its banner (double coins and the shop come first, being a press away);
 //  - a party order's banner: when it carries at least a whole load, which the party buys at once.
 // Any other banner or offer panel is closed. While an ad plays, the courier lets go of everything
 // and waits for it to end; an ad still on screen after 30 s is closed. An offer pressed once is
@@ -35,6 +37,8 @@ inline constexpr const char* kCloseAdvert = "CloseAdvert";
 
 [[nodiscard]] bool AdReady(const Scene& scene);
 [[nodiscard]] bool AdvertShowing(const Scene& scene);
+// A VIP investor's or a speed-up bicycle's banner shows.
+[[nodiscard]] bool BannerOpen();
 // The ad offer worth taking now, if any: `offers` and the purses tell whether cash is short.
 [[nodiscard]] std::optional<AdOffer> OfferToTake(const Scene& scene, const std::vector<PurchaseOffer>& offers,
                                                  int cash);

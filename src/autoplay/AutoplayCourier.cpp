@@ -29,6 +29,11 @@ float Distance(glm::vec3 a, glm::vec3 b) {
     return std::hypot(a.x - b.x, a.z - b.z);
 }
 
+bool Near(const std::vector<glm::vec3>& places, glm::vec3 where) {
+    return std::any_of(places.begin(), places.end(),
+                       [where](glm::vec3 at) { return Distance(at, where) <= kServedNear; });
+}
+
 bool Press(Scene& scene, const std::string& button) {
     UiEventSystem* events = scene.Service<UiEventSystem>();
     return events && events->ClickByName(button);
@@ -212,7 +217,11 @@ void AutoplayCourier::StartPresses(std::vector<std::string> presses, const std::
 }
 
 void AutoplayCourier::FollowGoal(const CitySnapshot& seen, double now) {
-    if (goal_.kind != GoalKind::None && GoalDone(seen)) goal_ = {};
+    if (goal_.kind != GoalKind::None && GoalDone(seen)) {
+        // An offer met is not walked to again at once, whatever its banner was answered.
+        if (goal_.kind == GoalKind::Offer) Hold(goal_.key, now);
+        goal_ = {};
+    }
     if (goal_.kind == GoalKind::None) {
         StartGoal(GoalChooser::Choose(seen, [this](const std::string& key) { return Dropped(key); }), seen,
                   now);
@@ -229,6 +238,10 @@ void AutoplayCourier::FollowGoal(const CitySnapshot& seen, double now) {
     if (near && arrivedAt_ < 0.0) arrivedAt_ = now;
     if (goal_.kind == GoalKind::Serve && arrivedAt_ >= 0.0 && now - arrivedAt_ >= kServeGrace) {
         Drop(goal_.key, "the customer took nothing", now);
+        return;
+    }
+    if (goal_.kind == GoalKind::Offer && arrivedAt_ >= 0.0 && now - arrivedAt_ >= kServeGrace) {
+        Drop(goal_.key, "no banner opened", now);
         return;
     }
     SteerToGoal();
@@ -264,6 +277,10 @@ bool AutoplayCourier::GoalDone(const CitySnapshot& seen) const {
             return seen.carried.empty();
         case GoalKind::Pad:
             return padName_.empty() || !scene().Find(padName_);
+        case GoalKind::Offer:
+            // Its banner open, it has gone, or the ad it was for went to another offer.
+            return AdChoices::BannerOpen() || !seen.adReady ||
+                   (!Near(seen.vips, goal_.where) && !Near(seen.speedUps, goal_.where));
         case GoalKind::None:
             break;
     }

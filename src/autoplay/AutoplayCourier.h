@@ -23,7 +23,8 @@ class AutoplayCourier : public Component {
 public:
     static constexpr double kGoalTimeout = 30.0;   // game seconds
     static constexpr double kSettleSeconds = 0.5;  // between a screen showing and a press on it
-    static constexpr double kServeGrace = 3.0;     // at a customer without serving: dropped after it
+    static constexpr double kServeGrace = 3.0;     // at a customer without serving, or at an ad offer
+                                                   // without its banner: dropped after it
     static constexpr double kPurchaseEvery = 1.0;  // game seconds between looks at the prices
     static constexpr double kThinkEvery = 0.1;     // game seconds between looks at the city
     static constexpr int kPressTries = 6;          // presses of a purchase that may find no button
