@@ -51,18 +51,18 @@ bool BannerOpen() {
     return ui && (Showing(ui->vipAdPanel) || Showing(ui->speedUpAdPanel));
 }
 
-std::optional<AdOffer> OfferToTake(const Scene& scene, const std::vector<PurchaseOffer>& offers, int cash) {
+std::optional<AdOffer> OfferToTake(const CitySnapshot& seen, const std::vector<PurchaseOffer>& offers) {
     const UIManager* ui = UIManager::Instance.get();
-    if (!ui || !AdReady(scene)) return std::nullopt;
+    if (!ui || !seen.adReady) return std::nullopt;
     if (DoubleCoinsOffered(*ui))
         return AdOffer{"double coins", {"GamePlay2XCoinsClick", "WatchAdFor2XCoins"}};
-    if (Showing(ui->gameplayShopScreen) && CashShort(offers, cash))
+    if (Showing(ui->gameplayShopScreen) && CashShort(offers, seen.cash))
         return AdOffer{"shop coins", {"ShopButtonClick", "ShowAdsForCoin", "ShopButtonBackClick"}};
     return std::nullopt;
 }
 
-AdWishes WishesFor(const Scene& scene, const CitySnapshot& seen) {
-    if (!AdReady(scene)) return {};
+AdWishes WishesFor(const CitySnapshot& seen) {
+    if (!seen.adReady) return {};
     return {CitySnapshots::CarriedPortions(seen) >= std::max(seen.capacity, 1), true, true};
 }
 

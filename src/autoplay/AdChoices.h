@@ -11,7 +11,8 @@
 // Any other banner or offer panel is closed. While an ad plays, the courier lets go of everything
 // and waits for it to end; an ad still on screen after 30 s is closed. An offer pressed once is
 // not pressed again for 30 s, so an ad that pays nothing (or does not come) is not chased, and a
-// banner still open after its watch button is closed instead.
+// banner still open after its watch button is closed instead. After an ad it had to close, it
+// takes none for 30 s.
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,9 +40,10 @@ inline constexpr const char* kCloseAdvert = "CloseAdvert";
 [[nodiscard]] bool AdvertShowing(const Scene& scene);
 // A VIP investor's or a speed-up bicycle's banner shows.
 [[nodiscard]] bool BannerOpen();
-// The ad offer worth taking now, if any: `offers` and the purses tell whether cash is short.
-[[nodiscard]] std::optional<AdOffer> OfferToTake(const Scene& scene, const std::vector<PurchaseOffer>& offers,
-                                                 int cash);
-// The banners worth watching now, before the 30 s pause of a watch button already pressed.
-[[nodiscard]] AdWishes WishesFor(const Scene& scene, const CitySnapshot& seen);
+// The ad offer worth taking now, if any, while `seen.adReady`: `offers` tell whether cash is short.
+[[nodiscard]] std::optional<AdOffer> OfferToTake(const CitySnapshot& seen,
+                                                 const std::vector<PurchaseOffer>& offers);
+// The banners worth watching now, while `seen.adReady`, before the 30 s pause of a watch button
+// already pressed.
+[[nodiscard]] AdWishes WishesFor(const CitySnapshot& seen);
 }  // namespace AdChoices

@@ -20,6 +20,8 @@
 
 namespace {
 
+constexpr const char* kAllAds = "ads";  // held after an ad that had to be closed
+
 // Where the courier's finger rests on the screen, as the scripts' does: clear of the counters.
 constexpr glm::vec2 kFinger{540.0f, 1200.0f};
 constexpr float kTouchRadius = 0.3f;  // close enough to touch a customer, a bin, a pad
@@ -52,6 +54,7 @@ void AutoplayCourier::Update() {
     nextThought_ = now_ + kThinkEvery;
     if (now_ >= nextPurchaseLook_) CitySnapshots::ReadPlaces(scene(), seen_);
     CitySnapshots::ReadLive(scene(), seen_);
+    seen_.adReady = seen_.adReady && !Dropped(kAllAds);
     CountIncome(seen_.cash);
     if (WaitOutAdvert(now_) || AnswerPanels(now_) || RunPresses(now_)) return;
     if (now_ >= nextPurchaseLook_) {
@@ -103,6 +106,7 @@ bool AutoplayCourier::WaitOutAdvert(double now) {
     if (!advertSince_) advertSince_ = now;
     if (now - *advertSince_ >= kGoalTimeout && Press(scene(), AdChoices::kCloseAdvert)) {
         Log::Info("Autoplay: closed an ad still on screen after 30 s");
+        Hold(kAllAds, now);
     }
     return true;
 }
@@ -110,7 +114,7 @@ bool AutoplayCourier::WaitOutAdvert(double now) {
 // A screen still there a moment after its press is pressed again (the press may have come too
 // soon for it); one that cannot be answered in 30 s is left alone for as long, and play goes on.
 bool AutoplayCourier::AnswerPanels(double now) {
-    AdWishes wishes = AdChoices::WishesFor(scene(), seen_);
+    AdWishes wishes = AdChoices::WishesFor(seen_);
     wishes.party = wishes.party && !Dropped("ad PartyOrderShowAds");
     wishes.vip = wishes.vip && !Dropped("ad VipShowAds");
     wishes.speedUp = wishes.speedUp && !Dropped("ad SpeedUpCycleShowAds");
@@ -198,7 +202,7 @@ void AutoplayCourier::ConsiderPurchase(double now) {
 }
 
 void AutoplayCourier::ConsiderAd(const std::vector<PurchaseOffer>& offers, double now) {
-    const std::optional<AdOffer> ad = AdChoices::OfferToTake(scene(), offers, seen_.cash);
+    const std::optional<AdOffer> ad = AdChoices::OfferToTake(seen_, offers);
     if (!ad || Dropped("ad " + ad->what)) return;
     Log::Info("Autoplay: watching an ad for " + ad->what);
     Hold("ad " + ad->what, now);

@@ -233,4 +233,24 @@ TEST(AutoplayCourier, ShortOfCashItWatchesTheShopsCoinAdOnceAndClosesTheShop) {
     EXPECT_FALSE(ui.offers.shopScreen->activeSelf());
 }
 
+// An ad that does not end by itself holds the courier only for the time a goal may take.
+TEST(AutoplayCourier, AnAdStillOnScreenAfterThirtySecondsIsClosed) {
+    LogCapture log;
+    CityTest::CityScene city;
+    ASSERT_TRUE(city.Load(CityTest::FixtureFiles()).ok);
+    LocalAdNetwork& network = *city.scene.FindObjectsOfType<LocalAdNetwork>().front();
+    network.advertSeconds = 1000.0;
+    city.Run(3.0f);
+    UIManager::Instance->VipOpenBanner();
+    city.scene.CreateObject("AutoplayCourier").AddComponent<AutoplayCourier>();
+    city.Run(20.0f);
+    ASSERT_TRUE(network.showingAdvert()) << "watched, and waited for";
+    EXPECT_FALSE(city.runtime.joystick().hasAxisOverride());
+    city.Run(15.0f);
+    EXPECT_FALSE(network.showingAdvert());
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Autoplay: closed an ad still on screen after 30 s"));
+    city.Run(5.0f);
+    EXPECT_TRUE(city.runtime.joystick().hasAxisOverride()) << "playing on";
+}
+
 }  // namespace
