@@ -136,10 +136,17 @@ bool Everything(const OwnedItems& owned, const UpgradeTables& tables) {
     return true;
 }
 
-bool AllRows(const OwnedItems& owned, const UpgradeTables& tables) {
-    return Everything(owned, tables) && std::all_of(kRows.begin(), kRows.end(), [&](const LevelRow& row) {
-               return AtCap(owned, tables, row);
-           });
+bool NothingOnSale(const OwnedItems& owned, const UpgradeTables& tables) {
+    if (!AllDistricts(owned)) return false;
+    for (const LevelRow& row : kRows) {
+        const bool retired = row.kind == ItemKind::Carrying && owned.currentVehicle > 0;
+        if (!retired && !AtCap(owned, tables, row)) return false;
+    }
+    const size_t slots = std::min(tables.vehicleClass.size(), owned.vehicles.size());
+    if (slots == 0) return true;
+    const size_t top = slots - 1;
+    return owned.currentVehicle == static_cast<int>(slots) &&
+           owned.vehicles[top] >= static_cast<int>(tables.vehicleClass[top].upgrades.size());
 }
 
 }  // namespace Ownership

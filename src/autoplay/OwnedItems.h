@@ -40,6 +40,8 @@ namespace Ownership {
 // Every row that changes play is at its cap: the districts, the vehicles and their levels, the
 // staff and the carrying levels. A row superseded by a vehicle before its cap never gets there.
 [[nodiscard]] bool Everything(const OwnedItems& owned, const UpgradeTables& tables);
-// Everything, and the four seconds rows too.
-[[nodiscard]] bool AllRows(const OwnedItems& owned, const UpgradeTables& tables);
+// The game sells nothing more: every district open, every row of the hub at its cap (the carrying
+// row counts as done once a vehicle has retired it), and the top vehicle current at its cap, so
+// that the lower ones, superseded, are no longer sold.
+[[nodiscard]] bool NothingOnSale(const OwnedItems& owned, const UpgradeTables& tables);
 }  // namespace Ownership

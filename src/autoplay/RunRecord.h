@@ -54,5 +54,5 @@ struct RunRecord {
     std::vector<std::string> districtOrder;          // every district, in buying order
     std::vector<HireRecord> hires;
     std::optional<double> district11At, allDistrictsAt, allVehiclesAt, everythingAt;
-    std::optional<double> allRowsAt;  // the seconds rows too: nothing is left to buy
+    std::optional<double> soldOutAt;  // the game sold nothing more from then on
 };

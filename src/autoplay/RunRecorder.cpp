@@ -118,7 +118,7 @@ void RunRecorder::NoteMilestones(const OwnedItems& owned, double now) {
     note(record_.allDistrictsAt, Ownership::AllDistricts(owned));
     note(record_.allVehiclesAt, Ownership::AllVehicles(owned));
     note(record_.everythingAt, Ownership::Everything(owned, *data));
-    note(record_.allRowsAt, Ownership::AllRows(owned, *data));
+    note(record_.soldOutAt, Ownership::NothingOnSale(owned, *data));
 }
 
 // Party and VIP customers are ad offers, not deliveries.

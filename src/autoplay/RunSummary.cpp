@@ -62,7 +62,7 @@ json Paybacks(const RunRecord& record) {
 namespace RunSummary {
 
 double LongestWithoutPurchase(const RunRecord& record) {
-    const double end = record.allRowsAt ? std::min(*record.allRowsAt, record.endTime) : record.endTime;
+    const double end = record.soldOutAt ? std::min(*record.soldOutAt, record.endTime) : record.endTime;
     double last = 0.0, longest = 0.0;
     for (const Purchase& p : record.purchases) {
         longest = std::max(longest, p.time - last);

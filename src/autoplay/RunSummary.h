@@ -3,7 +3,7 @@
 //  - purchases: [{time, what, price, purse: "cash" | "tips"}] in buying order;
 //  - deliveriesPerMinute: the courier's own deliveries over the run's minutes;
 //  - longestWithoutPurchase: the longest stretch from the start, a purchase or the end to the
-//    next of them, ending at the moment nothing was left to buy when that came;
+//    next of them, ending at the moment the game sold nothing more when that came;
 //  - district11At, allDistrictsAt, allVehiclesAt (all six unlocked), everythingAt (every row
 //    that changes play at its cap: districts, vehicles and their levels, staff, carrying levels);
 //  - cashPerDeliveryByDistrict: [{district, cash, deliveries}] for every district in buying

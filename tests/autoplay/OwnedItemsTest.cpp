@@ -77,18 +77,28 @@ TEST(Ownership, EachLevelBoughtBetweenTwoReadingsIsOnePurchaseAtItsRowsPrice) {
     }
 }
 
-TEST(Ownership, EverythingWantsEveryVehicleAtItsCapButNotTheSecondsRows) {
+// Everything counts every row that changes play at its cap; the game stops selling once the top
+// vehicle is at its cap, whatever the rows it superseded were left at.
+TEST(Ownership, EverythingWantsEveryVehicleAtItsCapTheEndOfSalesOnlyTheTopOne) {
     const UpgradeTables tables = SmallTables();
     OwnedItems o = Fresh();
     o.districts[1].open = true;
     o.carrying = 3;
     o.staff = 2;
     o.vehicles.fill(2);
+    o.currentVehicle = 6;
     EXPECT_TRUE(Ownership::Everything(o, tables));
-    EXPECT_FALSE(Ownership::AllRows(o, tables)) << "the countdown row is left";
+    EXPECT_FALSE(Ownership::NothingOnSale(o, tables)) << "the countdown row is left";
+    o.countdown = 1;
+    EXPECT_TRUE(Ownership::NothingOnSale(o, tables));
+
     o.vehicles[0] = 1;  // a lower vehicle superseded before its last level
+    o.carrying = 0;     // and the carrying row, retired by the first vehicle
     EXPECT_TRUE(Ownership::AllVehicles(o));
     EXPECT_FALSE(Ownership::Everything(o, tables));
+    EXPECT_TRUE(Ownership::NothingOnSale(o, tables)) << "neither is sold any more";
+    o.vehicles[5] = 1;
+    EXPECT_FALSE(Ownership::NothingOnSale(o, tables)) << "the van's last level is";
 }
 
 }  // namespace

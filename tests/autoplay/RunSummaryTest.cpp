@@ -49,10 +49,10 @@ TEST(RunSummary, TheLongestStretchRunsFromTheStartAndToTheEndOrToWhenNothingWasL
     EXPECT_DOUBLE_EQ(RunSummary::LongestWithoutPurchase(r), 290.0) << "100 to 390";
     r.purchases.pop_back();
     EXPECT_DOUBLE_EQ(RunSummary::LongestWithoutPurchase(r), 300.0) << "100 to the end";
-    r.allRowsAt = 100.0;
+    r.soldOutAt = 100.0;
     EXPECT_DOUBLE_EQ(RunSummary::LongestWithoutPurchase(r), 70.0) << "nothing to buy after 100";
     r.purchases.clear();
-    r.allRowsAt.reset();
+    r.soldOutAt.reset();
     EXPECT_DOUBLE_EQ(RunSummary::LongestWithoutPurchase(r), 400.0) << "nothing bought at all";
 }
 
