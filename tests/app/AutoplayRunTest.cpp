@@ -69,6 +69,11 @@ std::vector<std::string> Lines(const std::string& text) {
     return out;
 }
 
+// The last column of a timeline row: the ads watched so far.
+int LastField(const std::string& row) {
+    return std::stoi(row.substr(row.rfind(',') + 1));
+}
+
 // Error lines other than the diagnostics the game writes at error level in normal play.
 std::vector<std::string> FaultLines(const std::string& log) {
     std::vector<std::string> out;
@@ -159,7 +164,7 @@ TEST(AutoplayRun, TenMinutesFromAFreshSaveFinishTheTutorialAndBuyTheFirstDistric
     ASSERT_EQ(timeline.size(), 1u + 67u) << "a header, then a row per 10 s from 0 to 660";
     EXPECT_TRUE(timeline.front().starts_with("time,cash,tips,cashPerMinute")) << timeline.front();
     EXPECT_TRUE(timeline.back().starts_with("660,")) << timeline.back();
-    EXPECT_NE(timeline.back().back(), '0') << "the ads watched are counted: " << timeline.back();
+    EXPECT_GT(LastField(timeline.back()), 0) << "the ads watched are counted: " << timeline.back();
     const std::string chart = dir.Read("report/report.svg");
     EXPECT_TRUE(chart.starts_with("<svg")) << chart.substr(0, 80);
     EXPECT_EQ(Count(chart, "<title>"), summary.at("purchases").size()) << "a mark for each purchase";
@@ -225,7 +230,7 @@ TEST(AutoplayRun, HalfAnHourWithoutAdsBuysTheFirstDistrictAndAVehicle) {
     EXPECT_EQ(run.err.find("ShowAds"), std::string::npos) << "every banner declined";
     const std::vector<std::string> timeline = Lines(dir.Read("report/timeline.csv"));
     ASSERT_FALSE(timeline.empty());
-    EXPECT_TRUE(timeline.back().ends_with(",0")) << "no ad watched: " << timeline.back();
+    EXPECT_EQ(LastField(timeline.back()), 0) << "no ad watched: " << timeline.back();
 }
 
 // Stopped from outside, the run ends as a quit does and still leaves its report, in a folder
