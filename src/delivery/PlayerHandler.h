@@ -1,7 +1,10 @@
 #pragma once
 // The courier the player steers: which of its seven bodies is shown, the joystick moving its
 // rigid body every physics step (stopped by walls), the walking animation, the wheel spinners,
-// the first-move hint and the timed speed-up on the special bicycle.
+// the first-move hint and the timed speed-up on the special bicycle. Its operations sit in three
+// files by seam: PlayerHandler.cpp (bodies, movement, speed-up, sounds), PlayerHandlerContacts.cpp
+// (trigger contacts, the offer pads' waits, buying districts) and PlayerHandlerGuidance.cpp (the
+// goal arrows).
 #include <array>
 #include <cstdint>
 #include <memory>
