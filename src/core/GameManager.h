@@ -1,7 +1,8 @@
 #pragma once
 // The world manager: holds the scene references that several parts of the game share (the
 // districts and their pads and barriers, customer templates, per-food prices and tips, the
-// box template) and re-opens the districts already bought when the game starts.
+// box template) and re-opens the districts already bought when the game starts. The district
+// openings are in progression/GameManagerDistricts.cpp, beside the map and the pads they open.
 #include <vector>
 
 #include "engine/core/Component.h"

@@ -1,7 +1,5 @@
 // The courier's contacts: restaurants, customers, offer pads and food bins it touches, the
 // waits by the offer pads before their banners open, and the district pads it buys.
-#include "delivery/PlayerHandler.h"
-
 #include <algorithm>
 #include <array>
 #include <string>
@@ -15,6 +13,7 @@
 #include "delivery/FactoryHandler.h"
 #include "delivery/FoodBin.h"
 #include "delivery/FoodCreationAreaScript.h"
+#include "delivery/PlayerHandler.h"
 #include "delivery/UIManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"

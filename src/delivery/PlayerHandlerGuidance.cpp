@@ -1,8 +1,6 @@
 // The courier's guidance arrows: to the customer who wants a carried food, to the restaurant of a
 // food a customer waits for, to the nearest food bin when the carried orders are full, and to a
 // newly bought district.
-#include "delivery/PlayerHandler.h"
-
 #include <algorithm>
 #include <array>
 #include <string>
@@ -14,6 +12,7 @@
 #include "delivery/FactoryHandler.h"
 #include "delivery/FoodCreationAreaScript.h"
 #include "delivery/FoodItem.h"
+#include "delivery/PlayerHandler.h"
 #include "delivery/UIManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"

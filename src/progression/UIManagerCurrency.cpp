@@ -12,7 +12,6 @@
 namespace {
 constexpr const char* kAwesomeTextPath = "UI Resources/AwesomeTexts";
 constexpr float kAwesomeTextSeconds = 2.0f;
-constexpr float kStartDelaySeconds = 0.2f;  // the rest of the game has started by then
 constexpr int kCheatAmount = 250;
 
 void Write(const Ref<Text>& label, int value) {
@@ -23,34 +22,6 @@ void SetShown(const Ref<GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 }  // namespace
-
-// Shows what the save says: the offer panel of a bought district, the settings toggles, the
-// hints already dismissed, the hub panel once its intro has fired, the totals and the map
-// button. The counters hold integers from here on, before any payment can start a coin flight.
-Routine UIManager::FillFromSavedState() {
-    co_await WaitSeconds(kStartDelaySeconds);
-    const DataHandler* data = DataHandler::Instance.get();
-    if (!data) co_return;
-    const int bought = data->UnlockCityCount;
-    SetShown(gameplayAdScreen, bought > 0);
-    const auto toggle = [this](const Ref<Image>& image, int value) {
-        if (image) image->sprite = value != 0 ? onSprite : offSprite;
-    };
-    toggle(soundImage, data->Sound);
-    toggle(vibrationImage, data->Vibration);
-    toggle(notificationImage, data->Notification);
-    SetShown(dragToMoveObj, data->DragToMoveInt == 0);
-    SetShown(gameplayShopScreen, data->IntroUpgrade == 1);
-    UpdateCoinText();
-    FillHubRows();
-    if (mapButtonHomeScreen && bought >= 0) {
-        mapButtonHomeScreen->SetActive(true);
-        Transform& button = mapButtonHomeScreen->transform();
-        if (data->MapIntroInt != 0 && button.childCount() > 0)
-            button.GetChild(0)->gameObject().SetActive(false);
-    }
-    CheckForUpdateAvailableOnDeliveryHub();
-}
 
 void UIManager::UpdateCoinText() {
     const DataHandler* data = DataHandler::Instance.get();

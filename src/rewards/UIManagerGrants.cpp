@@ -70,7 +70,6 @@ void EndPartyOrder(Customer& party) {
     block->canCreatePartyCustomer = false;
 }
 
-
 }  // namespace
 
 void UIManager::Coin2XSuccessMethod() {
