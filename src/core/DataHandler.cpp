@@ -11,7 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Singleton.h"
 #include "engine/prefs/Preferences.h"
-#include "presentation/NotificationHandler.h"
+#include "presentation/UiStyle.h"
 
 void DataHandler::Awake() {
     if (!RegisterSingletonOrStandDown(Instance, *this)) return;
@@ -36,9 +36,7 @@ void DataHandler::Update() {
     unsavedShown_ = true;
     Log::Warning("progress has not been saved for " + std::to_string(static_cast<int>(unsavedSeconds_)) +
                  " s; still trying");
-    if (NotificationHandler* toast = NotificationHandler::Instance.get()) {
-        toast->ShowNotification("Progress cannot be saved");
-    }
+    UiStyle::Toast("Progress cannot be saved");
 }
 
 // Levels beyond a table's end, a vehicle level past its upgrades or a capacity of billions would

@@ -11,8 +11,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "presentation/NotificationHandler.h"
 #include "presentation/SoundManager.h"
+#include "presentation/UiStyle.h"
 #include "presentation/VibrationManager.h"
 
 namespace {
@@ -116,6 +116,6 @@ void FoodBin::ThrowAwayOrders() {
     if (SoundManager::SoundOn() && binAudioSource && throwAwayClip)
         binAudioSource->PlayOneShot(*throwAwayClip);
     if (VibrationManager* vibration = VibrationManager::instance.get()) vibration->OnTrueandFalse();
-    if (NotificationHandler* toast = NotificationHandler::Instance.get()) toast->ShowNotification(thrown);
+    UiStyle::Toast(thrown);
     Log::Info("Food bin: " + thrown);
 }

@@ -20,8 +20,8 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "presentation/CameraFollower.h"
-#include "presentation/NotificationHandler.h"
 #include "presentation/SoundManager.h"
+#include "presentation/UiStyle.h"
 #include "progression/UnlockCityScript.h"
 #include "rewards/OfflineIncomeHandler.h"
 
@@ -72,8 +72,7 @@ void PlayerHandler::MyOnTriggreEnter(Collider& other) {
         }
     } else if (o.CompareTag(TagHandler::partyOrder)) {
         if (!carrying) {
-            if (NotificationHandler* toast = NotificationHandler::Instance.get())
-                toast->ShowNotification("Not enough food!");
+            UiStyle::Toast("Not enough food!");
         } else if (ui) {
             ui->currentPartyOrderCustomer = Ref<Customer>(CustomerOf(o));
             timeIntervalForPartyOrder = kPadWaitSeconds;
@@ -159,8 +158,7 @@ void PlayerHandler::BuyDistrict(GameObject& padObject) {
     SoundManager* sound = SoundManager::inst.get();
     if (data->Cash < price->unlockAmount) {
         if (sound) sound->NotEnoughCoinsSound();
-        if (NotificationHandler* toast = NotificationHandler::Instance.get())
-            toast->ShowNotification("Not enough coins!");
+        UiStyle::Toast("Not enough coins!");
         return;
     }
     const bool first = pad->tipIndex == 1;
@@ -178,9 +176,8 @@ void PlayerHandler::BuyDistrict(GameObject& padObject) {
     }
     data->Cash -= price->unlockAmount;
     if (ui) {
-        const std::string cash = std::to_string(data->Cash.get());
-        if (ui->totalCashText) ui->totalCashText->text = cash;
-        if (ui->totalCashTextUpgradeScreen) ui->totalCashTextUpgradeScreen->text = cash;
+        UiStyle::Write(ui->totalCashText, data->Cash);
+        UiStyle::Write(ui->totalCashTextUpgradeScreen, data->Cash);
     }
     if (pad->effect) {
         GameObject* effect = (world->*pad->effect).get();

@@ -3,13 +3,13 @@
 
 #include "core/DataHandler.h"
 #include "engine/core/Singleton.h"
+#include "presentation/UiStyle.h"
+
+using UiStyle::SetShown;
 
 namespace {
 constexpr float kStartDelaySeconds = 0.2f;  // the rest of the game has started by then
 
-void SetShown(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 }  // namespace
 
 void UIManager::Awake() {

@@ -7,20 +7,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "presentation/SoundManager.h"
+#include "presentation/UiStyle.h"
 #include "presentation/VibrationManager.h"
+
+using UiStyle::SetShown;
+using UiStyle::Write;
 
 namespace {
 constexpr const char* kAwesomeTextPath = "UI Resources/AwesomeTexts";
 constexpr float kAwesomeTextSeconds = 2.0f;
 constexpr int kCheatAmount = 250;
 
-void Write(const Ref<Text>& label, int value) {
-    if (label) label->text = std::to_string(value);
-}
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 }  // namespace
 
 void UIManager::UpdateCoinText() {

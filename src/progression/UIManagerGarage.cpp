@@ -10,7 +10,12 @@
 #include "engine/core/Log.h"
 #include "presentation/NotificationHandler.h"
 #include "presentation/SoundManager.h"
+#include "presentation/UiStyle.h"
 #include "presentation/VibrationManager.h"
+
+using UiStyle::SetShown;
+using UiStyle::Toast;
+using UiStyle::Write;
 
 namespace {
 
@@ -49,22 +54,6 @@ const VehicleSlot& SlotOf(int slot) {
     return kSlots[static_cast<size_t>(slot - 1)];
 }
 
-void Write(const Ref<Text>& label, const std::string& text) {
-    if (label) label->text = text;
-}
-
-void Show(const Ref<Text>& label, bool shown) {
-    if (label) label->gameObject().SetActive(shown);
-}
-
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-void Toast(const std::string& text) {
-    if (NotificationHandler* notes = NotificationHandler::Instance.get()) notes->ShowNotification(text);
-}
-
 // The vehicle row of `slot`, or null when the tuning has none; only a press says so, as a
 // scene without vehicles (a test's) fills its rows quietly.
 const VehicleUpgradeClass* RowOf(const DataHandler& data, int slot, bool pressed) {
@@ -86,14 +75,14 @@ void UIManager::ShowVehicleRow(int slot) {
     const int count = static_cast<int>(vehicle->upgrades.size());
     if (level >= count) {
         Write(garage.*s.levelText, "MAX");
-        Show(garage.*s.capacityText, false);
+        SetShown(garage.*s.capacityText, false);
         Write(garage.*s.priceText, "MAX");
-        Show(garage.*s.orderObj, false);
+        SetShown(garage.*s.orderObj, false);
         Write(garage.*s.unlockText, "UPGRADE CAPACITY");
         return;
     }
-    Show(garage.*s.capacityText, true);
-    Show(garage.*s.orderObj, true);
+    SetShown(garage.*s.capacityText, true);
+    SetShown(garage.*s.orderObj, true);
     if (level < 0) {
         Write(garage.*s.levelText, "LVL 0");
         Write(garage.*s.capacityText, std::to_string(vehicle->defaultCapacityFoodItem));

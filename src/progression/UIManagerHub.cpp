@@ -10,8 +10,13 @@
 #include "engine/core/Log.h"
 #include "presentation/NotificationHandler.h"
 #include "presentation/SoundManager.h"
+#include "presentation/UiStyle.h"
 #include "presentation/VibrationManager.h"
 #include "staff/StaffHandler.h"
+
+using UiStyle::SetShown;
+using UiStyle::Toast;
+using UiStyle::Write;
 
 namespace {
 
@@ -52,22 +57,6 @@ const std::array<UpgradeRow, 6> kRows{{
      &HubScreen::countDownStaffLevelText, &HubScreen::countDownCapacityStaffText,
      &HubScreen::countDownPriseStaffText, true, true},
 }};
-
-void Write(const Ref<Text>& label, const std::string& text) {
-    if (label) label->text = text;
-}
-
-void SetShown(const Ref<Text>& label, bool shown) {
-    if (label) label->gameObject().SetActive(shown);
-}
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-void Toast(const std::string& text) {
-    if (NotificationHandler* notes = NotificationHandler::Instance.get()) notes->ShowNotification(text);
-}
 
 SoundManager* Sound() {
     return SoundManager::inst.get();

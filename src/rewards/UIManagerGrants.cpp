@@ -1,10 +1,10 @@
 // The grants that pay each offer once its ad has been watched: the double-coins boost, the super
 // delivery, the auto refill, the party order and the VIP investor.
 #include <algorithm>
-#include <limits>
 #include <string>
 
 #include "core/GameManager.h"
+#include "core/Money.h"
 #include "delivery/BlockHandler.h"
 #include "delivery/Customer.h"
 #include "delivery/FactoryHandler.h"
@@ -16,8 +16,11 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "presentation/CameraFollower.h"
+#include "presentation/UiStyle.h"
 #include "progression/VFXCoins.h"
 #include "rewards/AdManager.h"
+
+using UiStyle::SetShown;
 
 namespace {
 
@@ -30,10 +33,6 @@ void SetFlag(bool AdManager::*flag, bool value) {
 
 void StopFocus() {
     if (CameraFollower* camera = CameraFollower::Inst.get()) camera->StopTiltCamera();
-}
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
 }
 
 size_t CarriedOrders(const UIManager& ui) {
@@ -51,10 +50,7 @@ void EmptyStacks() {
 }
 
 [[nodiscard]] Customer::Payment Payout(long long cash, long long tips) noexcept {
-    const auto clamp = [](long long v) {
-        return static_cast<int>(std::clamp<long long>(v, 0, std::numeric_limits<int>::max()));
-    };
-    return {clamp(cash), clamp(tips)};
+    return {Money::Saturate(cash), Money::Saturate(tips)};
 }
 
 void StartCoinFlight(int cash, int tips) {

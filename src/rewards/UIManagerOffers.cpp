@@ -5,7 +5,11 @@
 #include "delivery/UIManager.h"
 #include "engine/core/Scene.h"
 #include "presentation/NotificationHandler.h"
+#include "presentation/UiStyle.h"
 #include "rewards/AdManager.h"
+
+using UiStyle::SetShown;
+using UiStyle::Toast;
 
 namespace {
 
@@ -19,16 +23,8 @@ void ShowAd() {
     if (AdManager* ads = AdManager::instance.get()) ads->ShowRewardBasedVideo();
 }
 
-void SetShown(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 RectTransform* RectOf(const Ref<GameObject>& object) {
     return object ? object->GetComponent<RectTransform>() : nullptr;
-}
-
-void Toast(const std::string& text) {
-    if (NotificationHandler* toasts = NotificationHandler::Instance.get()) toasts->ShowNotification(text);
 }
 
 size_t CarriedOrders(const UIManager& ui) {

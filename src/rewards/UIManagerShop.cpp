@@ -3,14 +3,10 @@
 
 #include "core/DataHandler.h"
 #include "delivery/UIManager.h"
+#include "presentation/UiStyle.h"
 
-namespace {
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-}  // namespace
+using UiStyle::SetShown;
+using UiStyle::Write;
 
 void UIManager::ShopButtonClick() {
     if (const DataHandler* data = DataHandler::Instance.get()) WriteShopCounters(data->Cash, data->Tip);
@@ -24,6 +20,6 @@ void UIManager::ShopButtonBackClick() {
 }
 
 void UIManager::WriteShopCounters(int cash, int tip) {
-    if (offers.totalCashTextShopScreen) offers.totalCashTextShopScreen->text = std::to_string(cash);
-    if (offers.totalTipTextShopScreen) offers.totalTipTextShopScreen->text = std::to_string(tip);
+    Write(offers.totalCashTextShopScreen, cash);
+    Write(offers.totalTipTextShopScreen, tip);
 }
