@@ -6,8 +6,8 @@
 namespace Money {
 
 int Saturate(long long value) noexcept {
-    return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
-                                                  std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int Credited(int total, long long amount) noexcept {

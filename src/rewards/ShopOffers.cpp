@@ -13,10 +13,7 @@
 void ShopOffers::ShowAdsForCoin() {
     if (SoundManager* sound = SoundManager::inst.get()) sound->ButtonPressSound();
     if (VibrationManager* vibration = VibrationManager::instance.get()) vibration->OnButton();
-    if (AdManager* ads = AdManager::instance.get()) {
-        ads->rewardedCoin = true;
-        ads->ShowRewardBasedVideo();
-    }
+    AdManager::RequestAdFor(&AdManager::rewardedCoin);
 }
 
 void ShopOffers::RewardSuccessForAdCoins() {

@@ -13,20 +13,12 @@ namespace {
 constexpr float kBannerCloseSeconds = 0.25f;  // the "Close" animation, then the banner goes
 constexpr const char* kCloseTrigger = "Close";
 
-void SetFlag(bool AdManager::*flag, bool value) {
-    if (AdManager* ads = AdManager::instance.get()) ads->*flag = value;
-}
-
 void StopFocus() {
     if (CameraFollower* camera = CameraFollower::Inst.get()) camera->StopTiltCamera();
 }
 
 Animator* BannerAnimator(const Ref<GameObject>& banner) {
     return banner ? banner->GetComponent<Animator>() : nullptr;
-}
-
-void ShowAd() {
-    if (AdManager* ads = AdManager::instance.get()) ads->ShowRewardBasedVideo();
 }
 
 }  // namespace
@@ -38,7 +30,7 @@ void ShowAd() {
 void UIManager::OpenBanner(const Ref<GameObject>& banner) {
     for (const OpenOffer& other : BannerOffers()) {
         if (other.banner.get() == banner.get() || !other.banner || !other.banner->activeSelf()) continue;
-        SetFlag(other.flag, false);
+        AdManager::WithdrawOffer(other.flag);
         if (!IsClosing(*other.banner)) CloseBanner(other.banner);
     }
     if (banner) {
@@ -71,8 +63,7 @@ void UIManager::SpeedUpCycleOpenBanner() {
 // The banner stays while the ad runs: its grant or its close takes it away.
 void UIManager::WatchBanner(bool AdManager::*flag) {
     StopFocus();
-    SetFlag(flag, true);
-    ShowAd();
+    AdManager::RequestAdFor(flag);
     ButtonFeedback();
 }
 
@@ -87,7 +78,7 @@ void UIManager::SpeedUpCycleShowAds() {
 }
 
 void UIManager::DismissBanner(const Ref<GameObject>& banner, bool AdManager::*flag) {
-    SetFlag(flag, false);
+    AdManager::WithdrawOffer(flag);
     StopFocus();
     CloseBanner(banner);
     ButtonFeedback();

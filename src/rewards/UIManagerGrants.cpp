@@ -27,10 +27,6 @@ namespace {
 constexpr int kPartyWithoutAdCash = 1000;
 constexpr float kCustomerLeaveSeconds = 2.0f;
 
-void SetFlag(bool AdManager::*flag, bool value) {
-    if (AdManager* ads = AdManager::instance.get()) ads->*flag = value;
-}
-
 void StopFocus() {
     if (CameraFollower* camera = CameraFollower::Inst.get()) camera->StopTiltCamera();
 }
@@ -174,7 +170,7 @@ void UIManager::PartyOrderAdSuccessMethod() {
     EmptyStacks();
     StartCoinFlight(kPartyWithoutAdCash, 0);
     SetShown(partyOrderAdPanel, false);
-    SetFlag(&AdManager::rewardedPartysOrder, false);
+    AdManager::WithdrawOffer(&AdManager::rewardedPartysOrder);
     StopFocus();
     Customer* party = currentPartyOrderCustomer.get();
     if (!party) return;

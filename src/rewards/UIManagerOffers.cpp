@@ -15,14 +15,6 @@ namespace {
 
 constexpr const char* kTooManyOrders = "You can pick max 3 type of food!";
 
-void SetFlag(bool AdManager::*flag, bool value) {
-    if (AdManager* ads = AdManager::instance.get()) ads->*flag = value;
-}
-
-void ShowAd() {
-    if (AdManager* ads = AdManager::instance.get()) ads->ShowRewardBasedVideo();
-}
-
 RectTransform* RectOf(const Ref<GameObject>& object) {
     return object ? object->GetComponent<RectTransform>() : nullptr;
 }
@@ -81,8 +73,7 @@ void UIManager::GamePlay2XCoinsClick() {
 }
 
 void UIManager::WatchAdFor2XCoins() {
-    SetFlag(&AdManager::rewardedClaim2x, true);
-    ShowAd();
+    AdManager::RequestAdFor(&AdManager::rewardedClaim2x);
     ButtonFeedback();
 }
 
@@ -97,8 +88,7 @@ void UIManager::GamePlaySuperDeliveryBtnClick() {
 }
 
 void UIManager::WatchAdForSuperDelivery() {
-    SetFlag(&AdManager::rewardedSuperDelivery, true);
-    ShowAd();
+    AdManager::RequestAdFor(&AdManager::rewardedSuperDelivery);
     ButtonFeedback();
 }
 
@@ -118,8 +108,7 @@ void UIManager::AutoRefillAdBtnClick() {
         Toast(kTooManyOrders);
         return;
     }
-    SetFlag(&AdManager::rewardedAutorefill, true);
-    ShowAd();
+    AdManager::RequestAdFor(&AdManager::rewardedAutorefill);
 }
 
 void UIManager::AutoRefillBackClick() {

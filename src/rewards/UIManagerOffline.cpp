@@ -23,7 +23,7 @@ void UIManager::OfflineINcomeNoThanksClick() {
     OfflineIncomeHandler* income = OfflineIncomeHandler::inst.get();
     if (!income || !income->PanelOpen()) return;
     // A double tapped before an ad was ready must not stay armed for whatever ad pays next.
-    if (AdManager* ads = AdManager::instance.get()) ads->rewardedOffline2X = false;
+    AdManager::WithdrawOffer(&AdManager::rewardedOffline2X);
     Credit(*income, 1);
     UpdateCoinText();
     income->ClosePanel();
@@ -31,10 +31,7 @@ void UIManager::OfflineINcomeNoThanksClick() {
 
 void UIManager::Offline2XRewardClick() {
     ButtonFeedback();
-    if (AdManager* ads = AdManager::instance.get()) {
-        ads->rewardedOffline2X = true;
-        ads->ShowRewardBasedVideo();
-    }
+    AdManager::RequestAdFor(&AdManager::rewardedOffline2X);
 }
 
 // Pays only while the panel is open: the amounts are taken once, by one of its two ways out.

@@ -15,8 +15,8 @@ TEST(Money, CreditsStopAtTheRangeATotalHolds) {
         long long amount;
         int credited;
     };
-    for (Case c : {Case{10, 5, 15}, Case{kMax - 1, 1, kMax}, Case{kMax - 1, 2, kMax}, Case{kMax, 3LL * kMax, kMax},
-                   Case{kMin + 1, -2, kMin}, Case{-5, 5, 0}}) {
+    for (Case c : {Case{10, 5, 15}, Case{kMax - 1, 1, kMax}, Case{kMax - 1, 2, kMax},
+                   Case{kMax, 3LL * kMax, kMax}, Case{kMin + 1, -2, kMin}, Case{-5, 5, 0}}) {
         EXPECT_EQ(Money::Credited(c.total, c.amount), c.credited) << c.total << " + " << c.amount;
     }
     EXPECT_EQ(Money::Saturate(2LL * kMax), kMax);
