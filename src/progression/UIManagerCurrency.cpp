@@ -1,8 +1,10 @@
 // The currency side of UIManager: the cash and tip counters, the praise text of a delivery and
 // the one-time delivery-hub intro once the first carrying-capacity upgrade is affordable.
+#include <optional>
 #include <string>
 
 #include "core/DataHandler.h"
+#include "core/UpgradeLevel.h"
 #include "delivery/UIManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -51,8 +53,9 @@ void UIManager::CheckForUpdateAvailableOnDeliveryHub() {
     if (!data || data->IntroUpgrade != 0) return;
     const int level = data->PlayerCapacityUpgradeInt;
     // With every carrying level bought there is nothing to introduce.
-    if (level < 0 || level >= static_cast<int>(data->carryingCapacityListPlayer.size())) return;
-    const bool affordable = data->Cash >= data->carryingCapacityListPlayer[static_cast<size_t>(level)].prise;
+    const std::optional<int> price = UpgradeLevel::NextPrice(data->carryingCapacityListPlayer, level);
+    if (level < 0 || !price) return;
+    const bool affordable = data->Cash >= *price;
     SetShown(updateAvailableDeliveryHub, affordable);
     SetShown(updateAvailableDeliveryHubButtonCapacity, affordable);
     if (!affordable) return;
@@ -67,9 +70,8 @@ void UIManager::HideUpdateBadgesIfNothingAffordable() {
     if (!data) return;
     const int level = data->PlayerCapacityUpgradeInt;
     const bool onFoot = data->pd.CurrentVehicle == 0;
-    const bool left = level >= 0 && level < static_cast<int>(data->carryingCapacityListPlayer.size());
-    if (onFoot && left && data->Cash >= data->carryingCapacityListPlayer[static_cast<size_t>(level)].prise)
-        return;
+    const std::optional<int> price = UpgradeLevel::NextPrice(data->carryingCapacityListPlayer, level);
+    if (onFoot && level >= 0 && price && data->Cash >= *price) return;
     SetShown(updateAvailableDeliveryHub, false);
     SetShown(updateAvailableDeliveryHubButtonCapacity, false);
 }

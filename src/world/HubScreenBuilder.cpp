@@ -1,8 +1,10 @@
 #include "world/HubScreenBuilder.h"
 
+#include <array>
 #include <functional>
 #include <string>
 
+#include "core/UpgradeLevel.h"
 #include "delivery/UIManager.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -187,35 +189,37 @@ void BuildStaffTab(Scene& scene, GameObject& list, UIManager& ui) {
     h.countDownPriseStaffText = d.price;
 }
 
+// Rows in slot order; each is named after the courier's body on that slot, which for the second
+// slot is the motorcycle and for the fourth the bicycle with its spinning wheels.
+struct VehicleRowLook {
+    const char* title;
+    UiIcon icon;
+    const char* handler;
+    void (UIManager::*press)();
+};
+
+constexpr std::array<VehicleRowLook, 6> kVehicleRows{{
+    {"Skateboard", UiIcon::Skateboard, "SkateBoardUpgradeButton", &UIManager::SkateBoardUpgradeButton},
+    {"Motorcycle", UiIcon::Motorcycle, "MotorCycleUpgradeButton", &UIManager::MotorCycleUpgradeButton},
+    {"Scooter", UiIcon::Scooter, "ScooterUpgradeButton", &UIManager::ScooterUpgradeButton},
+    {"Bicycle", UiIcon::Bicycle, "BikeUpgradeButton", &UIManager::BikeUpgradeButton},
+    {"Car", UiIcon::Car, "CarUpgradeButton", &UIManager::CarUpgradeButton},
+    {"Van", UiIcon::Van, "VanUpgradeButton", &UIManager::VanUpgradeButton},
+}};
+
 void BuildVehicleTab(Scene& scene, GameObject& list, UIManager& ui) {
     GarageScreen& g = ui.garage;
-    // Rows in slot order; each is named after the courier's body on that slot, which for the
-    // second slot is the motorcycle and for the fourth the bicycle with its spinning wheels.
-    const auto row = [&](const char* title, UiIcon icon, UiIcon money, const char* handler,
-                         void (UIManager::*press)()) {
-        return VehicleRow(scene, list, title, icon, money, handler, [&ui, press] { (ui.*press)(); });
-    };
-    VehicleLabels v = row("Skateboard", UiIcon::Skateboard, UiIcon::Cash, "SkateBoardUpgradeButton",
-                          &UIManager::SkateBoardUpgradeButton);
-    g.skateBoardLevelText = v.level, g.skateBoardCapacityText = v.capacity, g.skateBoardPriseText = v.price,
-    g.skateBoardOrderObj = v.order, g.skateBoardUnlockText = v.unlock;
-    v = row("Motorcycle", UiIcon::Motorcycle, UiIcon::Cash, "MotorCycleUpgradeButton",
-            &UIManager::MotorCycleUpgradeButton);
-    g.bicycleLevelText = v.level, g.bicycleCapacityText = v.capacity, g.bicyclePriseText = v.price,
-    g.bicycleOrderObj = v.order, g.bicycleUnlockText = v.unlock;
-    v = row("Scooter", UiIcon::Scooter, UiIcon::Cash, "ScooterUpgradeButton",
-            &UIManager::ScooterUpgradeButton);
-    g.scooterLevelText = v.level, g.scooterCapacityText = v.capacity, g.scooterPriseText = v.price,
-    g.scooterOrderObj = v.order, g.scooterUnlockText = v.unlock;
-    v = row("Bicycle", UiIcon::Bicycle, UiIcon::Tip, "BikeUpgradeButton", &UIManager::BikeUpgradeButton);
-    g.bikeLevelText = v.level, g.bikeCapacityText = v.capacity, g.bikePriseText = v.price,
-    g.bikeOrderObj = v.order, g.bikeUnlockText = v.unlock;
-    v = row("Car", UiIcon::Car, UiIcon::Tip, "CarUpgradeButton", &UIManager::CarUpgradeButton);
-    g.carLevelText = v.level, g.carCapacityText = v.capacity, g.carPriseText = v.price,
-    g.carOrderObj = v.order, g.carUnlockText = v.unlock;
-    v = row("Van", UiIcon::Van, UiIcon::Tip, "VanUpgradeButton", &UIManager::VanUpgradeButton);
-    g.vanLevelText = v.level, g.vanCapacityText = v.capacity, g.vanPriseText = v.price,
-    g.vanOrderObj = v.order, g.vanUnlockText = v.unlock;
+    for (size_t i = 0; i < kVehicleRows.size(); ++i) {
+        const VehicleRowLook& look = kVehicleRows[i];
+        const GarageRowLabels& into = kGarageRows[i];
+        const UiIcon money =
+            UpgradeLevel::VehicleCurrency(static_cast<int>(i)) == Currency::Cash ? UiIcon::Cash : UiIcon::Tip;
+        const auto press = look.press;
+        const VehicleLabels v = VehicleRow(scene, list, look.title, look.icon, money, look.handler,
+                                           [&ui, press] { (ui.*press)(); });
+        g.*into.levelText = v.level, g.*into.capacityText = v.capacity, g.*into.priceText = v.price;
+        g.*into.orderObj = v.order, g.*into.unlockText = v.unlock;
+    }
 }
 
 }  // namespace
