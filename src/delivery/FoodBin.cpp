@@ -40,12 +40,12 @@ void FoodBin::Start() {
 }
 
 void FoodBin::StartThrowing() {
-    isCourierIn = true;
+    courierIn_ = true;
     ResetRing();
 }
 
 void FoodBin::StopThrowing() {
-    isCourierIn = false;
+    courierIn_ = false;
     ResetRing();
 }
 
@@ -56,7 +56,7 @@ void FoodBin::ResetRing() {
 }
 
 void FoodBin::Update() {
-    if (!isCourierIn) return;
+    if (!courierIn_) return;
     if (!CarriesAnything()) {
         // Emptied, or nothing carried on the way in: no ring until there is something to lose.
         if (dummyTime > 0.0f || (uiFillObj && uiFillObj->activeSelf())) ResetRing();

@@ -107,11 +107,11 @@ void PlayerHandler::GuideToFoodBin() {
         // Freed (by the bin, or by a customer who can now be served): the arrow turns back to the
         // customer it led to before, if one still waits, so the way on (its food first, when that
         // is not carried) shows instead of no arrow at all.
-        if (isGuidingToFoodBin && arrowObj) arrowObj->SetActive(CustomerGoal() && !OtherGoalArrowShown());
-        isGuidingToFoodBin = false;
+        if (guidingToFoodBin_ && arrowObj) arrowObj->SetActive(CustomerGoal() && !OtherGoalArrowShown());
+        guidingToFoodBin_ = false;
         return;
     }
-    isGuidingToFoodBin = true;
+    guidingToFoodBin_ = true;
     // The other goal arrows keep their priority, as for every use of the customer arrow.
     if (arrowObj) arrowObj->SetActive(!OtherGoalArrowShown());
 }
@@ -173,8 +173,8 @@ void PlayerHandler::AimRestaurantArrow(const Ref<Transform>& pickup, FoodType ft
 void PlayerHandler::GuideToWantedFood() {
     const bool padArrow = arrowForUnlockBlock && arrowForUnlockBlock->gameObject().activeSelf();
     Customer* goal = CustomerGoal();
-    if (isFetchingFood) {
-        if (!goal || padArrow || isGuidingToFoodBin) return EndFetching(false);
+    if (fetchingFood_) {
+        if (!goal || padArrow || guidingToFoodBin_) return EndFetching(false);
         if (Carries(goal->_foodTypeRequired)) return EndFetching(true);
         // Left the restaurant before its load came: the way there is shown again.
         if (arrowObjForRestaurant && !arrowObjForRestaurant->activeSelf() && targetRestaurant &&
@@ -182,17 +182,17 @@ void PlayerHandler::GuideToWantedFood() {
             arrowObjForRestaurant->SetActive(true);
         return;
     }
-    if (!goal || !arrowObj || !arrowObj->activeSelf() || isGuidingToFoodBin || OtherGoalArrowShown()) return;
+    if (!goal || !arrowObj || !arrowObj->activeSelf() || guidingToFoodBin_ || OtherGoalArrowShown()) return;
     if (Carries(goal->_foodTypeRequired)) return;
     Transform* pickup = NearestPickupOf(goal->_foodTypeRequired);
     if (!pickup) return;
     AimRestaurantArrow(Ref<Transform>(*pickup), goal->_foodTypeRequired);
     arrowObj->SetActive(false);
-    isFetchingFood = true;
+    fetchingFood_ = true;
 }
 
 void PlayerHandler::EndFetching(bool backToCustomer) {
-    isFetchingFood = false;
+    fetchingFood_ = false;
     if (arrowObjForRestaurant) arrowObjForRestaurant->SetActive(false);
     if (backToCustomer && arrowObj && CustomerGoal() && !OtherGoalArrowShown()) arrowObj->SetActive(true);
 }
@@ -208,7 +208,7 @@ void PlayerHandler::TurnArrows() {
         arrowForUnlockBlock->LookAt(world->unlockCity1Obj_1->transform().position(), up);
     }
     if (arrowObj && arrowObj->activeSelf()) {
-        const Transform* target = isGuidingToFoodBin ? NearestOpenBin() : TargetCustomer.get();
+        const Transform* target = guidingToFoodBin_ ? NearestOpenBin() : TargetCustomer.get();
         if (!target) {
             arrowObj->SetActive(false);
         } else {
@@ -227,7 +227,7 @@ void PlayerHandler::GuideToNewDistrict(GameObject& root) {
         static_cast<size_t>(scene().random().Range(0, static_cast<int>(block->factoryCollider.size())));
     // A restaurant without a listed food shows the placeholder picture.
     const FoodType food = k < block->foodTypes.size() ? block->foodTypes[k] : FoodType::None;
-    isFetchingFood = false;  // the new district's restaurant is the goal now
+    fetchingFood_ = false;  // the new district's restaurant is the goal now
     AimRestaurantArrow(block->factoryCollider[k], food);
     if (arrowObj && arrowObj->activeSelf()) arrowObj->SetActive(false);
 }
