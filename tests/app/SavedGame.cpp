@@ -14,8 +14,9 @@ bool SeedSave(const std::filesystem::path& dataDir, std::initializer_list<SavedV
         return false;
     }
     for (const auto& [key, value] : values) {
-        const bool written = std::holds_alternative<int>(value) ? prefs->SetInt(key, std::get<int>(value))
-                                                                : prefs->SetString(key, std::get<std::string>(value));
+        const bool written = std::holds_alternative<int>(value)
+                                 ? prefs->SetInt(key, std::get<int>(value))
+                                 : prefs->SetString(key, std::get<std::string>(value));
         if (!written) {
             ADD_FAILURE() << "cannot write " << key << " into the save";
             return false;
