@@ -53,8 +53,9 @@ protected:
     void Start() override;  // re-opens the districts bought in earlier runs
 
 private:
-    // District 2..6: its root, own pad, the barrier before it and the next pad (may be empty).
-    void UnlockDistrict(const Ref<GameObject>& root, const Ref<GameObject>& pad,
+    // District `number` (2..6): its root, own pad, the barrier before it and the next pad (may
+    // be empty); its tile on the map opens too.
+    void UnlockDistrict(int number, const Ref<GameObject>& root, const Ref<GameObject>& pad,
                         const Ref<GameObject>& barrier, const Ref<GameObject>& nextPad);
     void ListDistrict(GameObject& root);
 };

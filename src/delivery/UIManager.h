@@ -181,6 +181,8 @@ protected:
 
 private:
     void ButtonFeedback();
+    // An offer's panel button: the panel shows or goes, with the press's feedback.
+    void PressPanel(const Ref<GameObject>& panel, bool shown);
     void BuyUpgrade(int row);
     void ShowUpgradeRow(int row);
     void PressVehicle(int slot);

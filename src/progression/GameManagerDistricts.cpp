@@ -50,33 +50,31 @@ void GameManager::UnlockCitys1_1() {
     if (unlockCity2Obj) unlockCity2Obj->SetActive(true);
 }
 
-void GameManager::UnlockDistrict(const Ref<GameObject>& root, const Ref<GameObject>& pad,
+// The map shows the district open even when the scene lacks its root, as it always has.
+void GameManager::UnlockDistrict(int number, const Ref<GameObject>& root, const Ref<GameObject>& pad,
                                  const Ref<GameObject>& barrier, const Ref<GameObject>& nextPad) {
-    if (!root) return;
-    root->SetActive(true);
-    ListDistrict(*root);
-    if (pad) pad->SetActive(false);
-    if (barrier) barrier->SetActive(false);
-    if (nextPad) nextPad->SetActive(true);
+    if (root) {
+        root->SetActive(true);
+        ListDistrict(*root);
+        if (pad) pad->SetActive(false);
+        if (barrier) barrier->SetActive(false);
+        if (nextPad) nextPad->SetActive(true);
+    }
+    if (MapHandler* map = MapHandler::inst.get()) map->ShowDistrict(number);
 }
 
 void GameManager::UnlockCitys2() {
-    UnlockDistrict(city2Obj, unlockCity2Obj, city1Colliders, unlockCity3Obj);
-    if (MapHandler* map = MapHandler::inst.get()) map->ShowDistrict(2);
+    UnlockDistrict(2, city2Obj, unlockCity2Obj, city1Colliders, unlockCity3Obj);
 }
 void GameManager::UnlockCitys3() {
-    UnlockDistrict(city3Obj, unlockCity3Obj, city2Colliders, unlockCity4Obj);
-    if (MapHandler* map = MapHandler::inst.get()) map->ShowDistrict(3);
+    UnlockDistrict(3, city3Obj, unlockCity3Obj, city2Colliders, unlockCity4Obj);
 }
 void GameManager::UnlockCitys4() {
-    UnlockDistrict(city4Obj, unlockCity4Obj, city3Colliders, unlockCity5Obj);
-    if (MapHandler* map = MapHandler::inst.get()) map->ShowDistrict(4);
+    UnlockDistrict(4, city4Obj, unlockCity4Obj, city3Colliders, unlockCity5Obj);
 }
 void GameManager::UnlockCitys5() {
-    UnlockDistrict(city5Obj, unlockCity5Obj, city4Colliders, unlockCity6Obj);
-    if (MapHandler* map = MapHandler::inst.get()) map->ShowDistrict(5);
+    UnlockDistrict(5, city5Obj, unlockCity5Obj, city4Colliders, unlockCity6Obj);
 }
 void GameManager::UnlockCitys6() {
-    UnlockDistrict(city6Obj, unlockCity6Obj, city5Colliders, {});
-    if (MapHandler* map = MapHandler::inst.get()) map->ShowDistrict(6);
+    UnlockDistrict(6, city6Obj, unlockCity6Obj, city5Colliders, {});
 }

@@ -62,14 +62,18 @@ void UIManager::Update() {
     }
 }
 
+void UIManager::PressPanel(const Ref<GameObject>& panel, bool shown) {
+    SetShown(panel, shown);
+    ButtonFeedback();
+}
+
 void UIManager::Show2XCoinsBtn() {
     if (offers.timeIntervalOf2XCoin <= 0.0f)
         offers.coin2XSlide.To(offers.coin2XAdBtn.get(), OfferButtonSlide::kShownX);
 }
 
 void UIManager::GamePlay2XCoinsClick() {
-    SetShown(offers.coin2XCoinPanel, true);
-    ButtonFeedback();
+    PressPanel(offers.coin2XCoinPanel, true);
 }
 
 void UIManager::WatchAdFor2XCoins() {
@@ -78,13 +82,11 @@ void UIManager::WatchAdFor2XCoins() {
 }
 
 void UIManager::Coin2xBackButton() {
-    SetShown(offers.coin2XCoinPanel, false);
-    ButtonFeedback();
+    PressPanel(offers.coin2XCoinPanel, false);
 }
 
 void UIManager::GamePlaySuperDeliveryBtnClick() {
-    SetShown(offers.superDeliveryPanel, true);
-    ButtonFeedback();
+    PressPanel(offers.superDeliveryPanel, true);
 }
 
 void UIManager::WatchAdForSuperDelivery() {
@@ -93,13 +95,11 @@ void UIManager::WatchAdForSuperDelivery() {
 }
 
 void UIManager::SuperDeliveryBackButton() {
-    SetShown(offers.superDeliveryPanel, false);
-    ButtonFeedback();
+    PressPanel(offers.superDeliveryPanel, false);
 }
 
 void UIManager::AutoRefillAdHomeClick() {
-    ButtonFeedback();
-    SetShown(offers.autoRefillPanel, true);
+    PressPanel(offers.autoRefillPanel, true);
 }
 
 void UIManager::AutoRefillAdBtnClick() {
@@ -112,8 +112,7 @@ void UIManager::AutoRefillAdBtnClick() {
 }
 
 void UIManager::AutoRefillBackClick() {
-    ButtonFeedback();
-    SetShown(offers.autoRefillPanel, false);
+    PressPanel(offers.autoRefillPanel, false);
 }
 void UIManager::ShowSuperDeliveryBtn() {
     if (offers.timeIntervalOfSuperDelivery <= 0.0f && CarriedOrders(*this) > 1)

@@ -92,15 +92,25 @@ Ref<GameObject> Badge(Scene& scene, GameObject& parent) {
     return Ref<GameObject>(dot.gameObject());
 }
 
-UpgradeLabels UpgradeRow(Scene& scene, GameObject& list, const std::string& title, UiIcon icon, UiIcon money,
-                         const std::string& handler, std::function<void()> onClick) {
+// A row of a hub tab: its panel in the list, the picture of what it buys and its title.
+GameObject& RowFrame(Scene& scene, GameObject& list, const std::string& title, UiIcon icon) {
     Image& row = Picture(scene, list, title, kTop, {kRowWidth, kRowHeight}, {}, UiStyle::kPanelLight);
     GameObject& r = row.gameObject();
     Picture(scene, r, "Icon", kLeft, {110.0f, 110.0f}, {24.0f, 0.0f}, UiStyle::kButtonFace, icon);
     Caption(scene, r, "Title", kTopLeft, {400.0f, 60.0f}, {150.0f, -18.0f}, title, UiStyle::kFontBody);
+    return r;
+}
+
+Ref<Text> LevelCaption(Scene& scene, GameObject& row, const std::string& text) {
+    return Ref<Text>(Caption(scene, row, "Level", kTopLeft, {150.0f, 50.0f}, {150.0f, -96.0f}, text,
+                             UiStyle::kFontSmall, UiAlign::Left, UiStyle::kButtonShade));
+}
+
+UpgradeLabels UpgradeRow(Scene& scene, GameObject& list, const std::string& title, UiIcon icon, UiIcon money,
+                         const std::string& handler, std::function<void()> onClick) {
+    GameObject& r = RowFrame(scene, list, title, icon);
     UpgradeLabels labels;
-    labels.level = Ref<Text>(Caption(scene, r, "Level", kTopLeft, {150.0f, 50.0f}, {150.0f, -96.0f}, "LVL 1",
-                                     UiStyle::kFontSmall, UiAlign::Left, UiStyle::kButtonShade));
+    labels.level = LevelCaption(scene, r, "LVL 1");
     labels.value = Ref<Text>(Caption(scene, r, "Value", kTopLeft, {230.0f, 50.0f}, {300.0f, -96.0f}, "",
                                      UiStyle::kFontSmall, UiAlign::Left, UiStyle::kButtonBuyShade));
     Button& buy = Press(scene, r, handler, kRight, {320.0f, 120.0f}, {-24.0f, 0.0f}, UiStyle::kButtonBuy,
@@ -118,13 +128,9 @@ struct VehicleLabels {
 // `icon` pictures the body the row's purchase puts the courier on.
 VehicleLabels VehicleRow(Scene& scene, GameObject& list, const std::string& title, UiIcon icon, UiIcon money,
                          const std::string& handler, std::function<void()> onClick) {
-    Image& row = Picture(scene, list, title, kTop, {kRowWidth, kRowHeight}, {}, UiStyle::kPanelLight);
-    GameObject& r = row.gameObject();
-    Picture(scene, r, "Icon", kLeft, {110.0f, 110.0f}, {24.0f, 0.0f}, UiStyle::kButtonFace, icon);
-    Caption(scene, r, "Title", kTopLeft, {400.0f, 60.0f}, {150.0f, -18.0f}, title, UiStyle::kFontBody);
+    GameObject& r = RowFrame(scene, list, title, icon);
     VehicleLabels labels;
-    labels.level = Ref<Text>(Caption(scene, r, "Level", kTopLeft, {150.0f, 50.0f}, {150.0f, -96.0f}, "LVL 0",
-                                     UiStyle::kFontSmall, UiAlign::Left, UiStyle::kButtonShade));
+    labels.level = LevelCaption(scene, r, "LVL 0");
     Image& order = Picture(scene, r, "Order", kTopLeft, {50.0f, 50.0f}, {300.0f, -96.0f},
                            UiStyle::kButtonBuyShade, UiIcon::Box);
     labels.order = Ref<GameObject>(order.gameObject());
