@@ -31,10 +31,6 @@ void StopFocus() {
     if (CameraFollower* camera = CameraFollower::Inst.get()) camera->StopTiltCamera();
 }
 
-size_t CarriedOrders(const UIManager& ui) {
-    return ui.allCreatedFoods.size();
-}
-
 // Every body's stack holds the same boxes, so all of them are emptied, not only the one shown:
 // a stack left full would come back with the next vehicle.
 void EmptyStacks() {
@@ -82,12 +78,12 @@ void UIManager::SuperDeliveryAdSuccessMethod() {
 // the refill brings the food of the districts the player has just opened.
 void UIManager::AutoRefillRewardSuccess() {
     SetShown(offers.autoRefillPanel, false);
-    if (CarriedOrders(*this) > OffersScreen::kMaxOrdersForRefill) return;
+    if (allCreatedFoods.size() > OffersScreen::kMaxOrdersForRefill) return;
     const GameManager* world = GameManager::Instance.get();
     const std::vector<Ref<FactoryHandler>> restaurants =
         world ? world->allUnlockBlockRestaurants : std::vector<Ref<FactoryHandler>>{};
     const auto refill = [this](const Ref<FactoryHandler>& restaurant) {
-        if (CarriedOrders(*this) > OffersScreen::kMaxOrdersForRefill) return;
+        if (allCreatedFoods.size() > OffersScreen::kMaxOrdersForRefill) return;
         if (restaurant) restaurant->CreateFood(true);
     };
     if (restaurants.size() <= 3) {

@@ -19,10 +19,6 @@ RectTransform* RectOf(const Ref<GameObject>& object) {
     return object ? object->GetComponent<RectTransform>() : nullptr;
 }
 
-size_t CarriedOrders(const UIManager& ui) {
-    return ui.allCreatedFoods.size();
-}
-
 }  // namespace
 
 // The timers run in this order each frame: double coins, auto refill, super delivery.
@@ -104,7 +100,7 @@ void UIManager::AutoRefillAdHomeClick() {
 
 void UIManager::AutoRefillAdBtnClick() {
     ButtonFeedback();
-    if (CarriedOrders(*this) > OffersScreen::kMaxOrdersForRefill) {
+    if (allCreatedFoods.size() > OffersScreen::kMaxOrdersForRefill) {
         Toast(kTooManyOrders);
         return;
     }
@@ -115,6 +111,6 @@ void UIManager::AutoRefillBackClick() {
     PressPanel(offers.autoRefillPanel, false);
 }
 void UIManager::ShowSuperDeliveryBtn() {
-    if (offers.timeIntervalOfSuperDelivery <= 0.0f && CarriedOrders(*this) > 1)
+    if (offers.timeIntervalOfSuperDelivery <= 0.0f && allCreatedFoods.size() > 1)
         offers.superDeliverySlide.To(offers.superDeliveryAdBtn.get(), OfferButtonSlide::kShownX);
 }
