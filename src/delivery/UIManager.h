@@ -15,7 +15,8 @@
 //   rewards/UIManagerOffline.cpp       the offline-income panel
 //   presentation/UIManagerSettings.cpp the settings screen
 // The screen parts (HubScreen, GarageScreen, OffersScreen) are declared in their features'
-// folders; their headers hold plain fields over engine types only.
+// folders; their headers hold plain fields and include nothing of the game but the offers'
+// button slide, so naming them here pulls in no feature's code.
 #include <array>
 #include <string>
 #include <vector>
