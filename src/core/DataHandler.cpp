@@ -5,13 +5,14 @@
 #include <string>
 
 #include "core/SavedRanges.h"
+#include "core/UpgradeLevel.h"
 #include "delivery/PlayerHandler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Singleton.h"
 #include "engine/prefs/Preferences.h"
-#include "presentation/NotificationHandler.h"
+#include "presentation/UiStyle.h"
 
 void DataHandler::Awake() {
     if (!RegisterSingletonOrStandDown(Instance, *this)) return;
@@ -36,9 +37,7 @@ void DataHandler::Update() {
     unsavedShown_ = true;
     Log::Warning("progress has not been saved for " + std::to_string(static_cast<int>(unsavedSeconds_)) +
                  " s; still trying");
-    if (NotificationHandler* toast = NotificationHandler::Instance.get()) {
-        toast->ShowNotification("Progress cannot be saved");
-    }
+    UiStyle::Toast("Progress cannot be saved");
 }
 
 // Levels beyond a table's end, a vehicle level past its upgrades or a capacity of billions would
@@ -104,20 +103,16 @@ void DataHandler::RebuildRecord() {
         if (level < 0) continue;
         pd.CurrentVehicle = slot;
         if (slot <= static_cast<int>(vehicleClass.size())) {
-            const VehicleUpgradeClass& vehicle = vehicleClass[static_cast<size_t>(slot - 1)];
-            const int bought = std::min(level, static_cast<int>(vehicle.upgrades.size()));
             pd.CurrentCarryingCapacityPlayer =
-                vehicle.defaultCapacityFoodItem +
-                (bought > 0 ? vehicle.upgrades[static_cast<size_t>(bought - 1)].capacityOfFoodItem : 0);
+                UpgradeLevel::VehicleCapacity(vehicleClass[static_cast<size_t>(slot - 1)], level);
         }
         Log::Warning("PlayerDataString rebuilt from vehicle slot " + std::to_string(slot));
         return;
     }
-    const int bought =
-        std::min(PlayerCapacityUpgradeInt.get(), static_cast<int>(carryingCapacityListPlayer.size()));
-    if (bought <= 0) return;
+    const int bought = UpgradeLevel::RowsBought(carryingCapacityListPlayer, PlayerCapacityUpgradeInt);
+    if (bought == 0) return;
     pd.CurrentCarryingCapacityPlayer =
-        DefaultPlayerCapacity + carryingCapacityListPlayer[static_cast<size_t>(bought - 1)].capacity;
+        DefaultPlayerCapacity + UpgradeLevel::Capacity(carryingCapacityListPlayer, bought);
     Log::Warning("PlayerDataString rebuilt from carrying level " + std::to_string(bought));
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The world manager: holds the scene references that several parts of the game share (the
 // districts and their pads and barriers, customer templates, per-food prices and tips, the
-// box template) and re-opens the districts already bought when the game starts.
+// box template) and re-opens the districts already bought when the game starts. The district
+// openings are in progression/GameManagerDistricts.cpp, beside the map and the pads they open.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -52,8 +53,9 @@ protected:
     void Start() override;  // re-opens the districts bought in earlier runs
 
 private:
-    // District 2..6: its root, own pad, the barrier before it and the next pad (may be empty).
-    void UnlockDistrict(const Ref<GameObject>& root, const Ref<GameObject>& pad,
+    // District `number` (2..6): its root, own pad, the barrier before it and the next pad (may
+    // be empty); its tile on the map opens too.
+    void UnlockDistrict(int number, const Ref<GameObject>& root, const Ref<GameObject>& pad,
                         const Ref<GameObject>& barrier, const Ref<GameObject>& nextPad);
     void ListDistrict(GameObject& root);
 };

@@ -6,14 +6,24 @@
 // as the complete table instead of indexing past it.
 namespace UpgradeLevel {
 
+int RowsBought(const std::vector<CapacityUpgradeClass>& table, int level) noexcept {
+    return std::clamp(level, 0, static_cast<int>(table.size()));
+}
+
 int Capacity(const std::vector<CapacityUpgradeClass>& table, int level) noexcept {
-    const int bought = std::min(level, static_cast<int>(table.size()));
-    return bought <= 0 ? 0 : table[static_cast<size_t>(bought - 1)].capacity;
+    const int bought = RowsBought(table, level);
+    return bought == 0 ? 0 : table[static_cast<size_t>(bought - 1)].capacity;
 }
 
 std::optional<int> NextPrice(const std::vector<CapacityUpgradeClass>& table, int level) noexcept {
-    if (IsComplete(table, level)) return std::nullopt;
-    return table[static_cast<size_t>(std::max(level, 0))].prise;
+    const CapacityUpgradeClass* next = NextRow(table, level);
+    if (!next) return std::nullopt;
+    return next->prise;
+}
+
+const CapacityUpgradeClass* NextRow(const std::vector<CapacityUpgradeClass>& table, int level) noexcept {
+    if (IsComplete(table, level)) return nullptr;
+    return &table[static_cast<size_t>(std::max(level, 0))];
 }
 
 bool IsComplete(const std::vector<CapacityUpgradeClass>& table, int level) noexcept {
@@ -28,9 +38,17 @@ int VehicleCapacity(const VehicleUpgradeClass& vehicle, int level) noexcept {
            vehicle.upgrades[static_cast<size_t>(bought - 1)].capacityOfFoodItem;
 }
 
+int NextVehicleCapacity(const VehicleUpgradeClass& vehicle, int level) noexcept {
+    return VehicleCapacity(vehicle, std::max(level + 1, 0));
+}
+
+bool IsVehicleComplete(const VehicleUpgradeClass& vehicle, int level) noexcept {
+    return level >= static_cast<int>(vehicle.upgrades.size());
+}
+
 std::optional<int> NextVehiclePrice(const VehicleUpgradeClass& vehicle, int level) noexcept {
     if (level < 0) return vehicle.unlockCost;
-    if (level >= static_cast<int>(vehicle.upgrades.size())) return std::nullopt;
+    if (IsVehicleComplete(vehicle, level)) return std::nullopt;
     return vehicle.upgrades[static_cast<size_t>(level)].cost;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // One district's block: its customer spots and the templates its spawner places, the spots
 // staff employees use, the VIP spot, the block's restaurants and, in the first district, the
-// tutorial spots. Authored by the city; the delivery loop gives it its spawner.
+// tutorial spots. Authored by the city; the delivery loop gives it its spawner. The spawner and
+// the special customers are in BlockHandler.cpp, the first district's tutorial (start-up gating,
+// guided customers, the tutorial's end) in BlockHandlerTutorial.cpp.
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -90,6 +92,7 @@ private:
     void AdvancePartyTimer(const GameManager& world, float dt) noexcept;
     void AdvanceVipTimer(const GameManager& world, float dt);
     static void WarnOnce(bool& warned, std::string_view line);
+    static void FaceFirstChild(Transform& figure, const Transform& spot);
 
     FoodType lastCreatedCustomerFoodRequirementType = FoodType::None;
     bool warnedNoWorld_ = false, warnedNoTemplates_ = false, warnedNoSkins_ = false;

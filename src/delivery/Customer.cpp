@@ -7,13 +7,17 @@
 
 #include "core/DataHandler.h"
 #include "core/GameManager.h"
+#include "core/Money.h"
 #include "delivery/BlockHandler.h"
 #include "delivery/FoodItem.h"
 #include "delivery/PlayerHandler.h"
 #include "delivery/UIManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "presentation/UiStyle.h"
 #include "progression/VFXCoins.h"
+
+using UiStyle::SetShown;
 
 namespace {
 
@@ -24,24 +28,12 @@ constexpr int kVipRewardMax = 500;
 constexpr int kTutorialCustomers = 5;
 constexpr float kEmoteScale = 2.0f;
 
-[[nodiscard]] int Saturate(long long value) noexcept {
-    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
-}
-
 // The per-portion amount of `food` in `list`; a food the scene prices nowhere pays nothing.
 [[nodiscard]] long long PerPortion(const std::vector<int>& list, FoodType food, const char* what) {
     const int index = FoodIndex(food);
     if (index >= 0 && index < static_cast<int>(list.size())) return list[static_cast<size_t>(index)];
     Log::Warning(std::string("No ") + what + " for " + FoodTypeName(food) + "; paying 0");
     return 0;
-}
-
-void Credit(PrefInt& total, int amount) {
-    total = Saturate(static_cast<long long>(total.get()) + amount);
-}
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
 }
 
 [[nodiscard]] FoodItem* FirstEntryOf(FoodType food) {
@@ -67,14 +59,14 @@ Customer::Payment Customer::PaymentFor(FoodType food, int quantity) {
     if (!world) return {};
     const UIManager* ui = UIManager::Instance.get();
     const long long factor = ui && ui->dummyTime2XCoin > 0.0f ? 2 : 1;
-    return {Saturate(factor * quantity * PerPortion(world->allFoodPrise, food, "price")),
-            Saturate(factor * quantity * PerPortion(world->allFoodTip, food, "tip"))};
+    return {Money::Saturate(factor * quantity * PerPortion(world->allFoodPrise, food, "price")),
+            Money::Saturate(factor * quantity * PerPortion(world->allFoodTip, food, "tip"))};
 }
 
 void Customer::CreditPayment(const Payment& pay) {
     if (DataHandler* data = DataHandler::Instance.get()) {
-        Credit(data->Tip, pay.tips);
-        Credit(data->Cash, pay.cash);
+        data->Tip = Money::Credited(data->Tip, pay.tips);
+        data->Cash = Money::Credited(data->Cash, pay.cash);
     } else {
         Log::Error("No saved state: a payment of " + std::to_string(pay.cash) + " cash is lost");
     }

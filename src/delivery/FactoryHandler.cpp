@@ -12,6 +12,9 @@
 #include "engine/core/Scene.h"
 #include "engine/prefs/Preferences.h"
 #include "presentation/NotificationHandler.h"
+#include "presentation/UiStyle.h"
+
+using UiStyle::Toast;
 
 namespace {
 
@@ -21,10 +24,6 @@ constexpr const char* kOpened = "Open";
 [[nodiscard]] int UnlockCount() {
     const DataHandler* data = DataHandler::Instance.get();
     return data ? data->UnlockCityCount.get() : -1;
-}
-
-void Toast(const std::string& text) {
-    if (NotificationHandler* toasts = NotificationHandler::Instance.get()) toasts->ShowNotification(text);
 }
 
 [[nodiscard]] std::string ShopKey(int shopId) {

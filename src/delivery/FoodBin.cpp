@@ -11,8 +11,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "presentation/NotificationHandler.h"
 #include "presentation/SoundManager.h"
+#include "presentation/UiStyle.h"
 #include "presentation/VibrationManager.h"
 
 namespace {
@@ -40,12 +40,12 @@ void FoodBin::Start() {
 }
 
 void FoodBin::StartThrowing() {
-    isCourierIn = true;
+    courierIn_ = true;
     ResetRing();
 }
 
 void FoodBin::StopThrowing() {
-    isCourierIn = false;
+    courierIn_ = false;
     ResetRing();
 }
 
@@ -56,7 +56,7 @@ void FoodBin::ResetRing() {
 }
 
 void FoodBin::Update() {
-    if (!isCourierIn) return;
+    if (!courierIn_) return;
     if (!CarriesAnything()) {
         // Emptied, or nothing carried on the way in: no ring until there is something to lose.
         if (dummyTime > 0.0f || (uiFillObj && uiFillObj->activeSelf())) ResetRing();
@@ -116,6 +116,6 @@ void FoodBin::ThrowAwayOrders() {
     if (SoundManager::SoundOn() && binAudioSource && throwAwayClip)
         binAudioSource->PlayOneShot(*throwAwayClip);
     if (VibrationManager* vibration = VibrationManager::instance.get()) vibration->OnTrueandFalse();
-    if (NotificationHandler* toast = NotificationHandler::Instance.get()) toast->ShowNotification(thrown);
+    UiStyle::Toast(thrown);
     Log::Info("Food bin: " + thrown);
 }

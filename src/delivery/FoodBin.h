@@ -31,7 +31,7 @@ public:
     // what went. Nothing happens, and nothing is played, for a courier who carries nothing.
     void ThrowAwayOrders();
 
-    [[nodiscard]] bool isCourierInside() const noexcept { return isCourierIn; }
+    [[nodiscard]] bool isCourierInside() const noexcept { return courierIn_; }
     [[nodiscard]] float standSeconds() const noexcept { return dummyTime; }
     // "Thrown away: Hot dog x5, Ice cream x2": the portions of each food, in carrying order.
     [[nodiscard]] static std::string ThrownAwayText(const UIManager& ui);
@@ -43,6 +43,6 @@ protected:
 private:
     void ResetRing();
 
-    bool isCourierIn = false;
+    bool courierIn_ = false;
     float dummyTime = 0.0f;  // seconds stood with something carried
 };

@@ -1,7 +1,10 @@
 #pragma once
 // The courier the player steers: which of its seven bodies is shown, the joystick moving its
 // rigid body every physics step (stopped by walls), the walking animation, the wheel spinners,
-// the first-move hint and the timed speed-up on the special bicycle.
+// the first-move hint and the timed speed-up on the special bicycle. Its operations sit in three
+// files by seam: PlayerHandler.cpp (bodies, movement, speed-up, sounds), PlayerHandlerContacts.cpp
+// (trigger contacts, the offer pads' waits, buying districts) and PlayerHandlerGuidance.cpp (the
+// goal arrows).
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -83,11 +86,11 @@ public:
     // Stuck: three or more entries carried (no restaurant gives more) and no waiting customer in
     // any open block can be served with them. Only the bin can free the courier then.
     [[nodiscard]] bool NeedsFoodBin() const;
-    [[nodiscard]] bool isArrowOnFoodBin() const noexcept { return isGuidingToFoodBin; }
+    [[nodiscard]] bool isArrowOnFoodBin() const noexcept { return guidingToFoodBin_; }
     // The bin of an open district nearest to the courier; null while there is none.
     [[nodiscard]] Transform* NearestOpenBin() const;
     // The restaurant arrow leads to a restaurant of the food the customer goal wants.
-    [[nodiscard]] bool isArrowOnWantedFood() const noexcept { return isFetchingFood; }
+    [[nodiscard]] bool isArrowOnWantedFood() const noexcept { return fetchingFood_; }
 
     void OrderCollectSound();
     void DeliverySuccessSound();
@@ -144,6 +147,6 @@ private:
     bool isAnimResetBool = false;
     float timeIntervalForSpeedUp = 2.0f, timeIntervalForVIP = 2.0f, timeIntervalForPartyOrder = 2.0f;
     std::optional<Material> lastArrowMat;
-    bool isGuidingToFoodBin = false;
-    bool isFetchingFood = false;
+    bool guidingToFoodBin_ = false;
+    bool fetchingFood_ = false;
 };

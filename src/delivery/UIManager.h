@@ -1,7 +1,22 @@
 #pragma once
 // The game's screens and panels: one manager that every subsystem reaches through its slot.
 // Its operations live with the subsystem they serve, each in a UIManager<Area>.cpp of that
-// subsystem's folder (settings: presentation/UIManagerSettings.cpp); this header keeps them all.
+// subsystem's folder; this header keeps them all. Which file holds which operations:
+//   delivery/UIManager.cpp             the slot and the start-up fill from the saved state
+//   delivery/UIManagerOrders.cpp       carried orders (CreateFood)
+//   progression/UIManagerCurrency.cpp  counters, praise, the hub badges, developer cash
+//   progression/UIManagerHub.cpp       the delivery hub, its tabs and six upgrade rows
+//   progression/UIManagerGarage.cpp    the vehicle garage
+//   progression/UIManagerMap.cpp       the map screen
+//   rewards/UIManagerBanners.cpp       special customers' banners and the pending hides
+//   rewards/UIManagerOffers.cpp        the offer buttons, their timers and panels (Update)
+//   rewards/UIManagerGrants.cpp        the grants paid once an offer's ad has been watched
+//   rewards/UIManagerShop.cpp          the shop screen
+//   rewards/UIManagerOffline.cpp       the offline-income panel
+//   presentation/UIManagerSettings.cpp the settings screen
+// The screen parts (HubScreen, GarageScreen, OffersScreen) are declared in their features'
+// folders; their headers hold plain fields and include nothing of the game but the offers'
+// button slide, so naming them here pulls in no feature's code.
 #include <array>
 #include <string>
 #include <vector>
@@ -35,7 +50,6 @@ public:
     Ref<Customer> currentPartyOrderCustomer, currentVipCustomer;
     Ref<GameObject> currentSpeedUpCycle;
     Ref<Text> randomCoinOfVipInvestorText;
-    Ref<Text> totalCashText, totalCashTextUpgradeScreen;
     Ref<GameObject> gameplayAdScreen;     // the offer buttons of the game screen
     Ref<GameObject> mapButtonHomeScreen;  // its first child is the map hint
     void PartyOrderOpenBanner();
@@ -57,7 +71,7 @@ public:
     // Ends a camera focus that no open banner explains any more (a banner went away by any road).
     void ReleaseFocusWithoutBanner();
     // Grants, called by the ad service's frame step once a rewarded ad has paid out
-    // (rewards/UIManagerOffers.cpp; the offline one in rewards/UIManagerOffline.cpp).
+    // (rewards/UIManagerGrants.cpp; the offline one in rewards/UIManagerOffline.cpp).
     void Coin2XSuccessMethod();
     void SuperDeliveryAdSuccessMethod();
     void PartyOrderAdShowSuccess();
@@ -68,7 +82,8 @@ public:
     void OfflineINcomeNoThanksClick();
     void Offline2XRewardClick();
 
-    // Offer buttons, their panels and timers, and the shop (rewards/UIManagerOffers.cpp).
+    // Offer buttons, their panels and timers (rewards/UIManagerOffers.cpp), and the shop
+    // (rewards/UIManagerShop.cpp).
     OffersScreen offers;
     void Show2XCoinsBtn();
     // Slides the super-delivery button in once two orders are carried and its interval is over.
@@ -100,6 +115,7 @@ public:
     float dummyTime2XCoin = 0.0f;  // seconds of the double-coins boost left; it runs while > 0
 
     // Currency counters and praise (progression/UIManagerCurrency.cpp).
+    Ref<Text> totalCashText, totalCashTextUpgradeScreen;
     Ref<Text> totalTipText, totalTipTextUpgradeScreen;
     Ref<Transform> awesomeTextContainer;
     std::vector<std::string> allAwesomeStrings;
@@ -166,6 +182,8 @@ protected:
 
 private:
     void ButtonFeedback();
+    // An offer's panel button: the panel shows or goes, with the press's feedback.
+    void PressPanel(const Ref<GameObject>& panel, bool shown);
     void BuyUpgrade(int row);
     void ShowUpgradeRow(int row);
     void PressVehicle(int slot);

@@ -1,12 +1,19 @@
 #pragma once
 // The look every screen shares: colours, font sizes, spacing, the button look and the picture of
-// each food. Screens take their values from here so that a change of style is one edit; the
-// pictures themselves are the renderer's (engine/graphics/UiIcon.h).
+// each food, and the small helpers every screen uses to show, hide and fill its widgets. Screens
+// take their values from here so that a change of style is one edit; the pictures themselves are
+// the renderer's (engine/graphics/UiIcon.h).
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <string>
 
 #include "core/FoodType.h"
 #include "engine/graphics/UiIcon.h"
+
+class GameObject;
+class Text;
+template <class T>
+class Ref;
 
 // A food's picture shares the food's number.
 [[nodiscard]] constexpr UiIcon FoodIcon(FoodType food) noexcept {
@@ -67,5 +74,13 @@ inline constexpr float kSpacing = 16.0f;  // between rows and tiles
 inline constexpr float kRowHeight = 180.0f;
 inline constexpr float kIconSize = 96.0f;
 inline constexpr float kCounterHeight = 90.0f;
+
+// Helpers that leave an empty handle alone, as a screen a test builds may lack any widget.
+void SetShown(const Ref<GameObject>& object, bool shown);
+void SetShown(const Ref<Text>& label, bool shown);  // the label's object
+void Write(const Ref<Text>& label, const std::string& text);
+void Write(const Ref<Text>& label, int value);
+// A toast of the notification strip; nothing in a scene without one.
+void Toast(const std::string& text);
 
 }  // namespace UiStyle

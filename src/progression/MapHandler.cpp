@@ -8,6 +8,9 @@
 #include "delivery/Customer.h"
 #include "delivery/PlayerHandler.h"
 #include "engine/core/Singleton.h"
+#include "presentation/UiStyle.h"
+
+using UiStyle::SetShown;
 
 namespace {
 struct DistrictIcons {
@@ -37,10 +40,6 @@ constexpr std::array<LockedArt, 5> kLockedArt{{
     {&MapHandler::lock5Obj, &MapHandler::unlock5Img, &MapHandler::Block5Foods},
     {&MapHandler::lock6Obj, &MapHandler::unlock6Img, &MapHandler::Block6Foods},
 }};
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 // The block's flag stays set after the VIP is paid, so the spot itself says whether one waits:
 // beside its facing child it holds the VIP's figure until the figure leaves.

@@ -1,56 +1,26 @@
 // The currency side of UIManager: the cash and tip counters, the praise text of a delivery and
 // the one-time delivery-hub intro once the first carrying-capacity upgrade is affordable.
+#include <optional>
 #include <string>
 
 #include "core/DataHandler.h"
+#include "core/UpgradeLevel.h"
 #include "delivery/UIManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "presentation/SoundManager.h"
+#include "presentation/UiStyle.h"
 #include "presentation/VibrationManager.h"
+
+using UiStyle::SetShown;
+using UiStyle::Write;
 
 namespace {
 constexpr const char* kAwesomeTextPath = "UI Resources/AwesomeTexts";
 constexpr float kAwesomeTextSeconds = 2.0f;
-constexpr float kStartDelaySeconds = 0.2f;  // the rest of the game has started by then
 constexpr int kCheatAmount = 250;
 
-void Write(const Ref<Text>& label, int value) {
-    if (label) label->text = std::to_string(value);
-}
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 }  // namespace
-
-// Shows what the save says: the offer panel of a bought district, the settings toggles, the
-// hints already dismissed, the hub panel once its intro has fired, the totals and the map
-// button. The counters hold integers from here on, before any payment can start a coin flight.
-Routine UIManager::FillFromSavedState() {
-    co_await WaitSeconds(kStartDelaySeconds);
-    const DataHandler* data = DataHandler::Instance.get();
-    if (!data) co_return;
-    const int bought = data->UnlockCityCount;
-    SetShown(gameplayAdScreen, bought > 0);
-    const auto toggle = [this](const Ref<Image>& image, int value) {
-        if (image) image->sprite = value != 0 ? onSprite : offSprite;
-    };
-    toggle(soundImage, data->Sound);
-    toggle(vibrationImage, data->Vibration);
-    toggle(notificationImage, data->Notification);
-    SetShown(dragToMoveObj, data->DragToMoveInt == 0);
-    SetShown(gameplayShopScreen, data->IntroUpgrade == 1);
-    UpdateCoinText();
-    FillHubRows();
-    if (mapButtonHomeScreen && bought >= 0) {
-        mapButtonHomeScreen->SetActive(true);
-        Transform& button = mapButtonHomeScreen->transform();
-        if (data->MapIntroInt != 0 && button.childCount() > 0)
-            button.GetChild(0)->gameObject().SetActive(false);
-    }
-    CheckForUpdateAvailableOnDeliveryHub();
-}
 
 void UIManager::UpdateCoinText() {
     const DataHandler* data = DataHandler::Instance.get();
@@ -83,8 +53,9 @@ void UIManager::CheckForUpdateAvailableOnDeliveryHub() {
     if (!data || data->IntroUpgrade != 0) return;
     const int level = data->PlayerCapacityUpgradeInt;
     // With every carrying level bought there is nothing to introduce.
-    if (level < 0 || level >= static_cast<int>(data->carryingCapacityListPlayer.size())) return;
-    const bool affordable = data->Cash >= data->carryingCapacityListPlayer[static_cast<size_t>(level)].prise;
+    const std::optional<int> price = UpgradeLevel::NextPrice(data->carryingCapacityListPlayer, level);
+    if (level < 0 || !price) return;
+    const bool affordable = data->Cash >= *price;
     SetShown(updateAvailableDeliveryHub, affordable);
     SetShown(updateAvailableDeliveryHubButtonCapacity, affordable);
     if (!affordable) return;
@@ -99,9 +70,8 @@ void UIManager::HideUpdateBadgesIfNothingAffordable() {
     if (!data) return;
     const int level = data->PlayerCapacityUpgradeInt;
     const bool onFoot = data->pd.CurrentVehicle == 0;
-    const bool left = level >= 0 && level < static_cast<int>(data->carryingCapacityListPlayer.size());
-    if (onFoot && left && data->Cash >= data->carryingCapacityListPlayer[static_cast<size_t>(level)].prise)
-        return;
+    const std::optional<int> price = UpgradeLevel::NextPrice(data->carryingCapacityListPlayer, level);
+    if (onFoot && level >= 0 && price && data->Cash >= *price) return;
     SetShown(updateAvailableDeliveryHub, false);
     SetShown(updateAvailableDeliveryHubButtonCapacity, false);
 }

@@ -5,64 +5,45 @@
 #include <string>
 
 #include "core/DataHandler.h"
+#include "core/UpgradeLevel.h"
 #include "delivery/PlayerHandler.h"
 #include "delivery/UIManager.h"
 #include "engine/core/Log.h"
 #include "presentation/NotificationHandler.h"
 #include "presentation/SoundManager.h"
+#include "presentation/UiStyle.h"
 #include "presentation/VibrationManager.h"
+
+using UiStyle::SetShown;
+using UiStyle::Toast;
+using UiStyle::Write;
 
 namespace {
 
-using Label = Ref<Text> GarageScreen::*;
-
-// One vehicle row: its labels, its currency and the ways its button differs from the others.
+// How one vehicle row's button differs from the others.
 struct VehicleSlot {
-    Label levelText, capacityText, priceText, unlockText;
-    Ref<GameObject> GarageScreen::*orderObj;
-    PrefInt DataHandler::*currency;
     const char* unlockRefused;
     // The skateboard and the bike refuse a superseded press without a sound, and buy a capacity
     // level whatever the current vehicle.
     bool quietAndUnbound;
 };
 
-const std::array<VehicleSlot, 6> kSlots{{
-    {&GarageScreen::skateBoardLevelText, &GarageScreen::skateBoardCapacityText,
-     &GarageScreen::skateBoardPriseText, &GarageScreen::skateBoardUnlockText,
-     &GarageScreen::skateBoardOrderObj, &DataHandler::Cash, "Not enough cash!", true},
-    {&GarageScreen::bicycleLevelText, &GarageScreen::bicycleCapacityText, &GarageScreen::bicyclePriseText,
-     &GarageScreen::bicycleUnlockText, &GarageScreen::bicycleOrderObj, &DataHandler::Cash, "Not enough cash!",
-     false},
-    {&GarageScreen::scooterLevelText, &GarageScreen::scooterCapacityText, &GarageScreen::scooterPriseText,
-     &GarageScreen::scooterUnlockText, &GarageScreen::scooterOrderObj, &DataHandler::Cash, "Not enough cash!",
-     false},
-    {&GarageScreen::bikeLevelText, &GarageScreen::bikeCapacityText, &GarageScreen::bikePriseText,
-     &GarageScreen::bikeUnlockText, &GarageScreen::bikeOrderObj, &DataHandler::Tip, "Not enough Tip!", true},
-    {&GarageScreen::carLevelText, &GarageScreen::carCapacityText, &GarageScreen::carPriseText,
-     &GarageScreen::carUnlockText, &GarageScreen::carOrderObj, &DataHandler::Tip, "Not enough cash!", false},
-    {&GarageScreen::vanLevelText, &GarageScreen::vanCapacityText, &GarageScreen::vanPriseText,
-     &GarageScreen::vanUnlockText, &GarageScreen::vanOrderObj, &DataHandler::Tip, "Not enough cash!", false},
+// In slot order, as kGarageRows.
+constexpr std::array<VehicleSlot, 6> kSlots{{
+    {"Not enough cash!", true},
+    {"Not enough cash!", false},
+    {"Not enough cash!", false},
+    {"Not enough Tip!", true},
+    {"Not enough cash!", false},
+    {"Not enough cash!", false},
 }};
 
 const VehicleSlot& SlotOf(int slot) {
     return kSlots[static_cast<size_t>(slot - 1)];
 }
 
-void Write(const Ref<Text>& label, const std::string& text) {
-    if (label) label->text = text;
-}
-
-void Show(const Ref<Text>& label, bool shown) {
-    if (label) label->gameObject().SetActive(shown);
-}
-
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-void Toast(const std::string& text) {
-    if (NotificationHandler* notes = NotificationHandler::Instance.get()) notes->ShowNotification(text);
+const GarageRowLabels& LabelsOf(int slot) {
+    return kGarageRows[static_cast<size_t>(slot - 1)];
 }
 
 // The vehicle row of `slot`, or null when the tuning has none; only a press says so, as a
@@ -81,39 +62,31 @@ void UIManager::ShowVehicleRow(int slot) {
     const DataHandler* data = DataHandler::Instance.get();
     const VehicleUpgradeClass* vehicle = data ? RowOf(*data, slot, false) : nullptr;
     if (!vehicle) return;
-    const VehicleSlot& s = SlotOf(slot);
+    const GarageRowLabels& s = LabelsOf(slot);
     const int level = data->VehicleLevel(slot);
-    const int count = static_cast<int>(vehicle->upgrades.size());
-    if (level >= count) {
+    if (UpgradeLevel::IsVehicleComplete(*vehicle, level)) {
         Write(garage.*s.levelText, "MAX");
-        Show(garage.*s.capacityText, false);
+        SetShown(garage.*s.capacityText, false);
         Write(garage.*s.priceText, "MAX");
-        Show(garage.*s.orderObj, false);
+        SetShown(garage.*s.orderObj, false);
         Write(garage.*s.unlockText, "UPGRADE CAPACITY");
         return;
     }
-    Show(garage.*s.capacityText, true);
-    Show(garage.*s.orderObj, true);
-    if (level < 0) {
-        Write(garage.*s.levelText, "LVL 0");
-        Write(garage.*s.capacityText, std::to_string(vehicle->defaultCapacityFoodItem));
-        Write(garage.*s.priceText, std::to_string(vehicle->unlockCost));
-        Write(garage.*s.unlockText, "Unlock Now!");
-        return;
-    }
-    const VehicleItem& next = vehicle->upgrades[static_cast<size_t>(level)];
-    Write(garage.*s.levelText, "LVL " + std::to_string(level + 1));
-    Write(garage.*s.capacityText, std::to_string(vehicle->defaultCapacityFoodItem + next.capacityOfFoodItem));
-    Write(garage.*s.priceText, std::to_string(next.cost));
-    Write(garage.*s.unlockText, "UPGRADE CAPACITY");
+    SetShown(garage.*s.capacityText, true);
+    SetShown(garage.*s.orderObj, true);
+    const bool owned = level >= 0;
+    Write(garage.*s.levelText, owned ? "LVL " + std::to_string(level + 1) : "LVL 0");
+    Write(garage.*s.capacityText, std::to_string(UpgradeLevel::NextVehicleCapacity(*vehicle, level)));
+    Write(garage.*s.priceText, std::to_string(UpgradeLevel::NextVehiclePrice(*vehicle, level).value_or(0)));
+    Write(garage.*s.unlockText, owned ? "UPGRADE CAPACITY" : "Unlock Now!");
 }
 
 void UIManager::MarkSuperseded(int slot) {
     Write(hub.carryingLevelText, "MAX");
     Write(hub.carryingPriseText, "MAX");
     for (int lower = 1; lower < slot && lower <= static_cast<int>(kSlots.size()); ++lower) {
-        Write(garage.*SlotOf(lower).levelText, "MAX");
-        Write(garage.*SlotOf(lower).priceText, "MAX");
+        Write(garage.*LabelsOf(lower).levelText, "MAX");
+        Write(garage.*LabelsOf(lower).priceText, "MAX");
     }
 }
 
@@ -124,15 +97,18 @@ void UIManager::PressVehicle(int slot) {
     const VehicleSlot& s = SlotOf(slot);
     SoundManager* sound = SoundManager::inst.get();
     PlayerHandler* player = PlayerHandler::Instance.get();
-    PrefInt& money = data->*s.currency;
+    const bool tips = UpgradeLevel::VehicleCurrency(slot - 1) == Currency::Tip;
+    PrefInt& money = tips ? data->Tip : data->Cash;
     const int level = data->VehicleLevel(slot);
-    const int count = static_cast<int>(vehicle->upgrades.size());
+    const bool complete = UpgradeLevel::IsVehicleComplete(*vehicle, level);
     const int current = data->pd.CurrentVehicle;
-    if (level >= count || current > slot) {
-        if (sound && (level >= count || !s.quietAndUnbound)) sound->ButtonPressSound();
+    // Not complete, so there is a next price: the unlock's or the next upgrade's.
+    const int price = UpgradeLevel::NextVehiclePrice(*vehicle, level).value_or(0);
+    if (complete || current > slot) {
+        if (sound && (complete || !s.quietAndUnbound)) sound->ButtonPressSound();
         Toast("Max Upgraded!");
     } else if (level < 0) {
-        if (money < vehicle->unlockCost) {
+        if (money < price) {
             if (sound) sound->NotEnoughCoinsSound();
             Toast(s.unlockRefused);
         } else {
@@ -140,33 +116,31 @@ void UIManager::PressVehicle(int slot) {
             // The vehicle and the record are stored before the price is taken.
             data->SetVehicleLevel(slot, 0);
             data->pd.CurrentVehicle = slot;
-            if (player) player->currentFoodCapacity = vehicle->defaultCapacityFoodItem;
+            if (player) player->currentFoodCapacity = UpgradeLevel::VehicleCapacity(*vehicle, 0);
             data->SavePlayerData();
-            money -= vehicle->unlockCost;
+            money -= price;
             ShowVehicleRow(slot);
             HideUpdateBadgesIfNothingAffordable();
             if (player && !player->isSpeedUp) player->SelectBody();
             MarkSuperseded(slot);
         }
     } else if (s.quietAndUnbound || current == slot) {
-        const VehicleItem& next = vehicle->upgrades[static_cast<size_t>(level)];
-        if (money < next.cost) {
+        if (money < price) {
             if (sound) sound->NotEnoughCoinsSound();
             Toast("Not enough coins!");
         } else {
             if (sound) sound->DeliveryHubSound();
             data->SetVehicleLevel(slot, level + 1);
             if (current == slot) {
-                if (player)
-                    player->currentFoodCapacity = vehicle->defaultCapacityFoodItem + next.capacityOfFoodItem;
+                if (player) player->currentFoodCapacity = UpgradeLevel::VehicleCapacity(*vehicle, level + 1);
                 data->SavePlayerData();
             }
-            money -= next.cost;
+            money -= price;
             ShowVehicleRow(slot);
             HideUpdateBadgesIfNothingAffordable();
         }
     }
-    ShowTotalAfterPurchase(s.currency == &DataHandler::Tip);
+    ShowTotalAfterPurchase(tips);
     CheckForUpdateAvailableOnDeliveryHub();
     if (VibrationManager* vibration = VibrationManager::instance.get()) vibration->OnButton();
 }

@@ -5,13 +5,19 @@
 #include <vector>
 
 #include "core/DataHandler.h"
+#include "core/UpgradeLevel.h"
 #include "delivery/PlayerHandler.h"
 #include "delivery/UIManager.h"
 #include "engine/core/Log.h"
 #include "presentation/NotificationHandler.h"
 #include "presentation/SoundManager.h"
+#include "presentation/UiStyle.h"
 #include "presentation/VibrationManager.h"
 #include "staff/StaffHandler.h"
+
+using UiStyle::SetShown;
+using UiStyle::Toast;
+using UiStyle::Write;
 
 namespace {
 
@@ -20,8 +26,10 @@ using Label = Ref<Text> HubScreen::*;
 
 enum class Row { Carrying, Stale, CountDown, Employee, StaffStale, StaffCountDown };
 
-// One upgrade row: where its level lives, what it costs in which currency, what it shows.
+// One upgrade row: which it is, where its level lives, what it costs in which currency, what it
+// shows.
 struct UpgradeRow {
+    Row id;
     PrefInt DataHandler::*level;
     Table table;
     PrefInt DataHandler::*currency;
@@ -32,42 +40,35 @@ struct UpgradeRow {
     bool staff;  // staff rows end with the hub intro check
 };
 
-const std::array<UpgradeRow, 6> kRows{{
-    {&DataHandler::PlayerCapacityUpgradeInt, &UpgradeTables::carryingCapacityListPlayer, &DataHandler::Cash,
-     DataHandler::DefaultPlayerCapacity, " Items", &HubScreen::carryingLevelText,
+constexpr std::array<UpgradeRow, 6> kRows{{
+    {Row::Carrying, &DataHandler::PlayerCapacityUpgradeInt, &UpgradeTables::carryingCapacityListPlayer,
+     &DataHandler::Cash, DataHandler::DefaultPlayerCapacity, " Items", &HubScreen::carryingLevelText,
      &HubScreen::carryingCapacityText, &HubScreen::carryingPriseText, true, false},
-    {&DataHandler::PlayerStaleTimeUpgradeInt, &UpgradeTables::staleTimeListPlayer, &DataHandler::Cash, 0,
-     " SECS", &HubScreen::staleLevelText, &HubScreen::staleCapacityText, &HubScreen::stalePriseText, true,
-     false},
-    {&DataHandler::PlayerCoolDownUpgradeInt, &UpgradeTables::countDownListPlayer, &DataHandler::Tip, 0,
-     " SECS", &HubScreen::countDownLevelText, &HubScreen::countDownCapacityText,
+    {Row::Stale, &DataHandler::PlayerStaleTimeUpgradeInt, &UpgradeTables::staleTimeListPlayer,
+     &DataHandler::Cash, 0, " SECS", &HubScreen::staleLevelText, &HubScreen::staleCapacityText,
+     &HubScreen::stalePriseText, true, false},
+    {Row::CountDown, &DataHandler::PlayerCoolDownUpgradeInt, &UpgradeTables::countDownListPlayer,
+     &DataHandler::Tip, 0, " SECS", &HubScreen::countDownLevelText, &HubScreen::countDownCapacityText,
      &HubScreen::countDownPriseText, true, false},
-    {&DataHandler::CurrentEmployeeListStaff, &UpgradeTables::employeeListStaff, &DataHandler::Cash, 0,
-     " STAFF", &HubScreen::employeeListStaffLevelText, &HubScreen::employeeListCapacityText,
-     &HubScreen::employeeListPriseText, false, true},
-    {&DataHandler::CurrentStaleTimeStaff, &UpgradeTables::staleTimeListStaff, &DataHandler::Cash, 0, " SECS",
-     &HubScreen::staleCapacityStaffLevelText, &HubScreen::staleCapacityStaffText,
-     &HubScreen::stalePriseStaffText, true, true},
-    {&DataHandler::CurrentCountDownStaff, &UpgradeTables::countDownListStaff, &DataHandler::Tip, 0, " SECS",
-     &HubScreen::countDownStaffLevelText, &HubScreen::countDownCapacityStaffText,
-     &HubScreen::countDownPriseStaffText, true, true},
+    {Row::Employee, &DataHandler::CurrentEmployeeListStaff, &UpgradeTables::employeeListStaff,
+     &DataHandler::Cash, 0, " STAFF", &HubScreen::employeeListStaffLevelText,
+     &HubScreen::employeeListCapacityText, &HubScreen::employeeListPriseText, false, true},
+    {Row::StaffStale, &DataHandler::CurrentStaleTimeStaff, &UpgradeTables::staleTimeListStaff,
+     &DataHandler::Cash, 0, " SECS", &HubScreen::staleCapacityStaffLevelText,
+     &HubScreen::staleCapacityStaffText, &HubScreen::stalePriseStaffText, true, true},
+    {Row::StaffCountDown, &DataHandler::CurrentCountDownStaff, &UpgradeTables::countDownListStaff,
+     &DataHandler::Tip, 0, " SECS", &HubScreen::countDownStaffLevelText,
+     &HubScreen::countDownCapacityStaffText, &HubScreen::countDownPriseStaffText, true, true},
 }};
 
-void Write(const Ref<Text>& label, const std::string& text) {
-    if (label) label->text = text;
+// The buttons reach their rows by number, so each row must stand at its own number.
+constexpr bool RowsInOrder() {
+    for (size_t i = 0; i < kRows.size(); ++i) {
+        if (kRows[i].id != static_cast<Row>(i)) return false;
+    }
+    return true;
 }
-
-void SetShown(const Ref<Text>& label, bool shown) {
-    if (label) label->gameObject().SetActive(shown);
-}
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-void Toast(const std::string& text) {
-    if (NotificationHandler* notes = NotificationHandler::Instance.get()) notes->ShowNotification(text);
-}
+static_assert(RowsInOrder(), "each upgrade row stands at the number of its Row");
 
 SoundManager* Sound() {
     return SoundManager::inst.get();
@@ -130,18 +131,18 @@ void UIManager::ShowUpgradeRow(int index) {
     const UpgradeRow& row = kRows[static_cast<size_t>(index)];
     const std::vector<CapacityUpgradeClass>& table = data->*row.table;
     const int level = (data->*row.level).get();
-    if (level >= static_cast<int>(table.size())) {
+    // A negative level never comes from a press; it shows as the first row.
+    const CapacityUpgradeClass* next = UpgradeLevel::NextRow(table, level);
+    if (!next) {
         Write(hub.*row.levelText, "MAX");
         SetShown(hub.*row.valueText, false);
         Write(hub.*row.priceText, "MAX");
         return;
     }
-    // A negative level never comes from a press; it shows as the first row.
-    const CapacityUpgradeClass& next = table[static_cast<size_t>(level < 0 ? 0 : level)];
     Write(hub.*row.levelText, "LVL " + std::to_string(level + 1));
     SetShown(hub.*row.valueText, true);
-    Write(hub.*row.valueText, std::to_string(row.base + next.capacity) + row.suffix);
-    Write(hub.*row.priceText, std::to_string(next.prise));
+    Write(hub.*row.valueText, std::to_string(row.base + next->capacity) + row.suffix);
+    Write(hub.*row.priceText, std::to_string(next->prise));
 }
 
 void UIManager::BuyUpgrade(int index) {
@@ -149,40 +150,40 @@ void UIManager::BuyUpgrade(int index) {
     if (!data) return;
     const UpgradeRow& row = kRows[static_cast<size_t>(index)];
     const std::vector<CapacityUpgradeClass>& table = data->*row.table;
-    const int count = static_cast<int>(table.size());
     const int level = (data->*row.level).get();
+    const CapacityUpgradeClass* next = UpgradeLevel::NextRow(table, level);
     PrefInt& money = data->*row.currency;
     SoundManager* sound = Sound();
-    const bool onVehicle = static_cast<Row>(index) == Row::Carrying && data->pd.CurrentVehicle != 0;
-    if (onVehicle || level >= count) {
+    const bool onVehicle = row.id == Row::Carrying && data->pd.CurrentVehicle != 0;
+    if (onVehicle || !next) {
         if (sound) sound->ButtonPressSound();
         Toast("Max Upgraded!");
-    } else if (money < table[static_cast<size_t>(level < 0 ? 0 : level)].prise) {
+    } else if (money < next->prise) {
         if (sound) sound->NotEnoughCoinsSound();
         Toast("Not enough coins!");
     } else {
-        const int bought = level < 0 ? 0 : level;
+        const int bought = UpgradeLevel::RowsBought(table, level) + 1;
         if (sound) sound->DeliveryHubSound();
         // What the press gives is stored before what it costs, so an interrupted write never
         // charges for nothing.
-        data->*row.level = bought + 1;
-        if (static_cast<Row>(index) == Row::Carrying) {
+        data->*row.level = bought;
+        if (row.id == Row::Carrying) {
             if (PlayerHandler* player = PlayerHandler::Instance.get())
                 player->currentFoodCapacity =
-                    DataHandler::DefaultPlayerCapacity + table[static_cast<size_t>(bought)].capacity;
+                    DataHandler::DefaultPlayerCapacity + UpgradeLevel::Capacity(table, bought);
             data->SavePlayerData();
         }
-        money -= table[static_cast<size_t>(bought)].prise;
-        if (row.logs) Log::Info(std::to_string(bought + 1) + " <= " + std::to_string(count));
+        money -= next->prise;
+        if (row.logs) Log::Info(std::to_string(bought) + " <= " + std::to_string(table.size()));
         ShowUpgradeRow(index);
         ShowTotalAfterPurchase(row.currency == &DataHandler::Tip);
-        if (static_cast<Row>(index) == Row::Carrying && bought + 1 < count && updateAvailableDeliveryHub &&
-            updateAvailableDeliveryHub->activeSelf()) {
+        if (row.id == Row::Carrying && !UpgradeLevel::IsComplete(table, bought) &&
+            updateAvailableDeliveryHub && updateAvailableDeliveryHub->activeSelf()) {
             SetShown(updateAvailableDeliveryHub, false);
             SetShown(updateAvailableDeliveryHubButtonCapacity, false);
         }
         HideUpdateBadgesIfNothingAffordable();
-        if (static_cast<Row>(index) == Row::Employee) {
+        if (row.id == Row::Employee) {
             if (StaffHandler* staff = StaffHandler::inst.get()) {
                 staff->StaffEmployeeInst();
             } else {

@@ -12,7 +12,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Singleton.h"
 #include "engine/ui/Text.h"
+#include "presentation/UiStyle.h"
 #include "progression/UnlockCityScript.h"
+
+using UiStyle::Write;
 
 namespace {
 constexpr int kTutorialSteps = 5;  // guided customers; the counter passes this once they are served
@@ -33,10 +36,6 @@ int Shown(const Ref<Text>& label, int stored, const char* what) {
     Log::Warning(std::string("Coin flight: the ") + what + " counter reads \"" + s +
                  "\", not a number; it counts from the stored total");
     return stored;
-}
-
-void Write(const Ref<Text>& label, int value) {
-    if (label) label->text = std::to_string(value);
 }
 
 // The first pad's price; nothing without a pad to point at.

@@ -155,6 +155,17 @@ void AdManager::ShowRewardBasedVideo() {
     SendImpression(rewardedUnit_, "RewardedAd", "place");
 }
 
+void AdManager::RequestAdFor(bool AdManager::*flag) {
+    AdManager* ads = instance.get();
+    if (!ads) return;
+    ads->*flag = true;
+    ads->ShowRewardBasedVideo();
+}
+
+void AdManager::WithdrawOffer(bool AdManager::*flag) {
+    if (AdManager* ads = instance.get()) ads->*flag = false;
+}
+
 void AdManager::SendImpression(const std::string& unit, const char* adType, const char* placement) {
     if (AttributionSdk* attribution = scene().Service<AttributionSdk>()) {
         attribution->SendEvent("af_revenue",

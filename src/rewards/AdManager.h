@@ -30,6 +30,14 @@ public:
     // on screen; otherwise shows nothing and lowers those flags again.
     void ShowRewardBasedVideo();
 
+    // The one road by which an offer arms its flag: it goes up and an ad is asked for at once.
+    // A flag lives from this request until its ad completes or ends unrewarded; with no ad to
+    // show it comes down again at once. Nothing without an ad service.
+    static void RequestAdFor(bool AdManager::*flag);
+    // The offer is withdrawn (its banner closed, its reward taken another way): the flag comes
+    // down, and an ad still on screen for it pays nothing.
+    static void WithdrawOffer(bool AdManager::*flag);
+
     [[nodiscard]] bool giveRewardPending() const noexcept { return giveReward; }
 
 protected:

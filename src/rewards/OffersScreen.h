@@ -1,22 +1,22 @@
 #pragma once
 // The rewarded offers' part of UIManager: the offer buttons of the game screen with their panels
 // and timers (double coins, super delivery, auto refill) and the shop screen.
+#include <cstddef>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/core/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-
-// A slide under way on an offer button and where it goes. The frame step repeats the same slide
-// every frame while an offer waits; it must run on rather than start over, since a tween starts
-// moving only in the frame after it was started.
-struct OfferButtonSlide {
-    TweenHandle tween;
-    float x = 0.0f;
-};
+#include "rewards/OfferButtonSlide.h"
 
 struct OffersScreen {
+    // A taken double-coins or super-delivery offer stays away this long (for double coins: after
+    // the boost has ended, since its interval counts only between boosts).
+    static constexpr float kOfferIntervalSeconds = 180.0f;
+    // More carried orders than this and no restaurant hands over another load.
+    static constexpr size_t kMaxOrdersForRefill = 2;
+
     // Double coins. The boost itself is UIManager.dummyTime2XCoin, read by every payout.
     Ref<RectTransform> coin2XAdBtn;
     Ref<GameObject> coin2XCoinPanel;

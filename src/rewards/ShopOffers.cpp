@@ -1,9 +1,9 @@
 #include "rewards/ShopOffers.h"
 
-#include <limits>
 #include <string>
 
 #include "core/DataHandler.h"
+#include "core/Money.h"
 #include "engine/core/Log.h"
 #include "presentation/SoundManager.h"
 #include "presentation/VibrationManager.h"
@@ -13,10 +13,7 @@
 void ShopOffers::ShowAdsForCoin() {
     if (SoundManager* sound = SoundManager::inst.get()) sound->ButtonPressSound();
     if (VibrationManager* vibration = VibrationManager::instance.get()) vibration->OnButton();
-    if (AdManager* ads = AdManager::instance.get()) {
-        ads->rewardedCoin = true;
-        ads->ShowRewardBasedVideo();
-    }
+    AdManager::RequestAdFor(&AdManager::rewardedCoin);
 }
 
 void ShopOffers::RewardSuccessForAdCoins() {
@@ -25,8 +22,6 @@ void ShopOffers::RewardSuccessForAdCoins() {
         Log::Error("No saved state: the shop's " + std::to_string(kAdCoins) + " cash are lost");
         return;
     }
-    const int cash = data->Cash;
-    data->Cash =
-        cash > std::numeric_limits<int>::max() - kAdCoins ? std::numeric_limits<int>::max() : cash + kAdCoins;
+    data->Cash = Money::Credited(data->Cash, kAdCoins);
     if (VFXCoins* coins = VFXCoins::Instance.get()) coins->AddCash(kAdCoins, 0);
 }

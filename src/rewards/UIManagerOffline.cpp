@@ -1,9 +1,7 @@
 // The offline-income panel of UIManager: what the game earned while it was away, taken once or,
 // after a rewarded ad, twice.
-#include <algorithm>
-#include <climits>
-
 #include "core/DataHandler.h"
+#include "core/Money.h"
 #include "delivery/UIManager.h"
 #include "engine/core/Log.h"
 #include "rewards/AdManager.h"
@@ -11,16 +9,10 @@
 
 namespace {
 
-// Adds without running past the largest amount a saved total holds.
-int Saturated(int total, long long amount) {
-    return static_cast<int>(std::clamp(static_cast<long long>(total) + amount,
-                                       static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
-}
-
 void Credit(OfflineIncomeHandler& income, int times) {
     if (DataHandler* data = DataHandler::Instance.get()) {
-        data->Cash = Saturated(data->Cash, static_cast<long long>(income.rewardValue) * times);
-        data->Tip = Saturated(data->Tip, static_cast<long long>(income.rewardValueTip) * times);
+        data->Cash = Money::Credited(data->Cash, static_cast<long long>(income.rewardValue) * times);
+        data->Tip = Money::Credited(data->Tip, static_cast<long long>(income.rewardValueTip) * times);
     }
 }
 
@@ -31,7 +23,7 @@ void UIManager::OfflineINcomeNoThanksClick() {
     OfflineIncomeHandler* income = OfflineIncomeHandler::inst.get();
     if (!income || !income->PanelOpen()) return;
     // A double tapped before an ad was ready must not stay armed for whatever ad pays next.
-    if (AdManager* ads = AdManager::instance.get()) ads->rewardedOffline2X = false;
+    AdManager::WithdrawOffer(&AdManager::rewardedOffline2X);
     Credit(*income, 1);
     UpdateCoinText();
     income->ClosePanel();
@@ -39,10 +31,7 @@ void UIManager::OfflineINcomeNoThanksClick() {
 
 void UIManager::Offline2XRewardClick() {
     ButtonFeedback();
-    if (AdManager* ads = AdManager::instance.get()) {
-        ads->rewardedOffline2X = true;
-        ads->ShowRewardBasedVideo();
-    }
+    AdManager::RequestAdFor(&AdManager::rewardedOffline2X);
 }
 
 // Pays only while the panel is open: the amounts are taken once, by one of its two ways out.

@@ -1,8 +1,10 @@
 #include "world/HubScreenBuilder.h"
 
+#include <array>
 #include <functional>
 #include <string>
 
+#include "core/UpgradeLevel.h"
 #include "delivery/UIManager.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -90,15 +92,25 @@ Ref<GameObject> Badge(Scene& scene, GameObject& parent) {
     return Ref<GameObject>(dot.gameObject());
 }
 
-UpgradeLabels UpgradeRow(Scene& scene, GameObject& list, const std::string& title, UiIcon icon, UiIcon money,
-                         const std::string& handler, std::function<void()> onClick) {
+// A row of a hub tab: its panel in the list, the picture of what it buys and its title.
+GameObject& RowFrame(Scene& scene, GameObject& list, const std::string& title, UiIcon icon) {
     Image& row = Picture(scene, list, title, kTop, {kRowWidth, kRowHeight}, {}, UiStyle::kPanelLight);
     GameObject& r = row.gameObject();
     Picture(scene, r, "Icon", kLeft, {110.0f, 110.0f}, {24.0f, 0.0f}, UiStyle::kButtonFace, icon);
     Caption(scene, r, "Title", kTopLeft, {400.0f, 60.0f}, {150.0f, -18.0f}, title, UiStyle::kFontBody);
+    return r;
+}
+
+Ref<Text> LevelCaption(Scene& scene, GameObject& row, const std::string& text) {
+    return Ref<Text>(Caption(scene, row, "Level", kTopLeft, {150.0f, 50.0f}, {150.0f, -96.0f}, text,
+                             UiStyle::kFontSmall, UiAlign::Left, UiStyle::kButtonShade));
+}
+
+UpgradeLabels UpgradeRow(Scene& scene, GameObject& list, const std::string& title, UiIcon icon, UiIcon money,
+                         const std::string& handler, std::function<void()> onClick) {
+    GameObject& r = RowFrame(scene, list, title, icon);
     UpgradeLabels labels;
-    labels.level = Ref<Text>(Caption(scene, r, "Level", kTopLeft, {150.0f, 50.0f}, {150.0f, -96.0f}, "LVL 1",
-                                     UiStyle::kFontSmall, UiAlign::Left, UiStyle::kButtonShade));
+    labels.level = LevelCaption(scene, r, "LVL 1");
     labels.value = Ref<Text>(Caption(scene, r, "Value", kTopLeft, {230.0f, 50.0f}, {300.0f, -96.0f}, "",
                                      UiStyle::kFontSmall, UiAlign::Left, UiStyle::kButtonBuyShade));
     Button& buy = Press(scene, r, handler, kRight, {320.0f, 120.0f}, {-24.0f, 0.0f}, UiStyle::kButtonBuy,
@@ -116,13 +128,9 @@ struct VehicleLabels {
 // `icon` pictures the body the row's purchase puts the courier on.
 VehicleLabels VehicleRow(Scene& scene, GameObject& list, const std::string& title, UiIcon icon, UiIcon money,
                          const std::string& handler, std::function<void()> onClick) {
-    Image& row = Picture(scene, list, title, kTop, {kRowWidth, kRowHeight}, {}, UiStyle::kPanelLight);
-    GameObject& r = row.gameObject();
-    Picture(scene, r, "Icon", kLeft, {110.0f, 110.0f}, {24.0f, 0.0f}, UiStyle::kButtonFace, icon);
-    Caption(scene, r, "Title", kTopLeft, {400.0f, 60.0f}, {150.0f, -18.0f}, title, UiStyle::kFontBody);
+    GameObject& r = RowFrame(scene, list, title, icon);
     VehicleLabels labels;
-    labels.level = Ref<Text>(Caption(scene, r, "Level", kTopLeft, {150.0f, 50.0f}, {150.0f, -96.0f}, "LVL 0",
-                                     UiStyle::kFontSmall, UiAlign::Left, UiStyle::kButtonShade));
+    labels.level = LevelCaption(scene, r, "LVL 0");
     Image& order = Picture(scene, r, "Order", kTopLeft, {50.0f, 50.0f}, {300.0f, -96.0f},
                            UiStyle::kButtonBuyShade, UiIcon::Box);
     labels.order = Ref<GameObject>(order.gameObject());
@@ -187,35 +195,37 @@ void BuildStaffTab(Scene& scene, GameObject& list, UIManager& ui) {
     h.countDownPriseStaffText = d.price;
 }
 
+// Rows in slot order; each is named after the courier's body on that slot, which for the second
+// slot is the motorcycle and for the fourth the bicycle with its spinning wheels.
+struct VehicleRowLook {
+    const char* title;
+    UiIcon icon;
+    const char* handler;
+    void (UIManager::*press)();
+};
+
+constexpr std::array<VehicleRowLook, 6> kVehicleRows{{
+    {"Skateboard", UiIcon::Skateboard, "SkateBoardUpgradeButton", &UIManager::SkateBoardUpgradeButton},
+    {"Motorcycle", UiIcon::Motorcycle, "MotorCycleUpgradeButton", &UIManager::MotorCycleUpgradeButton},
+    {"Scooter", UiIcon::Scooter, "ScooterUpgradeButton", &UIManager::ScooterUpgradeButton},
+    {"Bicycle", UiIcon::Bicycle, "BikeUpgradeButton", &UIManager::BikeUpgradeButton},
+    {"Car", UiIcon::Car, "CarUpgradeButton", &UIManager::CarUpgradeButton},
+    {"Van", UiIcon::Van, "VanUpgradeButton", &UIManager::VanUpgradeButton},
+}};
+
 void BuildVehicleTab(Scene& scene, GameObject& list, UIManager& ui) {
     GarageScreen& g = ui.garage;
-    // Rows in slot order; each is named after the courier's body on that slot, which for the
-    // second slot is the motorcycle and for the fourth the bicycle with its spinning wheels.
-    const auto row = [&](const char* title, UiIcon icon, UiIcon money, const char* handler,
-                         void (UIManager::*press)()) {
-        return VehicleRow(scene, list, title, icon, money, handler, [&ui, press] { (ui.*press)(); });
-    };
-    VehicleLabels v = row("Skateboard", UiIcon::Skateboard, UiIcon::Cash, "SkateBoardUpgradeButton",
-                          &UIManager::SkateBoardUpgradeButton);
-    g.skateBoardLevelText = v.level, g.skateBoardCapacityText = v.capacity, g.skateBoardPriseText = v.price,
-    g.skateBoardOrderObj = v.order, g.skateBoardUnlockText = v.unlock;
-    v = row("Motorcycle", UiIcon::Motorcycle, UiIcon::Cash, "MotorCycleUpgradeButton",
-            &UIManager::MotorCycleUpgradeButton);
-    g.bicycleLevelText = v.level, g.bicycleCapacityText = v.capacity, g.bicyclePriseText = v.price,
-    g.bicycleOrderObj = v.order, g.bicycleUnlockText = v.unlock;
-    v = row("Scooter", UiIcon::Scooter, UiIcon::Cash, "ScooterUpgradeButton",
-            &UIManager::ScooterUpgradeButton);
-    g.scooterLevelText = v.level, g.scooterCapacityText = v.capacity, g.scooterPriseText = v.price,
-    g.scooterOrderObj = v.order, g.scooterUnlockText = v.unlock;
-    v = row("Bicycle", UiIcon::Bicycle, UiIcon::Tip, "BikeUpgradeButton", &UIManager::BikeUpgradeButton);
-    g.bikeLevelText = v.level, g.bikeCapacityText = v.capacity, g.bikePriseText = v.price,
-    g.bikeOrderObj = v.order, g.bikeUnlockText = v.unlock;
-    v = row("Car", UiIcon::Car, UiIcon::Tip, "CarUpgradeButton", &UIManager::CarUpgradeButton);
-    g.carLevelText = v.level, g.carCapacityText = v.capacity, g.carPriseText = v.price,
-    g.carOrderObj = v.order, g.carUnlockText = v.unlock;
-    v = row("Van", UiIcon::Van, UiIcon::Tip, "VanUpgradeButton", &UIManager::VanUpgradeButton);
-    g.vanLevelText = v.level, g.vanCapacityText = v.capacity, g.vanPriseText = v.price,
-    g.vanOrderObj = v.order, g.vanUnlockText = v.unlock;
+    for (size_t i = 0; i < kVehicleRows.size(); ++i) {
+        const VehicleRowLook& look = kVehicleRows[i];
+        const GarageRowLabels& into = kGarageRows[i];
+        const UiIcon money =
+            UpgradeLevel::VehicleCurrency(static_cast<int>(i)) == Currency::Cash ? UiIcon::Cash : UiIcon::Tip;
+        const auto press = look.press;
+        const VehicleLabels v = VehicleRow(scene, list, look.title, look.icon, money, look.handler,
+                                           [&ui, press] { (ui.*press)(); });
+        g.*into.levelText = v.level, g.*into.capacityText = v.capacity, g.*into.priceText = v.price;
+        g.*into.orderObj = v.order, g.*into.unlockText = v.unlock;
+    }
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 
 #include "DumpFile.h"
 #include "GameProcess.h"
+#include "SavedGame.h"
 #include "TempFolder.h"
-#include "engine/prefs/Preferences.h"
 
 namespace {
 
@@ -29,11 +29,7 @@ constexpr const char* kThreePresses =
 
 TEST(AdNetworkRun, TheShopCoinAdLastsFifteenSecondsAndComesOnceEveryTwoMinutes) {
     TempFolder dir;
-    {
-        const std::unique_ptr<Preferences> prefs = Preferences::Open(dir.path() / "data", nullptr);
-        ASSERT_NE(prefs, nullptr);
-        ASSERT_TRUE(prefs->SetInt("IntroUpgrade", 1));  // the shop button shows
-    }
+    ASSERT_TRUE(SeedSave(dir.path() / "data", {{"IntroUpgrade", 1}}));  // the shop button shows
     dir.Write("ads.txt", kThreePresses);
     const GameResult run = GameProcess::Run(
         {"--headless", "--ads", "normal", "--data-dir", "data", "--seed", "3", "--script", "ads.txt"},

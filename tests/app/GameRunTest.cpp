@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "GameProcess.h"
+#include "SavedGame.h"
 #include "TempFolder.h"
 #include "core/SavedState.h"
-#include "engine/prefs/Preferences.h"
 #include "platform/WallClock.h"
 
 namespace {
@@ -126,12 +126,7 @@ TEST(GameRun, SameSeedAndScriptGiveTheSameDump) {
 
 TEST(GameRun, SavedValuesSurviveARestart) {
     TempFolder dir;
-    {
-        const std::unique_ptr<Preferences> prefs = Preferences::Open(dir.path() / "data", nullptr);
-        ASSERT_NE(prefs, nullptr);
-        ASSERT_TRUE(prefs->SetInt("Cash", 120));
-        ASSERT_TRUE(prefs->SetInt("Tip", 9));
-    }
+    ASSERT_TRUE(SeedSave(dir.path() / "data", {{"Cash", 120}, {"Tip", 9}}));
     const GameResult run = GameProcess::Run(
         {"--headless", "--data-dir", "data", "--seconds", "0.1", "--dump-state", "end.json"}, dir.path());
     ASSERT_EQ(run.status, 0) << run.err;

@@ -8,8 +8,8 @@
 
 #include "DumpFile.h"
 #include "GameProcess.h"
+#include "SavedGame.h"
 #include "TempFolder.h"
-#include "engine/prefs/Preferences.h"
 
 namespace {
 
@@ -25,12 +25,7 @@ bool Open(const json& dump, const std::string& district) {
 
 TEST(HubDistrictRun, TheHubsPurchasesAndTheFirstPadAreAllThereAfterARestart) {
     TempFolder dir;
-    {
-        const std::unique_ptr<Preferences> prefs = Preferences::Open(dir.path() / "data", nullptr);
-        ASSERT_NE(prefs, nullptr);
-        ASSERT_TRUE(prefs->SetInt("Cash", 100000));
-        ASSERT_TRUE(prefs->SetInt("Tip", 1000));
-    }
+    ASSERT_TRUE(SeedSave(dir.path() / "data", {{"Cash", 100000}, {"Tip", 1000}}));
     // The pad of district 1.1 stands where the first district's street meets its gate.
     dir.Write(
         "shop.txt",

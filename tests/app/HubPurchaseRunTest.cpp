@@ -8,8 +8,8 @@
 
 #include "DumpFile.h"
 #include "GameProcess.h"
+#include "SavedGame.h"
 #include "TempFolder.h"
-#include "engine/prefs/Preferences.h"
 
 namespace {
 
@@ -17,12 +17,7 @@ using nlohmann::json;
 
 TEST(HubPurchaseRun, PurchasesSurviveAKillRightAfterThem) {
     TempFolder dir;
-    {
-        const std::unique_ptr<Preferences> prefs = Preferences::Open(dir.path() / "data", nullptr);
-        ASSERT_NE(prefs, nullptr);
-        ASSERT_TRUE(prefs->SetInt("Cash", 100000));
-        ASSERT_TRUE(prefs->SetInt("Tip", 1000));
-    }
+    ASSERT_TRUE(SeedSave(dir.path() / "data", {{"Cash", 100000}, {"Tip", 1000}}));
     dir.Write("buy.txt",
               "wait 0.5\npress UpgradeButtonClick\npress CarryingCapacityUpgradeButton\n"
               "press VehicleContainsButton\npress ScooterUpgradeButton\ndump bought.json\nwait 600\n");

@@ -10,23 +10,22 @@
 
 #include "DumpFile.h"
 #include "GameProcess.h"
+#include "SavedGame.h"
 #include "TempFolder.h"
-#include "engine/prefs/Preferences.h"
 #include "platform/WallClock.h"
 
 namespace {
+
+// A quit three hours before now, as the save stores times.
+std::string ThreeHoursAgo() {
+    return WallClock::Format(WallClock().Now() - std::chrono::hours{3});
+}
 
 using nlohmann::json;
 
 TEST(OfflineIncomeRun, ASaveLeftThreeHoursAgoOffersTwoHoursAndNoThanksCreditsThem) {
     TempFolder dir;
-    {
-        const std::unique_ptr<Preferences> prefs = Preferences::Open(dir.path() / "data", nullptr);
-        ASSERT_NE(prefs, nullptr);
-        ASSERT_TRUE(prefs->SetInt("playTime", 300));
-        ASSERT_TRUE(
-            prefs->SetString("GameQuitTime", WallClock::Format(WallClock().Now() - std::chrono::hours{3})));
-    }
+    ASSERT_TRUE(SeedSave(dir.path() / "data", {{"playTime", 300}, {"GameQuitTime", ThreeHoursAgo()}}));
     dir.Write("take.txt", "wait 0.5\ndump offered.json\npress OfflineINcomeNoThanksClick\nwait 0.2\nquit\n");
     const GameResult run = GameProcess::Run({"--headless", "--data-dir", "data", "--seed", "3", "--script",
                                              "take.txt", "--dump-state", "end.json"},
@@ -53,13 +52,7 @@ TEST(OfflineIncomeRun, AnOfferLeftOpenByAKillOrAQuitIsOfferedAgain) {
     for (const bool killed : {true, false}) {
         SCOPED_TRACE(killed ? "killed" : "quit");
         TempFolder dir;
-        {
-            const std::unique_ptr<Preferences> prefs = Preferences::Open(dir.path() / "data", nullptr);
-            ASSERT_NE(prefs, nullptr);
-            ASSERT_TRUE(prefs->SetInt("playTime", 300));
-            ASSERT_TRUE(prefs->SetString("GameQuitTime",
-                                         WallClock::Format(WallClock().Now() - std::chrono::hours{3})));
-        }
+        ASSERT_TRUE(SeedSave(dir.path() / "data", {{"playTime", 300}, {"GameQuitTime", ThreeHoursAgo()}}));
         const std::vector<std::string> args = {"--headless", "--data-dir", "data",      "--seed",
                                                "3",          "--script",   "script.txt"};
         dir.Write("script.txt", "wait 1.5\ndump offered.json\nwait 20\n");

@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "GameProcess.h"
+#include "SavedGame.h"
 #include "TempFolder.h"
-#include "engine/prefs/Preferences.h"
 
 namespace {
 
@@ -143,11 +143,7 @@ std::vector<std::string> UnexpectedProblemLines(const std::string& log) {
 // closed by its button: the camera goes to the bicycle and comes back, and the log stays clean.
 TEST(Playthrough, DeliveringBuyingAndABannerLeaveNoUnexpectedProblemLines) {
     TempFolder dir;
-    {
-        const std::unique_ptr<Preferences> prefs = Preferences::Open(dir.path() / "data", nullptr);
-        ASSERT_NE(prefs, nullptr);
-        ASSERT_TRUE(prefs->SetInt("Cash", 400));  // districts 1.1 and 2 cost 350
-    }
+    ASSERT_TRUE(SeedSave(dir.path() / "data", {{"Cash", 400}}));  // districts 1.1 and 2 cost 350
     const GameResult run = Play(dir, std::string(kFirstDelivery) +
                                          // The pad goes once it sells its district: a walk
                                          // that ends there is done, not failed.

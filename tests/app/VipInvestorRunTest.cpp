@@ -9,8 +9,8 @@
 
 #include "DumpFile.h"
 #include "GameProcess.h"
+#include "SavedGame.h"
 #include "TempFolder.h"
-#include "engine/prefs/Preferences.h"
 
 namespace {
 
@@ -25,12 +25,7 @@ int Vips(const json& dump) {
 // Runs the game on a save with district 1.1 open and the customer tutorial done, walks to the
 // investor once it is placed (90 s in), stands for the banner, then does `then`.
 void VisitInvestor(const TempFolder& dir, const std::string& ads, const std::string& then) {
-    {
-        const std::unique_ptr<Preferences> prefs = Preferences::Open(dir.path() / "data", nullptr);
-        ASSERT_NE(prefs, nullptr);
-        ASSERT_TRUE(prefs->SetInt("UnlockCityCount", 0));
-        ASSERT_TRUE(prefs->SetInt("ShowCustomerTutorial", 5));
-    }
+    ASSERT_TRUE(SeedSave(dir.path() / "data", {{"UnlockCityCount", 0}, {"ShowCustomerTutorial", 5}}));
     dir.Write("vip.txt", "wait 92\ngoto-object VipInvestorCustomer 30\nwait 2\ndump banner.json\n" + then +
                              "dump end.json\nquit\n");
     const GameResult run = GameProcess::Run(

@@ -19,6 +19,12 @@ TEST(UpgradeLevel, EffectIsThePreviousRowAloneAndPriceTheNext) {
         EXPECT_EQ(UpgradeLevel::NextPrice(kRows, c.level), c.price) << "level " << c.level;
     }
     EXPECT_EQ(5 + UpgradeLevel::Capacity(kRows, 2), 9) << "on foot: 5 + 4, not 5 + 2 + 4";
+    // The next press buys row max(L, 0); a damaged level reads within the table.
+    EXPECT_EQ(UpgradeLevel::NextRow(kRows, -2), &kRows[0]);
+    EXPECT_EQ(UpgradeLevel::NextRow(kRows, 2), &kRows[2]);
+    EXPECT_EQ(UpgradeLevel::NextRow(kRows, 3), nullptr);
+    EXPECT_EQ(UpgradeLevel::RowsBought(kRows, -2), 0);
+    EXPECT_EQ(UpgradeLevel::RowsBought(kRows, 9), 3);
     EXPECT_TRUE(UpgradeLevel::IsComplete(kRows, 3));
 }
 
@@ -26,11 +32,15 @@ TEST(UpgradeLevel, VehicleLevels) {
     struct Case {
         int level, capacity;
         std::optional<int> price;
+        int nextCapacity;  // what the next press gives; complete levels read as the top
     };
-    for (Case c : {Case{-1, 0, 400}, Case{0, 8, 50}, Case{1, 11, 90}, Case{2, 15, std::nullopt},
-                   Case{5, 15, std::nullopt}}) {
+    for (Case c : {Case{-1, 0, 400, 8}, Case{0, 8, 50, 11}, Case{1, 11, 90, 15},
+                   Case{2, 15, std::nullopt, 15}, Case{5, 15, std::nullopt, 15}}) {
         EXPECT_EQ(UpgradeLevel::VehicleCapacity(kBike, c.level), c.capacity) << "level " << c.level;
         EXPECT_EQ(UpgradeLevel::NextVehiclePrice(kBike, c.level), c.price) << "level " << c.level;
+        EXPECT_EQ(UpgradeLevel::NextVehicleCapacity(kBike, c.level), c.nextCapacity) << "level " << c.level;
+        EXPECT_EQ(UpgradeLevel::IsVehicleComplete(kBike, c.level), !c.price.has_value())
+            << "level " << c.level;
     }
     EXPECT_EQ(UpgradeLevel::VehicleCurrency(2), Currency::Cash);
     EXPECT_EQ(UpgradeLevel::VehicleCurrency(3), Currency::Tip);

@@ -1,3 +1,7 @@
+// The collision world behind a small façade: bodies, moves, overlaps and ray casts over Bullet.
+// Longer than our other files on purpose: every part works on the one Impl (bodies, pair cache,
+// sweep candidates), and the invariants below hold across all of them, so they are read in one
+// place; the Bullet types stay inside this file.
 #include "engine/physics/PhysicsWorld.h"
 
 #include <btBulletCollisionCommon.h>

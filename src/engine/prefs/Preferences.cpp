@@ -1,3 +1,6 @@
+// The saved preferences over SQLite: opening, checking and setting aside the file, and typed reads
+// and writes of its rows. Longer than our other files on purpose: the SQLite handles and every
+// rule about untrusted rows stay inside this one file, so no other file includes sqlite3.h.
 #include "engine/prefs/Preferences.h"
 
 #include <fcntl.h>
