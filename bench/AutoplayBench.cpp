@@ -20,8 +20,9 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kWarmUpSeconds = 60.0f;
 constexpr int kMeasuredFrames = 36000;  // ten minutes of game time
-constexpr std::array kVehicles{"CurrentVehiclesSkateBoard", "CurrentVehiclesMotorCycle", "CurrentVehiclesScooter",
-                               "CurrentVehiclesBike",       "CurrentVehiclesCar",        "CurrentVehiclesVan"};
+constexpr std::array kVehicles{"CurrentVehiclesSkateBoard", "CurrentVehiclesMotorCycle",
+                               "CurrentVehiclesScooter",    "CurrentVehiclesBike",
+                               "CurrentVehiclesCar",        "CurrentVehiclesVan"};
 constexpr int kTopVehicleLevel = 3;
 
 void SeedWholeCity(Preferences& prefs) {

@@ -24,7 +24,8 @@ void ReadCarried(CitySnapshot& seen) {
 }
 
 void ReadCustomers(const Scene& scene, CitySnapshot& seen) {
-    for (const Customer* c : scene.FindObjectsOfType<Customer>()) {
+    scene.FindObjectsOfType(seen.foundCustomers);
+    for (const Customer* c : seen.foundCustomers) {
         // Party and VIP orders are ad offers, not deliveries.
         if (c->isFoodDelivered || !c->isForPlayer || c->isPartyOrderCustomer || c->isVipCustomer) continue;
         if (!c->gameObject().activeInHierarchy()) continue;
@@ -72,10 +73,14 @@ void ReadLive(const Scene& scene, CitySnapshot& seen) {
 }
 
 void ReadPlaces(const Scene& scene, CitySnapshot& seen) {
+    const std::uint32_t open = CityInfo::OpenDistrictMask(scene);
+    if (seen.placesOf == open) return;
+    seen.placesOf = open;
     seen.pickups.clear();
     ReadPickups(scene, seen);
     seen.bins.clear();
-    for (const FoodBin* bin : scene.FindObjectsOfType<FoodBin>()) {
+    scene.FindObjectsOfType(seen.foundBins);
+    for (const FoodBin* bin : seen.foundBins) {
         if (bin->gameObject().activeInHierarchy()) seen.bins.push_back(bin->transform().position());
     }
 }

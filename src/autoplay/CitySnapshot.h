@@ -2,11 +2,15 @@
 // What the autoplay courier sees of the city at one moment, as plain data: where it stands, what
 // it carries, who waits for what, where food is picked up and thrown away, and its money. It is
 // read from the scene and only ever used to decide; every act goes through the input a player has.
+#include <cstdint>
 #include <glm/vec3.hpp>
+#include <optional>
 #include <vector>
 
 #include "core/FoodType.h"
 
+class Customer;
+class FoodBin;
 class Scene;
 
 struct CarriedEntry {
@@ -37,7 +41,12 @@ struct CitySnapshot {
     std::vector<glm::vec3> bins;
     int cash = 0;
     int tip = 0;
-    bool tutorialRunning = false;  // guided customers are still to come
+    bool tutorialRunning = false;           // guided customers are still to come
+    std::optional<std::uint32_t> placesOf;  // the open districts the places were read for
+
+    // Scratch lists of the reads, kept across looks so that a look allocates nothing.
+    std::vector<Customer*> foundCustomers;
+    std::vector<FoodBin*> foundBins;
 };
 
 namespace CitySnapshots {
@@ -46,6 +55,7 @@ namespace CitySnapshots {
 // What changes from moment to moment (the courier, its bag, the customers, the money), leaving
 // the pickups and bins, which change only with a purchase, as they are in `seen`.
 void ReadLive(const Scene& scene, CitySnapshot& seen);
-// The pickups of the open districts and the bins.
+// The pickups of the open districts and the bins, read again only once a district has opened
+// or closed since the last read.
 void ReadPlaces(const Scene& scene, CitySnapshot& seen);
 }  // namespace CitySnapshots

@@ -21,9 +21,8 @@ namespace PanelAnswers {
 std::optional<std::string> ButtonFor(const Scene& scene, bool hubInUse) {
     if (const OfflineIncomeHandler* income = OfflineIncomeHandler::inst.get(); income && income->PanelOpen())
         return "OfflineINcomeNoThanksClick";
-    for (const Rating* rating : scene.FindObjectsOfType<Rating>()) {
-        if (Showing(rating->ratingBox)) return "NotNow";
-    }
+    if (const Rating* rating = scene.FindObjectOfType<Rating>(); rating && Showing(rating->ratingBox))
+        return "NotNow";
     const UIManager* ui = UIManager::Instance.get();
     if (!ui) return std::nullopt;
     const std::pair<const Ref<GameObject>*, const char*> closes[] = {
