@@ -4,7 +4,9 @@
 #include <string>
 
 #include "core/DataHandler.h"
+#include "core/GameManager.h"
 #include "core/SavedRanges.h"
+#include "delivery/BlockHandler.h"
 #include "delivery/Customer.h"
 #include "delivery/FoodBin.h"
 #include "delivery/FoodItem.h"
@@ -23,14 +25,22 @@ void ReadCarried(CitySnapshot& seen) {
     }
 }
 
-void ReadCustomers(const Scene& scene, CitySnapshot& seen) {
-    scene.FindObjectsOfType(seen.foundCustomers);
-    for (const Customer* c : seen.foundCustomers) {
-        // Party and VIP orders are ad offers, not deliveries.
-        if (c->isFoodDelivered || !c->isForPlayer || c->isPartyOrderCustomer || c->isVipCustomer) continue;
-        if (!c->gameObject().activeInHierarchy()) continue;
-        seen.customers.push_back({c->transform().position(), c->_foodTypeRequired, c->foodQuantity,
-                                  static_cast<bool>(c->hintObj), c->CanBeServedFromCarried()});
+// The blocks list every customer placed for the courier, so the look does not go through the
+// whole scene.
+void ReadCustomers(CitySnapshot& seen) {
+    const GameManager* world = GameManager::Instance.get();
+    if (!world) return;
+    for (const Ref<BlockHandler>& block : world->allUnlockBlocks) {
+        if (!block) continue;
+        for (const Ref<GameObject>& figure : block->allCreatedCustomers) {
+            const Customer* c = figure ? figure->GetComponent<Customer>() : nullptr;
+            // Party and VIP orders are ad offers, not deliveries.
+            if (!c || c->isFoodDelivered || !c->isForPlayer || c->isPartyOrderCustomer || c->isVipCustomer)
+                continue;
+            if (!c->isActiveAndEnabled()) continue;
+            seen.customers.push_back({c->transform().position(), c->_foodTypeRequired, c->foodQuantity,
+                                      static_cast<bool>(c->hintObj), c->CanBeServedFromCarried()});
+        }
     }
 }
 
@@ -69,7 +79,7 @@ void ReadLive(const Scene& scene, CitySnapshot& seen) {
     seen.carried.clear();
     ReadCarried(seen);
     seen.customers.clear();
-    ReadCustomers(scene, seen);
+    ReadCustomers(seen);
 }
 
 void ReadPlaces(const Scene& scene, CitySnapshot& seen) {

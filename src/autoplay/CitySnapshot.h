@@ -9,7 +9,6 @@
 
 #include "core/FoodType.h"
 
-class Customer;
 class FoodBin;
 class Scene;
 
@@ -45,7 +44,6 @@ struct CitySnapshot {
     std::optional<std::uint32_t> placesOf;  // the open districts the places were read for
 
     // Scratch lists of the reads, kept across looks so that a look allocates nothing.
-    std::vector<Customer*> foundCustomers;
     std::vector<FoodBin*> foundBins;
 };
 

@@ -2,9 +2,11 @@
 
 #include <utility>
 
+#include "core/SavedState.h"
 #include "delivery/UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/prefs/Preferences.h"
 #include "presentation/Rating.h"
 #include "rewards/OfflineIncomeHandler.h"
 
@@ -14,6 +16,12 @@ bool Showing(const Ref<GameObject>& panel) {
     return panel && panel->activeInHierarchy();
 }
 
+// An answered prompt never shows again; only then is the scene searched for it.
+bool RatingDue(const Scene& scene) {
+    const Preferences* prefs = scene.Service<Preferences>();
+    return !prefs || prefs->GetInt("RatingDone", SavedState::IntDefault("RatingDone")) == 0;
+}
+
 }  // namespace
 
 namespace PanelAnswers {
@@ -21,8 +29,10 @@ namespace PanelAnswers {
 std::optional<std::string> ButtonFor(const Scene& scene, bool hubInUse) {
     if (const OfflineIncomeHandler* income = OfflineIncomeHandler::inst.get(); income && income->PanelOpen())
         return "OfflineINcomeNoThanksClick";
-    if (const Rating* rating = scene.FindObjectOfType<Rating>(); rating && Showing(rating->ratingBox))
-        return "NotNow";
+    if (RatingDue(scene)) {
+        if (const Rating* rating = scene.FindObjectOfType<Rating>(); rating && Showing(rating->ratingBox))
+            return "NotNow";
+    }
     const UIManager* ui = UIManager::Instance.get();
     if (!ui) return std::nullopt;
     const std::pair<const Ref<GameObject>*, const char*> closes[] = {
