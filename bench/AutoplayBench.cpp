@@ -45,13 +45,7 @@ void BM_AutoplayFrame(benchmark::State& state) {
             Scene& scene = game.scene();
             scene.CreateObject("AutoplayCourier").AddComponent<AutoplayCourier>();
             game.runtime().loop().RunFor(kWarmUpSeconds, kFrame);
-            SteadyFrames frames(scene);
-            for (auto _ : state) {
-                frames.Begin();
-                game.runtime().loop().RunFrame(kFrame);
-                frames.End();
-            }
-            frames.Report(state);
+            game.MeasureFrames(state, kFrame);
             state.counters["game_x"] = benchmark::Counter(static_cast<double>(state.iterations()) * kFrame,
                                                           benchmark::Counter::kIsRate);
         }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "AllocationCounter.h"
 #include "engine/core/Log.h"
 #include "world/GameSceneBuilder.h"
 
@@ -30,4 +31,14 @@ bool BenchGame::Build(benchmark::State& state, const std::function<void(Preferen
         return false;
     }
     return true;
+}
+
+void BenchGame::MeasureFrames(benchmark::State& state, float step) {
+    SteadyFrames frames(scene_);
+    for (auto _ : state) {
+        frames.Begin();
+        runtime_.loop().RunFrame(step);
+        frames.End();
+    }
+    frames.Report(state);
 }

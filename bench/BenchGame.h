@@ -23,6 +23,9 @@ public:
     // `seed` writes the save before the city is built. False (and the benchmark skipped with the
     // reason) when the settings or the city do not load.
     [[nodiscard]] bool Build(benchmark::State& state, const std::function<void(Preferences&)>& seed);
+    // Each iteration of `state` is one frame of `step` seconds; reports the allocation counters
+    // of SteadyFrames.
+    void MeasureFrames(benchmark::State& state, float step);
     [[nodiscard]] Scene& scene() noexcept { return scene_; }
     [[nodiscard]] GameRuntime& runtime() noexcept { return runtime_; }
 

@@ -43,13 +43,7 @@ void RunCityFrames(benchmark::State& state, int staff, bool touched) {
                 (void)events.PointerUp({540.0f, 1200.0f});
                 game.runtime().loop().RunFor(1.0f, kFrame);
             }
-            SteadyFrames frames(scene);
-            for (auto _ : state) {
-                frames.Begin();
-                game.runtime().loop().RunFrame(kFrame);
-                frames.End();
-            }
-            frames.Report(state);
+            game.MeasureFrames(state, kFrame);
         }
     }
     CountLibraryAllocations(false);

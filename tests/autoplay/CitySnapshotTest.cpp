@@ -45,9 +45,10 @@ TEST_F(Snapshot, TheCustomersSeenAreEveryFigureWaitingForTheCourier) {
     const CitySnapshot seen = CitySnapshots::Read(city.scene);
     ASSERT_EQ(seen.customers.size(), waiting.size());
     for (const Customer* c : waiting) {
-        const bool found = std::any_of(seen.customers.begin(), seen.customers.end(), [c](const WaitingCustomer& w) {
-            return w.position == c->transform().position() && w.food == c->_foodTypeRequired;
-        });
+        const bool found =
+            std::any_of(seen.customers.begin(), seen.customers.end(), [c](const WaitingCustomer& w) {
+                return w.position == c->transform().position() && w.food == c->_foodTypeRequired;
+            });
         EXPECT_TRUE(found) << c->gameObject().name;
     }
 }
