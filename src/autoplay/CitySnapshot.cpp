@@ -5,7 +5,9 @@
 
 #include "autoplay/AdChoices.h"
 #include "core/DataHandler.h"
+#include "core/GameManager.h"
 #include "core/SavedRanges.h"
+#include "delivery/BlockHandler.h"
 #include "delivery/Customer.h"
 #include "delivery/FactoryHandler.h"
 #include "delivery/FoodBin.h"
@@ -25,14 +27,42 @@ void ReadCarried(CitySnapshot& seen) {
     }
 }
 
-void ReadCustomers(const Scene& scene, CitySnapshot& seen) {
-    for (const Customer* c : scene.FindObjectsOfType<Customer>()) {
-        if (c->isFoodDelivered || !c->isForPlayer || !c->gameObject().activeInHierarchy()) continue;
-        // Party and VIP orders are ad offers, not deliveries; the party's is taken only where met.
-        if (c->isVipCustomer) seen.vips.push_back(c->transform().position());
-        if (c->isPartyOrderCustomer || c->isVipCustomer) continue;
-        seen.customers.push_back({c->transform().position(), c->_foodTypeRequired, c->foodQuantity,
-                                  static_cast<bool>(c->hintObj), c->CanBeServedFromCarried()});
+// The blocks list every customer placed for the courier, and hold their VIP investors at their
+// spots, so the look does not go through the whole scene.
+void ReadVips(const BlockHandler& block, CitySnapshot& seen) {
+    if (!block.vipInvestorPosRef) return;
+    for (const Transform* t : block.vipInvestorPosRef->children()) {
+        const Customer* c = t ? t->gameObject().GetComponent<Customer>() : nullptr;
+        if (!c || !c->isVipCustomer || c->isFoodDelivered || !c->isForPlayer || !c->isActiveAndEnabled())
+            continue;
+        seen.vips.push_back(c->transform().position());
+    }
+}
+
+// Speed-up bicycles come and go as they are ridden, so they are looked at each time.
+void ReadSpeedUps(const BlockHandler& block, CitySnapshot& seen) {
+    for (const Ref<FactoryHandler>& f : block.allFactories) {
+        if (f && f->speedUpBicycle && f->speedUpBicycle->activeInHierarchy())
+            seen.speedUps.push_back(f->speedUpBicycle->transform().position());
+    }
+}
+
+void ReadCustomers(CitySnapshot& seen) {
+    const GameManager* world = GameManager::Instance.get();
+    if (!world) return;
+    for (const Ref<BlockHandler>& block : world->allUnlockBlocks) {
+        if (!block) continue;
+        ReadVips(*block, seen);
+        ReadSpeedUps(*block, seen);
+        for (const Ref<GameObject>& figure : block->allCreatedCustomers) {
+            const Customer* c = figure ? figure->GetComponent<Customer>() : nullptr;
+            // Party and VIP orders are ad offers, not deliveries; the party's is taken only where met.
+            if (!c || c->isFoodDelivered || !c->isForPlayer || c->isPartyOrderCustomer || c->isVipCustomer)
+                continue;
+            if (!c->isActiveAndEnabled()) continue;
+            seen.customers.push_back({c->transform().position(), c->_foodTypeRequired, c->foodQuantity,
+                                      static_cast<bool>(c->hintObj), c->CanBeServedFromCarried()});
+        }
     }
 }
 
@@ -72,21 +102,21 @@ void ReadLive(const Scene& scene, CitySnapshot& seen) {
     ReadCarried(seen);
     seen.customers.clear();
     seen.vips.clear();
-    ReadCustomers(scene, seen);
+    seen.speedUps.clear();
+    ReadCustomers(seen);
     seen.adReady = AdChoices::AdReady(scene);
 }
 
 void ReadPlaces(const Scene& scene, CitySnapshot& seen) {
+    const std::uint32_t open = CityInfo::OpenDistrictMask(scene);
+    if (seen.placesOf == open) return;
+    seen.placesOf = open;
     seen.pickups.clear();
     ReadPickups(scene, seen);
     seen.bins.clear();
-    for (const FoodBin* bin : scene.FindObjectsOfType<FoodBin>()) {
+    scene.FindObjectsOfType(seen.foundBins);
+    for (const FoodBin* bin : seen.foundBins) {
         if (bin->gameObject().activeInHierarchy()) seen.bins.push_back(bin->transform().position());
-    }
-    seen.speedUps.clear();
-    for (const FactoryHandler* f : scene.FindObjectsOfType<FactoryHandler>()) {
-        if (f->speedUpBicycle && f->speedUpBicycle->activeInHierarchy())
-            seen.speedUps.push_back(f->speedUpBicycle->transform().position());
     }
 }
 

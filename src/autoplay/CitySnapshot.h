@@ -2,11 +2,14 @@
 // What the autoplay courier sees of the city at one moment, as plain data: where it stands, what
 // it carries, who waits for what, where food is picked up and thrown away, and its money. It is
 // read from the scene and only ever used to decide; every act goes through the input a player has.
+#include <cstdint>
 #include <glm/vec3.hpp>
+#include <optional>
 #include <vector>
 
 #include "core/FoodType.h"
 
+class FoodBin;
 class Scene;
 
 struct CarriedEntry {
@@ -40,7 +43,11 @@ struct CitySnapshot {
     bool adReady = false;             // an ad would play now, were one asked for
     int cash = 0;
     int tip = 0;
-    bool tutorialRunning = false;  // guided customers are still to come
+    bool tutorialRunning = false;           // guided customers are still to come
+    std::optional<std::uint32_t> placesOf;  // the open districts the places were read for
+
+    // Scratch lists of the reads, kept across looks so that a look allocates nothing.
+    std::vector<FoodBin*> foundBins;
 };
 
 namespace CitySnapshots {
@@ -48,9 +55,11 @@ namespace CitySnapshots {
 [[nodiscard]] CitySnapshot Read(const Scene& scene);
 // What changes from moment to moment (the courier, its bag, the customers and VIP investors, the
 // money, whether an ad is ready), leaving
-// the pickups and bins, which change only with a purchase, as they are in `seen`.
+// the pickups and bins, which change only with a purchase, as they are in `seen`. The speed-up
+// bicycles standing are read here too.
 void ReadLive(const Scene& scene, CitySnapshot& seen);
-// The pickups of the open districts, the bins and the speed-up bicycles.
+// The pickups of the open districts and the bins, read again only once a district has opened
+// or closed since the last read.
 void ReadPlaces(const Scene& scene, CitySnapshot& seen);
 // The portions of every carried entry together.
 [[nodiscard]] int CarriedPortions(const CitySnapshot& seen);

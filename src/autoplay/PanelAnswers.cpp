@@ -2,9 +2,11 @@
 
 #include <utility>
 
+#include "core/SavedState.h"
 #include "delivery/UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/prefs/Preferences.h"
 #include "presentation/Rating.h"
 #include "rewards/OfflineIncomeHandler.h"
 
@@ -21,6 +23,12 @@ struct Banner {
     bool wanted;
 };
 
+// An answered prompt never shows again; only then is the scene searched for it.
+bool RatingDue(const Scene& scene) {
+    const Preferences* prefs = scene.Service<Preferences>();
+    return !prefs || prefs->GetInt("RatingDone", SavedState::IntDefault("RatingDone")) == 0;
+}
+
 }  // namespace
 
 namespace PanelAnswers {
@@ -28,8 +36,9 @@ namespace PanelAnswers {
 std::optional<std::string> ButtonFor(const Scene& scene, bool ownInUse, AdWishes wishes) {
     if (const OfflineIncomeHandler* income = OfflineIncomeHandler::inst.get(); income && income->PanelOpen())
         return "OfflineINcomeNoThanksClick";
-    for (const Rating* rating : scene.FindObjectsOfType<Rating>()) {
-        if (Showing(rating->ratingBox)) return "NotNow";
+    if (RatingDue(scene)) {
+        if (const Rating* rating = scene.FindObjectOfType<Rating>(); rating && Showing(rating->ratingBox))
+            return "NotNow";
     }
     const UIManager* ui = UIManager::Instance.get();
     if (!ui) return std::nullopt;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <glm/geometric.hpp>
+#include <utility>
 
 #include "core/GameManager.h"
 #include "delivery/BlockHandler.h"
@@ -103,19 +105,31 @@ bool SeeThroughStack::BoxOnLine(const GameObject& box, const glm::vec3& eye, con
 
 void SeeThroughStack::Fade(const StackHandler& stack) {
     // Boxes that left the stack (flown to a customer, destroyed) get their look back.
-    std::erase_if(fadedBoxes_, [&stack](const FadedBox& f) {
+    for (std::size_t i = 0; i < faded_;) {
+        FadedBox& f = fadedBoxes_[i];
         const bool stays = f.box && std::any_of(stack.allBoxes.begin(), stack.allBoxes.end(),
                                                 [&f](const StackBoxeClass& b) { return b.go == f.box; });
-        if (!stays) GiveBack(f);
-        return !stays;
-    });
+        if (stays) {
+            ++i;
+            continue;
+        }
+        GiveBack(f);
+        f.box.reset();
+        // The last faded box takes this slot; the freed slot, with its list, goes after them.
+        if (--faded_ != i) std::swap(f, fadedBoxes_[faded_]);
+    }
+    const auto fadedEnd = [this] { return fadedBoxes_.begin() + static_cast<std::ptrdiff_t>(faded_); };
     for (const StackBoxeClass& b : stack.allBoxes) {
         MeshRenderer* renderer = b.go ? b.go->GetComponent<MeshRenderer>() : nullptr;
         if (renderer == nullptr) continue;
-        auto known = std::find_if(fadedBoxes_.begin(), fadedBoxes_.end(),
-                                  [&b](const FadedBox& f) { return f.box == b.go; });
-        if (known == fadedBoxes_.end()) {
-            fadedBoxes_.push_back({b.go, renderer->materials, renderer->outline});
+        auto known =
+            std::find_if(fadedBoxes_.begin(), fadedEnd(), [&b](const FadedBox& f) { return f.box == b.go; });
+        if (known == fadedEnd()) {
+            if (faded_ == fadedBoxes_.size()) fadedBoxes_.emplace_back();
+            FadedBox& slot = fadedBoxes_[faded_++];
+            slot.box = b.go;
+            slot.materials = renderer->materials;
+            slot.outline = renderer->outline;
             for (Material& m : renderer->materials) {
                 m.transparent = true;
                 m.color.a *= fadedAlpha;
@@ -129,8 +143,11 @@ void SeeThroughStack::Fade(const StackHandler& stack) {
 }
 
 void SeeThroughStack::Restore() {
-    for (const FadedBox& f : fadedBoxes_) GiveBack(f);
-    fadedBoxes_.clear();
+    for (std::size_t i = 0; i < faded_; ++i) {
+        GiveBack(fadedBoxes_[i]);
+        fadedBoxes_[i].box.reset();
+    }
+    faded_ = 0;
 }
 
 void SeeThroughStack::GiveBack(const FadedBox& faded) {

@@ -3,6 +3,7 @@
 // a waiting customer near the courier (its ground ring or its figure), the boxes are drawn faded,
 // as a building in the camera's way is, so the player sees the customer the courier is about
 // to touch. Sits on the camera.
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -19,7 +20,7 @@ public:
     float fadedAlpha = 0.35f;   // the boxes' opacity while faded [Limit: 0..1]
 
     // True while the boxes are drawn faded.
-    [[nodiscard]] bool faded() const noexcept { return !fadedBoxes_.empty(); }
+    [[nodiscard]] bool faded() const noexcept { return faded_ != 0; }
 
 protected:
     void LateUpdate() override;  // after the tweens have placed the boxes this frame
@@ -41,5 +42,8 @@ private:
     void Restore();
     static void GiveBack(const FadedBox& faded);  // the box's own look again
 
+    // The first faded_ are the boxes faded now; the slots after them are kept, with their lists,
+    // so that fading again allocates nothing.
     std::vector<FadedBox> fadedBoxes_;
+    std::size_t faded_ = 0;
 };

@@ -82,6 +82,17 @@ std::vector<RestaurantInfo> Restaurants(const Scene& scene) {
     return out;
 }
 
+std::uint32_t OpenDistrictMask(const Scene& scene) {
+    std::uint32_t mask = 0;
+    const GameManager* gm = FindGameManager(scene);
+    if (!gm) return mask;
+    for (std::size_t i = 0; i < CityDistricts::kNames.size(); ++i) {
+        const GameObject* root = (gm->*GameManagerFields::kRoots[i]).get();
+        if (root && root->activeInHierarchy()) mask |= 1u << i;
+    }
+    return mask;
+}
+
 nlohmann::json ToJson(const DistrictInfo& d) {
     nlohmann::json j;
     j["name"] = d.name;

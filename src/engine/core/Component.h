@@ -52,9 +52,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The frame passes' own do nothing and say so: the scene passes over such a component from
+    // then on, rather than calling nothing on every one of the scene's components every frame.
+    virtual void FixedUpdate() { idle_.fixedUpdate = true; }
+    virtual void Update() { idle_.update = true; }
+    virtual void LateUpdate() { idle_.lateUpdate = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -82,4 +84,10 @@ private:
     bool started_ = false;
     bool onEnableCalled_ = false;
     bool destroyed_ = false;
+    struct IdlePasses {
+        bool fixedUpdate = false;
+        bool update = false;
+        bool lateUpdate = false;
+    };
+    IdlePasses idle_;  // the passes this kind of component has none of its own for
 };

@@ -186,7 +186,7 @@ void Scene::BeginFrame(float dt) {
 void Scene::RunFixedUpdate() {
     inFixedStep_ = true;
     for (Component* c : components_) {
-        if (c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
+        if (c->started_ && !c->idle_.fixedUpdate && c->isActiveAndEnabled()) c->FixedUpdate();
     }
     inFixedStep_ = false;
 }
@@ -212,7 +212,7 @@ void Scene::RunStarts() {
 
 void Scene::RunUpdates() {
     for (Component* c : components_) {
-        if (c->started_ && c->isActiveAndEnabled()) c->Update();
+        if (c->started_ && !c->idle_.update && c->isActiveAndEnabled()) c->Update();
     }
 }
 
@@ -224,7 +224,7 @@ void Scene::RunDelayedAndRoutines() {
 void Scene::RunTweensAndLateUpdate() {
     tweens_.Update(deltaTime_);
     for (Component* c : components_) {
-        if (c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+        if (c->started_ && !c->idle_.lateUpdate && c->isActiveAndEnabled()) c->LateUpdate();
     }
 }
 

@@ -58,6 +58,21 @@ public:
         }
     }
 
+    // The first of them in execution order, or null; finds it without a list.
+    template <class T>
+    [[nodiscard]] T* FindObjectOfType() const {
+        T* first = nullptr;
+        auto scan = [&first](const std::vector<Component*>& list) {
+            for (Component* c : list) {
+                auto* found = dynamic_cast<T*>(c);
+                if (found && c->isActiveAndEnabled() && (!first || Before(found, first))) first = found;
+            }
+        };
+        scan(components_);
+        scan(added_);
+        return first;
+    }
+
     // Execution order, then scene order: the order of every lifecycle pass.
     static bool Before(const Component* a, const Component* b) noexcept;
 

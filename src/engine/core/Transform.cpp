@@ -138,6 +138,7 @@ void Transform::SetSiblingIndex(int index) {
 
 void Transform::MarkDirty() const noexcept {
     dirty_ = true;
+    ++poseChanges_;
     for (Transform* child : children_) child->MarkDirty();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A node of the scene graph: local position, rotation and scale under an optional parent,
 // with ordered children and a cached world matrix.
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string_view>
@@ -29,6 +30,9 @@ public:
     void SetPosition(const glm::vec3& world);
     void SetRotation(const glm::quat& world);
     [[nodiscard]] const glm::mat4& localToWorld() const;
+    // Changes whenever the world pose may have changed (a set on the node or an ancestor, a new
+    // parent), so a follower can skip reading a pose that stayed put.
+    [[nodiscard]] std::uint64_t poseChanges() const noexcept { return poseChanges_; }
 
     [[nodiscard]] glm::vec3 forward() const;  // +Z of the node in world space
     [[nodiscard]] glm::vec3 right() const;    // +X
@@ -60,4 +64,5 @@ private:
     std::vector<Transform*> children_;
     mutable glm::mat4 world_{1.0f};
     mutable bool dirty_ = true;
+    mutable std::uint64_t poseChanges_ = 0;
 };

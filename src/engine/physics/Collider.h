@@ -5,9 +5,11 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/physics/PhysicsTypes.h"
 
 class PhysicsSystem;
+class Rigidbody;
 
 class Collider : public Component {
 public:
@@ -31,4 +33,9 @@ private:
     std::uint64_t id_ = 0;
     glm::vec3 lastPosition_{0.0f};
     glm::quat lastRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    // What the last sync saw, so that a volume whose object stayed put is not read again.
+    std::uint64_t lastPoseChanges_ = 0;
+    glm::vec3 lastCenter_{0.0f};
+    Ref<Rigidbody> rigidbody_;  // its object's, as of the body's making
+    bool sphere_ = false;
 };

@@ -40,9 +40,11 @@ PhysicsBodyId PhysicsSystem::Add(Collider& collider) {
     }
     def.userData = collider.id_;
     colliders_[collider.id_] = Ref<Collider>(collider);
-    collider.lastPosition_ = def.position;
-    collider.lastRotation_ = def.rotation;
-    if (auto* sphere = dynamic_cast<SphereCollider*>(&collider)) sphere->appliedRadius_ = sphere->radius;
+    NoteSynced(collider, def.position, def.rotation);
+    collider.rigidbody_ = object.GetComponent<Rigidbody>();
+    auto* sphere = dynamic_cast<SphereCollider*>(&collider);
+    collider.sphere_ = sphere != nullptr;
+    if (sphere) sphere->appliedRadius_ = sphere->radius;
     return world_.CreateBody(def);
 }
 
@@ -61,26 +63,41 @@ void PhysicsSystem::Rebuild(GameObject& object) {
     }
 }
 
+void PhysicsSystem::NoteMove(Rigidbody& body) {
+    movers_.emplace_back(body);
+}
+
+void PhysicsSystem::NoteSynced(Collider& collider, glm::vec3 position, glm::quat rotation) noexcept {
+    collider.lastPosition_ = position;
+    collider.lastRotation_ = rotation;
+    collider.lastPoseChanges_ = collider.transform().poseChanges();
+    collider.lastCenter_ = collider.center;
+}
+
+// Most volumes (buildings, pads, waiting customers) stay put: theirs is read only after their
+// object, or an ancestor, was moved.
 void PhysicsSystem::SyncPoses() {
     for (std::uint64_t id : order_) {
         auto it = colliders_.find(id);
         Collider* c = it == colliders_.end() ? nullptr : it->second.get();
         if (!c || c->body_.IsNull() || !c->isActiveAndEnabled()) continue;
-        if (auto* sphere = dynamic_cast<SphereCollider*>(c);
+        if (auto* sphere = c->sphere_ ? static_cast<SphereCollider*>(c) : nullptr;
             sphere && sphere->radius != sphere->appliedRadius_) {
             if (world_.SetSphereRadius(c->body_, sphere->radius)) sphere->appliedRadius_ = sphere->radius;
         }
-        Rigidbody* rb = c->gameObject().GetComponent<Rigidbody>();
+        const Rigidbody* rb = c->rigidbody_.get();
+        const bool moving = rb && rb->requested_;
+        if (!moving && c->lastPoseChanges_ == c->transform().poseChanges() && c->lastCenter_ == c->center)
+            continue;
         const glm::vec3 pos = c->WorldCenter();
         const glm::quat rot = c->transform().rotation();
-        if (rb && rb->requested_) {
+        if (moving) {
             const glm::vec3 offset = pos - c->transform().position();
             (void)world_.MoveKinematic(c->body_, *rb->requested_ + offset, rot);
         } else if (pos != c->lastPosition_ || rot != c->lastRotation_) {
             (void)world_.SetTransform(c->body_, pos, rot);  // moved by code: a teleport
         }
-        c->lastPosition_ = pos;
-        c->lastRotation_ = rot;
+        NoteSynced(*c, pos, rot);
     }
 }
 
@@ -88,19 +105,22 @@ void PhysicsSystem::Step(float /*dt*/) {
     SyncPoses();
     events_.clear();
     world_.Step(events_);
-    // The moved objects follow their bodies; the next sync then sees no teleport.
-    scene_.FindObjectsOfType(bodies_);
-    for (Rigidbody* rb : bodies_) {
-        if (!rb->requested_) continue;
+    ApplyMoves();
+    Dispatch(events_);
+}
+
+// The moved objects follow their bodies; the next sync then sees no teleport. A body switched
+// off keeps no move; one asked to move while off keeps its move for when it is on again.
+void PhysicsSystem::ApplyMoves() {
+    for (const Ref<Rigidbody>& mover : movers_) {
+        Rigidbody* rb = mover.get();
+        if (!rb || !rb->requested_ || !rb->isActiveAndEnabled()) continue;
         rb->transform().SetPosition(*rb->requested_);
         rb->gameObject().GetComponents(bodyColliders_);
-        for (Collider* c : bodyColliders_) {
-            c->lastPosition_ = c->WorldCenter();
-            c->lastRotation_ = c->transform().rotation();
-        }
+        for (Collider* c : bodyColliders_) NoteSynced(*c, c->WorldCenter(), c->transform().rotation());
         rb->requested_.reset();
     }
-    Dispatch(events_);
+    std::erase_if(movers_, [](const Ref<Rigidbody>& mover) { return !mover || !mover->requested_; });
 }
 
 void PhysicsSystem::Dispatch(const std::vector<TriggerEvent>& events) {

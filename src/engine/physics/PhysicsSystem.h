@@ -43,9 +43,13 @@ public:
     void Remove(Collider& collider);
     // Rebuilds the bodies of the object's colliders (a rigid body came or went).
     void Rebuild(GameObject& object);
+    // A rigid body has a move to make at the next step.
+    void NoteMove(Rigidbody& body);
 
 private:
     void SyncPoses();
+    void ApplyMoves();
+    static void NoteSynced(Collider& collider, glm::vec3 position, glm::quat rotation) noexcept;
     void Dispatch(const std::vector<TriggerEvent>& events);
 
     Scene& scene_;
@@ -53,8 +57,8 @@ private:
     std::unordered_map<std::uint64_t, Ref<Collider>> colliders_;
     std::vector<std::uint64_t> order_;  // colliders in creation order, for repeatable syncing
     std::vector<TriggerEvent> events_;
-    std::vector<Rigidbody*> bodies_;  // scratch lists of Step and Dispatch, kept across steps
-    std::vector<Collider*> bodyColliders_;
+    std::vector<Ref<Rigidbody>> movers_;    // bodies with a move requested, in the order asked
+    std::vector<Collider*> bodyColliders_;  // scratch lists of Step and Dispatch, kept across steps
     std::vector<Component*> listeners_;
     std::uint64_t nextId_ = 1;
 };

@@ -4,6 +4,14 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsSystem.h"
 
+void Rigidbody::MovePosition(const glm::vec3& position) {
+    // The system applies only the bodies it was told of, rather than looking for them each step.
+    if (!requested_) {
+        if (PhysicsSystem* system = scene().Service<PhysicsSystem>()) system->NoteMove(*this);
+    }
+    requested_ = position;
+}
+
 glm::vec3 Rigidbody::position() const {
     return transform().position();
 }

@@ -8,7 +8,7 @@
 
 class Rigidbody : public Component {
 public:
-    void MovePosition(const glm::vec3& position) { requested_ = position; }
+    void MovePosition(const glm::vec3& position);
     [[nodiscard]] glm::vec3 position() const;
     [[nodiscard]] const std::optional<glm::vec3>& requested() const noexcept { return requested_; }
 

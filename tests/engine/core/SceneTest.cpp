@@ -127,6 +127,35 @@ TEST(Scene, FindObjectsOfTypeSeesOnlyActiveAndEnabled) {
     EXPECT_EQ(scene.FindObjectsOfType<Recorder>(), (std::vector<Recorder*>{&c, &a}));
 }
 
+// Kinds that have only some of the frame passes: each keeps getting its own every frame, while
+// the passes it lacks are passed over.
+class OnlyLate : public Component {
+public:
+    int late = 0;
+
+protected:
+    void LateUpdate() override { ++late; }
+};
+class OnlyFixed : public Component {
+public:
+    int fixed = 0;
+
+protected:
+    void FixedUpdate() override { ++fixed; }
+};
+
+TEST(Scene, AComponentGetsEachFramePassItHasForAllThatItLacksOthers) {
+    Scene scene;
+    FrameLoop loop(scene);
+    auto& late = scene.CreateObject("late").AddComponent<OnlyLate>();
+    auto& fixed = scene.CreateObject("fixed").AddComponent<OnlyFixed>();
+    loop.RunFrame(0.02f);  // started
+    const int lateBefore = late.late, fixedBefore = fixed.fixed;
+    for (int i = 0; i < 10; ++i) loop.RunFrame(0.02f);
+    EXPECT_EQ(late.late - lateBefore, 10);
+    EXPECT_EQ(fixed.fixed - fixedBefore, 10) << "one fixed step a frame of one step's length";
+}
+
 // Its Start creates a new object, whose component then waits for the next frame's starts.
 class StartSpawner : public Recorder {
 public:

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
@@ -93,6 +98,38 @@ TEST_F(Contacts, AGrownRadiusTakesEffectAtTheNextStep) {
     courier.GetComponent<SphereCollider>()->radius = 1.5f;
     StepTo(3.5f);
     EXPECT_EQ(log.front(), "courier enter pad");
+}
+
+// A volume at rest is not read again each step, yet every way of moving it by code is seen.
+TEST_F(Contacts, AStaticVolumeMovedByCodeIsFollowedHoweverItMoves) {
+    const std::vector<std::pair<const char*, std::function<void(GameObject&)>>> moves = {
+        {"its own position",
+         [](GameObject& o) {
+             o.transform().SetPosition({0, 0, 0});
+         }},
+        {"its parent's move",
+         [this](GameObject& o) {
+             GameObject& holder = scene.CreateObject("holder");
+             o.transform().SetParent(&holder.transform());
+             holder.transform().SetPosition({-5, 0, 0});
+         }},
+        {"its centre",
+         [](GameObject& o) {
+             o.GetComponent<BoxCollider>()->center = {-5, 0, 0};
+         }},
+    };
+    GameObject* target = &pad;
+    for (const auto& [how, move] : moves) {
+        StepTo(0.0f);
+        StepTo(0.0f);  // some steps at rest first
+        log.clear();
+        move(*target);
+        StepTo(0.0f);
+        ASSERT_FALSE(log.empty()) << how;
+        EXPECT_EQ(log.front(), "courier enter pad") << how;
+        scene.Destroy(*target);
+        target = &MakePad();
+    }
 }
 
 TEST_F(Contacts, RaycastFindsTheColliderOnTheMaskedLayers) {
