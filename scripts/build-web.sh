@@ -158,6 +158,8 @@ cmake --build "$game" --parallel "$jobs" --target courier-city courier-city-web
 
 mkdir -p "$web/node" "$web/site"
 cp "$game/courier-city.js" "$game/courier-city.wasm" "$web/node/"
+rm -rf "$web/site"
+mkdir -p "$web/site"
 cp "$game/courier-city-web.js" "$game/courier-city-web.wasm" "$game/courier-city-web.data" "$web/site/"
 cp "$root/src/app/web/index.html" "$web/site/index.html"
 echo "build-web: the site is in build-web/site/ (serve it: python3 -m http.server -d build-web/site)"
