@@ -79,23 +79,39 @@ class Thumb {
   }
 }
 
-// Steers the courier to (x, z) within `near` metres: onto the street first, along it, then off
-// to the spot, as the city's blocks stand between most places.
-async function walkTo(page, x, z, near = 0.5) {
+// Holds the thumb toward each leg's end in turn; false when one is not reached in 20 s.
+async function followLegs(page, legs, near) {
   const thumb = new Thumb(page);
-  const start = (await state(page)).player.position;
-  const legs = Math.abs(start[0] - x) < 2 ? [[x, z]] : [[kStreetX, start[2]], [kStreetX, z], [x, z]];
-  for (const [lx, lz] of legs) {
-    const until = Date.now() + 60000;
-    for (;;) {
-      const [px, , pz] = (await state(page)).player.position;
-      if (Math.hypot(lx - px, lz - pz) < near) break;
-      assert.ok(Date.now() < until, `the courier did not reach (${lx}, ${lz}); it is at (${px}, ${pz})`);
-      await thumb.toward(lx - px, lz - pz);
-      await sleep(60);
+  try {
+    for (const [lx, lz] of legs) {
+      const until = Date.now() + 20000;
+      for (;;) {
+        const [px, , pz] = (await state(page)).player.position;
+        if (Math.hypot(lx - px, lz - pz) < near) break;
+        if (Date.now() > until) return false;
+        await thumb.toward(lx - px, lz - pz);
+        await sleep(60);
+      }
     }
+    return true;
+  } finally {
+    await thumb.lift();
   }
-  await thumb.lift();
+}
+
+// Steers the courier to (x, z) within `near` metres: straight there when it is close across,
+// else onto the street first, along it, then off to the spot, as the city's blocks stand
+// between most places. A walk that sticks (a customer or a corner in the way) starts again
+// from where the courier stands, by the street.
+async function walkTo(page, x, z, near = 0.5) {
+  for (let attempt = 0; attempt < 3; ++attempt) {
+    const [sx, , sz] = (await state(page)).player.position;
+    const direct = attempt === 0 && Math.abs(sx - x) < 2;
+    const legs = direct ? [[x, z]] : [[kStreetX, sz], [kStreetX, z], [x, z]];
+    if (await followLegs(page, legs, near)) return;
+  }
+  const [px, , pz] = (await state(page)).player.position;
+  assert.fail(`the courier did not reach (${x}, ${z}); it is at (${px}, ${pz})`);
 }
 
 // Counts how varied the shown picture is: a city has many colours; a blank or flat canvas one.
