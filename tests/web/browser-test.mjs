@@ -1,6 +1,6 @@
 // The browser version played in a real browser (the distribution's chromium, headless, through
-// the DevTools protocol): the page must draw the city, a drag on the canvas must move the
-// courier, the tutorial's first delivery must pay, a district bought with that pay must still be
+// the DevTools protocol): the page must draw the city, a mouse drag, a finger's drag and an arrow
+// key must each move the courier, the tutorial's first delivery must pay, a district bought with that pay must still be
 // bought after a reload, a second tab on the same save must say so, and nothing may land on the
 // console as an error. The courier is steered the way a player steers it, by dragging the
 // joystick on the canvas; the page's state dump only tells the test where things are.
@@ -15,7 +15,7 @@ const [url, puppeteerDir] = process.argv.slice(2);
 const { default: puppeteer } = await import(
   pathToFileURL(path.resolve(puppeteerDir, "lib/esm/puppeteer/puppeteer-core.js")).href);
 
-const kViewport = { width: 540, height: 960 };  // a phone held upright
+const kViewport = { width: 540, height: 960, hasTouch: true };  // a phone held upright
 const kStickReach = 60;                          // CSS pixels from the press to the thumb
 const kStreetX = 24;                             // the street the district pads lie on
 
@@ -162,15 +162,35 @@ try {
   assert.ok(picture.colours >= 24 && picture.commonest < 0.7,
             `the page shows a flat picture: ${JSON.stringify(picture)}`);
 
-  // A drag moves the courier.
-  const before = (await state(page)).player.position;
-  const thumb = new Thumb(page);
-  await thumb.toward(0, -1);
-  await sleep(800);
-  await thumb.lift();
-  const after = (await state(page)).player.position;
-  assert.ok(Math.hypot(after[0] - before[0], after[2] - before[2]) > 0.3,
-            `a drag left the courier where it was: ${before} -> ${after}`);
+  // A mouse drag, a finger's drag and a held arrow key each move the courier.
+  const { x: cx, y: cy } = new Thumb(page).rest;
+  const steers = {
+    "a mouse drag": async () => {
+      const thumb = new Thumb(page);
+      await thumb.toward(0, -1);
+      await sleep(800);
+      await thumb.lift();
+    },
+    "a finger's drag": async () => {
+      await page.touchscreen.touchStart(cx, cy);
+      await page.touchscreen.touchMove(cx + kStickReach, cy);
+      await sleep(800);
+      await page.touchscreen.touchEnd();
+    },
+    "an arrow key": async () => {
+      await page.keyboard.down("ArrowRight");
+      await sleep(800);
+      await page.keyboard.up("ArrowRight");
+    },
+  };
+  for (const [how, steer] of Object.entries(steers)) {
+    const before = (await state(page)).player.position;
+    await steer();
+    await sleep(200);
+    const after = (await state(page)).player.position;
+    assert.ok(Math.hypot(after[0] - before[0], after[2] - before[2]) > 0.3,
+              `${how} left the courier where it was: ${before} -> ${after}`);
+  }
 
   // The tutorial: the hot dogs, then the guided customers, each paying on delivery.
   const s0 = await state(page);
