@@ -1,9 +1,10 @@
 // The browser version played in a real browser (the distribution's chromium, headless, through
-// the DevTools protocol): the page must draw the city, a mouse drag, a finger's drag and an arrow
-// key must each move the courier, the tutorial's first delivery must pay, a district bought with that pay must still be
-// bought after a reload, a second tab on the same save must say so, and nothing may land on the
-// console as an error. The courier is steered the way a player steers it, by dragging the
-// joystick on the canvas; the page's state dump only tells the test where things are.
+// the DevTools protocol): the page must draw the city; a mouse drag, a finger's drag and an
+// arrow key must each move the courier; the tutorial's first delivery must pay; a district
+// bought with the tutorial's pay must still be bought after a reload; a second tab on the same
+// save must say so, as must a browser without WebGL2; and nothing may land on the console as an
+// error. The courier is steered the way a player steers it, by dragging the joystick on the
+// canvas; the page's state dump only tells the test where things are.
 //   node tests/web/browser-test.mjs URL PUPPETEER_CORE_FOLDER
 import assert from "node:assert/strict";
 import { mkdtempSync, rmSync } from "node:fs";
@@ -232,6 +233,17 @@ try {
   await second.waitForFunction(() => document.getElementById("message").textContent.includes("another tab"),
                                { timeout: 30000 });
   assert.equal(await second.evaluate(() => window.courier.started()), false);
+
+  // A browser without WebGL2 is told so rather than shown a blank page.
+  const noWebGl = await browser.newPage();
+  await noWebGl.evaluateOnNewDocument(() => {
+    const real = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+      return kind === "webgl2" ? null : real.call(this, kind, ...rest);
+    };
+  });
+  await noWebGl.goto(url);
+  assert.match(await noWebGl.evaluate(() => document.getElementById("message").textContent), /needs WebGL2/);
 
   assert.deepEqual(problems, [], "the console holds errors");
   console.log("browser-test: passed");
