@@ -220,8 +220,11 @@ try {
   assert.ok(cash >= pad.padPrice, `the tutorial paid ${cash}, the pad costs ${pad.padPrice}`);
   await walkTo(page, pad.padPosition[0], pad.padPosition[2], 0.5);
   await waitFor(page, "district 1.1 to open", (s) => s.districts.find((d) => d.name === "1.1").open);
+  // The page stores the save by itself soon after a change, not only as it is closed: two more
+  // stores, so that one began after the purchase.
+  const syncsAtPurchase = await page.evaluate(() => window.courier.syncs());
+  await page.waitForFunction((n) => window.courier.syncs() >= n + 2, { timeout: 10000 }, syncsAtPurchase);
   console.log(`browser-test: frame time ${(await frameMs(page)).toFixed(1)} ms in this browser`);
-  await sleep(1500);  // the page stores the save within a quarter of a second of a change
   await page.reload();
   await page.waitForFunction(() => window.courier && window.courier.started(), { timeout: 120000 });
   const reloaded = await state(page);
