@@ -220,10 +220,10 @@ try {
   assert.ok(cash >= pad.padPrice, `the tutorial paid ${cash}, the pad costs ${pad.padPrice}`);
   await walkTo(page, pad.padPosition[0], pad.padPosition[2], 0.5);
   await waitFor(page, "district 1.1 to open", (s) => s.districts.find((d) => d.name === "1.1").open);
-  // The page stores the save by itself soon after a change, not only as it is closed: two more
-  // stores, so that one began after the purchase.
-  const syncsAtPurchase = await page.evaluate(() => window.courier.syncs());
-  await page.waitForFunction((n) => window.courier.syncs() >= n + 2, { timeout: 10000 }, syncsAtPurchase);
+  // The page stores the save by itself soon after a change, not only as it is closed.
+  const written = await page.evaluate(() => window.courier.changes());
+  assert.ok(written > 0, "the page saw no write to the save");
+  await page.waitForFunction((n) => window.courier.stored() >= n, { timeout: 10000 }, written);
   console.log(`browser-test: frame time ${(await frameMs(page)).toFixed(1)} ms in this browser`);
   await page.reload();
   await page.waitForFunction(() => window.courier && window.courier.started(), { timeout: 120000 });
