@@ -2,6 +2,9 @@
 # Installs the Debian packages the game builds and tests with, only when some are missing.
 # `scripts/install-deps.sh packaging` installs instead the tools that build and check the game's
 # Debian package (scripts/package.sh, scripts/check-package.sh), which the tests do not need.
+# `scripts/install-deps.sh web` installs the browser build's tools (scripts/build-web.sh): the
+# compiler to WebAssembly, the browser its test drives, and what fetching and preparing the
+# libraries' source packages takes.
 # Given package names, installs those instead (as the measuring scripts do), the same way.
 set -euo pipefail
 
@@ -19,6 +22,12 @@ packages=(
 packaging=(dpkg-dev file lintian desktop-file-utils appstream)
 if [ "${1:-}" = "packaging" ]; then
   packages=("${packaging[@]}")
+fi
+web=(emscripten chromium tcl dpkg-dev xz-utils)
+if [ "${1:-}" = "web" ]; then
+  packages=("${web[@]}")
+  # The browser test's one npm package needs an npm client; a node that brings its own keeps it.
+  command -v npm >/dev/null 2>&1 || packages+=(npm)
 fi
 
 missing=()

@@ -1,7 +1,11 @@
 #include "platform/Device.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <cerrno>
 #include <cstring>
@@ -10,7 +14,9 @@
 
 #include "engine/core/Log.h"
 
+#ifndef __EMSCRIPTEN__
 extern char** environ;  // NOLINT: the process environment, handed to the opener unchanged
+#endif
 
 bool Device::IsWebAddress(const std::string& address) noexcept {
     if (!address.starts_with("https://") && !address.starts_with("http://")) return false;
@@ -35,6 +41,23 @@ bool Device::OpenAddress(const std::string& address) {
         Log::Info("Open address: " + address);
         return true;
     }
+    if (!Launch(address)) return false;
+    Log::Info("Opened address: " + address);
+    return true;
+}
+
+#ifdef __EMSCRIPTEN__
+
+bool Device::Launch(const std::string& address) {
+    // The page has no programs to start: the browser opens the address in a tab of its own,
+    // without a handle back to the game's page (and so without telling whether it did).
+    EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, address.c_str());
+    return true;
+}
+
+#else
+
+bool Device::Launch(const std::string& address) {
     // An argument vector, never a command line: the address cannot become a command.
     std::string program = opener_;
     std::string argument = address;
@@ -51,7 +74,6 @@ bool Device::OpenAddress(const std::string& address) {
         return false;
     }
     ReapLater(pid);
-    Log::Info("Opened address: " + address);
     return true;
 }
 
@@ -71,3 +93,5 @@ void Device::ReapLater(pid_t pid) {
         Log::Warning(std::string("Cannot wait for the address opener: ") + e.what());
     }
 }
+
+#endif

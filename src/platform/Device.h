@@ -27,6 +27,8 @@ public:
     [[nodiscard]] static bool IsWebAddress(const std::string& address) noexcept;
 
 private:
+    // Starts the opener on an address already checked; false, with a warning, when it cannot.
+    [[nodiscard]] bool Launch(const std::string& address);
     static void ReapLater(pid_t pid);
 
     bool canOpen_;

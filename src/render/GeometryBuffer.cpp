@@ -1,7 +1,5 @@
 #include "render/GeometryBuffer.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Log.h"
+#include "render/GlDialect.h"
 #include "render/MeshCatalog.h"
 
 namespace {
@@ -24,6 +23,16 @@ const void* Offset(std::size_t bytes) noexcept {
 void VertexAttribute(GLuint location, GLint size, std::size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offset));
+}
+
+// The mesh attributes of the bound vertex buffer, starting `first` vertices in.
+void MeshAttributes(std::size_t first) {
+    const std::size_t base = first * sizeof(MeshVertex);
+    VertexAttribute(kPosition, 3, base + offsetof(MeshVertex, position));
+    VertexAttribute(kNormal, 3, base + offsetof(MeshVertex, normal));
+    VertexAttribute(kColor, 3, base + offsetof(MeshVertex, color));
+    VertexAttribute(kSlot, 1, base + offsetof(MeshVertex, slot));
+    VertexAttribute(kHull, 3, base + offsetof(MeshVertex, hullNormal));
 }
 
 // The sphere about the centre of the mesh's box, through its farthest vertex.
@@ -68,11 +77,7 @@ bool GeometryBuffer::Init(std::string* error) {
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
                  vertices.data(), GL_STATIC_DRAW);
-    VertexAttribute(kPosition, 3, offsetof(MeshVertex, position));
-    VertexAttribute(kNormal, 3, offsetof(MeshVertex, normal));
-    VertexAttribute(kColor, 3, offsetof(MeshVertex, color));
-    VertexAttribute(kSlot, 1, offsetof(MeshVertex, slot));
-    VertexAttribute(kHull, 3, offsetof(MeshVertex, hullNormal));
+    MeshAttributes(0);
     glGenBuffers(1, &indices_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
@@ -114,6 +119,11 @@ void GeometryBuffer::Bind() const noexcept {
 
 void GeometryBuffer::Draw(const Range& range, int first, int count) const noexcept {
     if (count <= 0 || range.indexCount == 0) return;
+    if constexpr (GlDialect::kEs) {
+        // OpenGL ES 3.0 draws from no base vertex: the mesh's attributes start at its own instead.
+        glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+        MeshAttributes(static_cast<std::size_t>(range.baseVertex));
+    }
     glBindBuffer(GL_ARRAY_BUFFER, instances_);
     const std::size_t base = static_cast<std::size_t>(first) * sizeof(InstanceData);
     constexpr auto kStride = static_cast<GLsizei>(sizeof(InstanceData));
@@ -125,7 +135,11 @@ void GeometryBuffer::Draw(const Range& range, int first, int count) const noexce
                           Offset(base + offsetof(InstanceData, color)));
     glVertexAttribPointer(kSecondary, 4, GL_FLOAT, GL_FALSE, kStride,
                           Offset(base + offsetof(InstanceData, secondary)));
-    glDrawElementsInstancedBaseVertex(
-        GL_TRIANGLES, range.indexCount, GL_UNSIGNED_INT,
-        Offset(static_cast<std::size_t>(range.firstIndex) * sizeof(std::uint32_t)), count, range.baseVertex);
+    const void* indices = Offset(static_cast<std::size_t>(range.firstIndex) * sizeof(std::uint32_t));
+#if defined(COURIER_GLES)
+    glDrawElementsInstanced(GL_TRIANGLES, range.indexCount, GL_UNSIGNED_INT, indices, count);
+#else
+    glDrawElementsInstancedBaseVertex(GL_TRIANGLES, range.indexCount, GL_UNSIGNED_INT, indices, count,
+                                      range.baseVertex);
+#endif
 }

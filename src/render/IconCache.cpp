@@ -1,14 +1,14 @@
 #include "render/IconCache.h"
 
 #include <algorithm>
-#include <bit>
 
+#include "engine/core/BitCast.h"
 #include "render/IconTable.h"
 
 IconCache::Table::Table() : keys(kCapacity), slots(kCapacity * 2, -1) {}
 
 std::size_t IconCache::Hash(const Key& key) noexcept {
-    const auto x = std::bit_cast<std::uint32_t>(key.size.x), y = std::bit_cast<std::uint32_t>(key.size.y);
+    const auto x = BitCast<std::uint32_t>(key.size.x), y = BitCast<std::uint32_t>(key.size.y);
     std::uint64_t h = (static_cast<std::uint64_t>(x) << 32) ^ y;
     h ^= static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.icon)) * 0x9E3779B97F4A7C15ull;
     h ^= h >> 29;

@@ -1,11 +1,12 @@
 #include "render/OffscreenContext.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <glm/common.hpp>
+
+#include "render/GlDialect.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ std::unique_ptr<OffscreenContext> OffscreenContext::Create(glm::ivec2 size, int 
         if (error != nullptr) *error = std::string("GL 3.3 core context: ") + SDL_GetError();
         return nullptr;
     }
-    if (epoxy_gl_version() < 33) {
+    if (GlDialect::Version() < GlDialect::kNeededVersion) {
         if (error != nullptr) *error = "the GL context is older than 3.3";
         return nullptr;
     }

@@ -1,6 +1,6 @@
 #include "render/PassClock.h"
 
-#include <epoxy/gl.h>
+#include "render/GlDialect.h"
 
 PassClock::PassClock(bool on) noexcept : on_(on) {
     if (on_) {

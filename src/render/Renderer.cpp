@@ -1,7 +1,5 @@
 #include "render/Renderer.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <chrono>
 #include <utility>
@@ -9,16 +7,11 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/UiRoot.h"
 #include "render/CameraView.h"
+#include "render/GlDialect.h"
 #include "render/PassClock.h"
 #include "render/SceneBatcher.h"
 #include "render/ScenePass.h"
 #include "render/UiPass.h"
-
-namespace {
-
-constexpr int kNeededGlVersion = 33;  // as libepoxy counts: 3.3
-
-}  // namespace
 
 Renderer::Renderer(RendererSettings settings) : settings_(std::move(settings)) {}
 
@@ -26,9 +19,11 @@ Renderer::~Renderer() = default;
 
 bool Renderer::Init(std::string* error) {
     ready_ = false;
-    if (epoxy_gl_version() < kNeededGlVersion) {
+    if (GlDialect::Version() < GlDialect::kNeededVersion) {
         if (error != nullptr)
-            *error = "OpenGL 3.3 or newer is needed; the current context has less (or none)";
+            *error = GlDialect::kEs
+                         ? "OpenGL ES 3.0 (WebGL2) is needed; the current context has less (or none)"
+                         : "OpenGL 3.3 or newer is needed; the current context has less (or none)";
         return false;
     }
     batcher_ = std::make_unique<SceneBatcher>();

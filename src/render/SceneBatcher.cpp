@@ -1,6 +1,7 @@
 #include "render/SceneBatcher.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -15,8 +16,9 @@ namespace {
 
 // A number in 0..1 that stays the same for an object over its life.
 float Seed(const GameObject& object) noexcept {
-    const std::size_t h = std::hash<const void*>{}(&object);
-    const std::size_t mixed = (h ^ (h >> 17)) * 0x9E3779B97F4A7C15ull;
+    // 64 bits whatever the width of size_t, so a 32-bit build mixes (and shifts) the same way.
+    const std::uint64_t h = std::hash<const void*>{}(&object);
+    const std::uint64_t mixed = (h ^ (h >> 17)) * 0x9E3779B97F4A7C15ull;
     return static_cast<float>((mixed >> 40) & 0xFFFF) / 65536.0f;
 }
 

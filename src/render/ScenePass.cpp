@@ -1,12 +1,11 @@
 #include "render/ScenePass.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <array>
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "render/GlDialect.h"
 #include "render/SceneShaders.h"
 
 namespace {

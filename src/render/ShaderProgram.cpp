@@ -1,9 +1,9 @@
 #include "render/ShaderProgram.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <vector>
+
+#include "render/GlDialect.h"
 
 namespace {
 
@@ -17,7 +17,9 @@ std::string ShaderLog(GLuint shader) {
 
 GLuint Compile(GLenum kind, const char* source, std::string* error) {
     const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    const std::string text = GlDialect::Shader(source);
+    const char* dialect = text.c_str();
+    glShaderSource(shader, 1, &dialect, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

@@ -1,12 +1,12 @@
 #include "render/ShadowMap.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+
+#include "render/GlDialect.h"
 
 namespace {
 
@@ -37,7 +37,8 @@ ShadowMap::~ShadowMap() {
 
 bool ShadowMap::Init(int size, std::string* error) {
     size_ = std::clamp(size, 256, 8192);
-    copyImage_ = epoxy_gl_version() >= 43 || epoxy_has_gl_extension("GL_ARB_copy_image");
+    copyImage_ =
+        !GlDialect::kEs && (GlDialect::Version() >= 43 || GlDialect::HasExtension("GL_ARB_copy_image"));
     if (!MakeMap(size_, texture_, framebuffer_) || !MakeMap(size_, stillTexture_, stillFramebuffer_)) {
         if (error != nullptr) *error = "the shadow map framebuffer is incomplete";
         return false;
@@ -52,10 +53,13 @@ void ShadowMap::BeginStill() const noexcept {
 }
 
 void ShadowMap::BeginFromStill() const noexcept {
+#if !defined(COURIER_GLES)
     if (copyImage_) {
         glCopyImageSubData(stillTexture_, GL_TEXTURE_2D, 0, 0, 0, 0, texture_, GL_TEXTURE_2D, 0, 0, 0, 0,
                            size_, size_, 1);
-    } else {
+    } else
+#endif
+    {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, stillFramebuffer_);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
         glBlitFramebuffer(0, 0, size_, size_, 0, 0, size_, size_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
@@ -67,22 +71,19 @@ void ShadowMap::BeginFromStill() const noexcept {
 bool ShadowMap::MakeMap(int size, unsigned& texture, unsigned& framebuffer) {
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
-                 nullptr);
+    // OpenGL ES takes a 24-bit depth texture's data as unsigned integers only.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+                 GlDialect::kEs ? GL_UNSIGNED_INT : GL_FLOAT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
-    const float lit[] = {1.0f, 1.0f, 1.0f, 1.0f};  // outside the map nothing is shadowed
-    glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, lit);
+    GlDialect::ClampShadowEdges();
     // Hardware comparison: each lookup returns a 2 x 2 filtered lit fraction.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
-    glDrawBuffer(GL_NONE);
-    glReadBuffer(GL_NONE);
+    GlDialect::DrawNoColour();
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return complete;

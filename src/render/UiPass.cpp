@@ -1,8 +1,8 @@
 #include "render/UiPass.h"
 
-#include <epoxy/gl.h>
-
 #include <cstddef>
+
+#include "render/GlDialect.h"
 
 namespace {
 

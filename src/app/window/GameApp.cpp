@@ -43,6 +43,10 @@
 #include "world/CityFiles.h"
 #include "world/GameSceneBuilder.h"
 
+#ifdef __EMSCRIPTEN__
+#include "app/web/WebBackend.h"
+#endif
+
 namespace {
 
 constexpr int kOk = 0;
@@ -243,7 +247,14 @@ int RunWith(const GameOptions& options, std::ostream& out, std::ostream& err) {
         return CommandLine::kBadArguments;
     }
     HeadlessBackend headless;
+#ifdef __EMSCRIPTEN__
+    // In a page the browser owns the frame loop.
+    std::optional<WebBackend> page;
+    if (window) page.emplace(*window);
+    Backend& backend = page ? static_cast<Backend&>(*page) : headless;
+#else
     Backend& backend = window ? static_cast<Backend&>(*window) : headless;
+#endif
     ScriptExecutor executor(std::move(*script));
     InputCommands::Register(executor);
     backend.AddScriptCommands(executor);

@@ -1,11 +1,10 @@
 #include "app/window/JoystickOverlay.h"
 
-#include <epoxy/gl.h>
-
 #include <cmath>
 #include <numbers>
 
 #include "engine/input/FloatingJoystick.h"
+#include "render/GlDialect.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/BitCast.h"
 #include "engine/core/Log.h"
 
 struct SdlAudioOutput::Sound {
@@ -29,7 +29,7 @@ constexpr int kChunkFrames = 1024;
 std::string ClipKey(const AudioClip& clip) {
     std::uint64_t hash = 1469598103934665603ull;
     for (float sample : clip.samples) {
-        hash = (hash ^ std::bit_cast<std::uint32_t>(sample)) * 1099511628211ull;
+        hash = (hash ^ BitCast<std::uint32_t>(sample)) * 1099511628211ull;
     }
     return clip.name + "/" + std::to_string(clip.sampleRate) + "/" + std::to_string(clip.samples.size()) +
            "/" + std::to_string(hash);

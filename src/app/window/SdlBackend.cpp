@@ -94,13 +94,22 @@ RunEnd SdlBackend::Run(Scene& scene, ScriptExecutor& script, std::optional<doubl
 }
 
 RunEnd SdlBackend::Frames(Scene& scene, ScriptExecutor& script, std::optional<double> secondsLimit) {
-    FrameLoop& loop = runtime_->loop();
     while (true) {
-        if (const std::optional<RunEnd> end = ScriptBeforeFrame(scene, script, secondsLimit)) return *end;
-        loop.RunFrame(pacer_.NextStep());
-        if (framesShown_ == kFirstShotFrames) CaptureForOption("after the first frames");
-        if (BetweenFrames(scene)) return RunEnd::Quit;
+        if (const std::optional<RunEnd> end = RunOneFrame(scene, script, secondsLimit)) return *end;
     }
+}
+
+std::optional<RunEnd> SdlBackend::RunOneFrame(Scene& scene, ScriptExecutor& script,
+                                              std::optional<double> secondsLimit) {
+    if (outsideFrames_ && backgrounded_) {
+        // No game frame in the background: only a look for the window's return.
+        return BetweenFrames(scene) ? std::optional<RunEnd>(RunEnd::Quit) : std::nullopt;
+    }
+    if (const std::optional<RunEnd> end = ScriptBeforeFrame(scene, script, secondsLimit)) return end;
+    runtime_->loop().RunFrame(pacer_.NextStep());
+    if (framesShown_ == kFirstShotFrames) CaptureForOption("after the first frames");
+    if (BetweenFrames(scene)) return RunEnd::Quit;
+    return std::nullopt;
 }
 
 void SdlBackend::RenderFrame() {
@@ -140,6 +149,10 @@ bool SdlBackend::BetweenFrames(Scene& scene) {
         ActOn(events);
         SetBackgrounded(input_->backgrounded(), scene);
         if (!backgrounded_) return false;
+        if (outsideFrames_) {
+            pending_.Merge(input_->Poll(0));
+            return false;
+        }
         if (events.exposed) {
             // No frames run in the background, but an uncovered window still shows the last one.
             renderer_.Draw(scene, &runtime_->joystick(), window_->drawableSize());

@@ -54,6 +54,16 @@ public:
     [[nodiscard]] RunEnd Run(Scene& scene, ScriptExecutor& script,
                              std::optional<double> secondsLimit) override;
 
+    // For a caller that owns the frame loop (the browser's): one frame of Run, or how the run
+    // ended. Frames then follow that caller's timing, without a cap of their own.
+    [[nodiscard]] std::optional<RunEnd> RunOneFrame(Scene& scene, ScriptExecutor& script,
+                                                    std::optional<double> secondsLimit);
+    // A paused window then waits by returning at once, never by blocking the caller.
+    void FollowOutsideFrames() noexcept {
+        pacer_.Uncap();
+        outsideFrames_ = true;
+    }
+
     // Screenshots that could not be written (the script's failures stop it instead).
     [[nodiscard]] int failedScreenshots() const noexcept { return failedShots_; }
 
@@ -85,6 +95,7 @@ private:
     GameRuntime* runtime_ = nullptr;
     WindowEvents pending_;
     bool backgrounded_ = false;
+    bool outsideFrames_ = false;
     long long framesShown_ = 0;
     // --no-pacing's figures: frames and their real time after the first kFirstShotFrames.
     long long measuredFrames_ = 0;

@@ -96,6 +96,7 @@ void SdlInput::HandleWindow(const SDL_WindowEvent& event, WindowEvents& events) 
             focused_ = true;
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:  // a page's tab put behind another
             minimized_ = true;
             break;
         case SDL_WINDOWEVENT_RESTORED:

@@ -6,6 +6,10 @@
 
 #include "engine/core/Log.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace {
 
 constexpr int kMaxHeight = 960;
@@ -26,10 +30,17 @@ glm::ivec2 InitialSize() {
 }
 
 void RequestCoreContext() {
+#ifdef __EMSCRIPTEN__
+    // The browser's WebGL2: OpenGL ES 3.0.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
@@ -43,6 +54,10 @@ bool Fail(std::string* error, const std::string& what) {
 }  // namespace
 
 bool SdlWindow::DisplayNamed() noexcept {
+#ifdef __EMSCRIPTEN__
+    // A page is a display; node, running the same module headless, has none.
+    if (EM_ASM_INT({ return typeof document == 'undefined' ? 0 : 1; }) != 0) return true;
+#endif
     return Named("DISPLAY") || Named("WAYLAND_DISPLAY");
 }
 
@@ -56,7 +71,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, std::option
 bool SdlWindow::Create(const std::string& title, std::optional<glm::ivec2> requested, std::string* error) {
     // Only the display the environment names: otherwise SDL falls back on drivers that show
     // nothing (offscreen) or take over the console. SDL_VIDEODRIVER, when set, still wins.
+#ifndef __EMSCRIPTEN__
     SDL_SetHint(SDL_HINT_VIDEODRIVER, Named("DISPLAY") ? "x11" : "wayland");
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Fail(error, "no video");
     video_ = true;
     RequestCoreContext();
@@ -66,8 +83,13 @@ bool SdlWindow::Create(const std::string& title, std::optional<glm::ivec2> reque
     if (!window_) return Fail(error, "cannot open a window");
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) return Fail(error, "no OpenGL 3.3 core context");
+#ifdef __EMSCRIPTEN__
+    // The page draws at the browser's own frames, which follow the display.
+    vsync_ = true;
+#else
     // Adaptive vsync first (no stutter when a frame runs late), then plain vsync.
     vsync_ = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+#endif
     if (!vsync_) Log::Info("no vsync; frames are capped at 60 a second");
     return true;
 }

@@ -3,8 +3,15 @@
 //   Routine EnableCall() { co_await WaitSeconds(0.2f); ... }
 // Started with Component::StartCoroutine; the RoutineScheduler resumes it at its point of the
 // frame (seconds and next frame after the delayed calls, end of frame after rendering).
-#include <coroutine>
 #include <exception>
+#if __has_include(<coroutine>)
+#include <coroutine>
+namespace routine_std = std;
+#else
+// The WebAssembly toolchain's library still carries coroutines under their draft name.
+#include <experimental/coroutine>
+namespace routine_std = std::experimental;
+#endif
 #include <utility>
 
 class RoutineScheduler;
@@ -20,14 +27,14 @@ public:
         long long requestedInFrame = 0;
 
         Routine get_return_object() noexcept {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Routine(routine_std::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        routine_std::suspend_always initial_suspend() noexcept { return {}; }
+        routine_std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept { std::terminate(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = routine_std::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle h) noexcept : handle_(h) {}

@@ -1,9 +1,10 @@
 #include "engine/navigation/NavMeshInput.h"
 
-#include <bit>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
+
+#include "engine/core/BitCast.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ public:
         U32(static_cast<std::uint32_t>(v));
         U32(static_cast<std::uint32_t>(v >> 32));
     }
-    void F32(float v) noexcept { U32(std::bit_cast<std::uint32_t>(v == 0.0f ? 0.0f : v)); }
+    void F32(float v) noexcept { U32(BitCast<std::uint32_t>(v == 0.0f ? 0.0f : v)); }
     void Vec(const glm::vec3& v) noexcept {
         F32(v.x);
         F32(v.y);
