@@ -148,6 +148,50 @@ float SpeedOf(int vehicle) {
     return speeds[static_cast<size_t>(std::clamp(vehicle, 0, static_cast<int>(speeds.size()) - 1))];
 }
 
+// What unlocking `slot` adds now: the income times the share by which speed and the capacity a
+// bag uses grow together.
+double UnlockGain(const VehicleUpgradeClass& v, int slot, int current, int capacity, double income,
+                  const CityDemand& demand) {
+    const double speed = SpeedOf(slot) / SpeedOf(current);
+    const double load =
+        1.0 + PurchasePolicy::CapacityShare(capacity, v.defaultCapacityFoodItem, demand.usefulCapacity);
+    return income * (speed * load - 1.0);
+}
+
+// The levels left on the courier's current line (the carrying row on foot, else the vehicle's
+// capacity levels) are the way to the next vehicle: a level is worth at least its share of what
+// that vehicle adds, spread over all that is left to pay for it in the level's purse.
+void CountTheWayUp(const DataHandler& data, int capacity, double income, const CityDemand& demand,
+                   std::vector<PurchaseOffer>& offers) {
+    const int current = data.pd.CurrentVehicle;
+    const int next = current + 1;
+    if (next < 1 || next > static_cast<int>(std::min(data.vehicleClass.size(), kVehicleButtons.size())))
+        return;
+    const VehicleUpgradeClass& v = data.vehicleClass[static_cast<size_t>(next - 1)];
+    const double gain = UnlockGain(v, next, current, capacity, income, demand);
+    const std::string line = current == 0 ? "carrying level" : " capacity level";
+    for (PurchaseOffer& o : offers) {
+        if (o.secondsRow || o.what.find(line) == std::string::npos) continue;
+        int left = 0;
+        if (current == 0) {
+            const auto& table = data.carryingCapacityListPlayer;
+            for (size_t r = static_cast<size_t>(std::max(data.PlayerCapacityUpgradeInt.get(), 0));
+                 r < table.size(); ++r) {
+                left += table[r].prise;
+            }
+        } else {
+            const auto& rows = data.vehicleClass[static_cast<size_t>(current - 1)].upgrades;
+            for (size_t r = static_cast<size_t>(std::max(data.VehicleLevel(current), 0)); r < rows.size();
+                 ++r) {
+                left += rows[r].cost;
+            }
+        }
+        const bool samePurse = (next <= 3) == (o.purse == Purse::Cash);
+        const int way = left + (samePurse ? v.unlockCost : 0);
+        if (way > 0) o.gainPerMinute = std::max(o.gainPerMinute, gain * o.price / way);
+    }
+}
+
 // The current vehicle's next capacity level, or, once it has none left, the vehicle above it to
 // unlock. Unlocking sooner would retire the levels still on sale for good; a lower vehicle would
 // be a step back.
@@ -204,6 +248,7 @@ std::vector<PurchaseOffer> Read(const Scene& scene, double incomePerMinute) {
     AddCourierRows(*data, player->currentFoodCapacity, incomePerMinute, demand, offers);
     AddStaffRows(*data, demand, offers);
     AddVehicles(*data, player->currentFoodCapacity, incomePerMinute, demand, offers);
+    CountTheWayUp(*data, player->currentFoodCapacity, incomePerMinute, demand, offers);
     return offers;
 }
 

@@ -10,7 +10,8 @@
 //    faster);
 //  - a vehicle: the income times the share by which speed and that capacity grow together. The
 //    vehicles are bought in their order, each once the one below it (or, on foot, the carrying
-//    row) has no level left: a higher vehicle retires the lower ones and their levels for good;
+//    row) has no level left: a higher vehicle retires the lower ones and their levels for good.
+//    So a level left on the way counts at least its share of what the next vehicle adds;
 //  - a hire: what one employee earns, a delivery of the open districts' customers (their mean
 //    portions times the food's cash) once a round of the employee's walk;
 //  - the four seconds rows (stale time and countdown, the courier's and the staff's): nothing

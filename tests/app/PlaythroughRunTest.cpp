@@ -146,7 +146,7 @@ TEST(Playthrough, DeliveringBuyingAndABannerLeaveNoUnexpectedProblemLines) {
     {
         const std::unique_ptr<Preferences> prefs = Preferences::Open(dir.path() / "data", nullptr);
         ASSERT_NE(prefs, nullptr);
-        ASSERT_TRUE(prefs->SetInt("Cash", 400));  // districts 1.1 and 2 cost 350
+        ASSERT_TRUE(prefs->SetInt("Cash", 500));  // districts 1.1 and 2 cost 450
     }
     const GameResult run = Play(dir, std::string(kFirstDelivery) +
                                          // The pad goes once it sells its district: a walk
