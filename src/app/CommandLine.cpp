@@ -205,7 +205,7 @@ void Declare(CLI::App& app, RawOptions& raw) {
     app.add_flag("--no-pacing", raw.noPacing,
                  "Windowed: no frame cap and no vsync; logs the mean frame time at exit (measuring)");
     app.add_option("--report", raw.reportDir,
-                   "With --autoplay: timeline, chart and summary in DIR (not available yet)")
+                   "With --autoplay: timeline.csv, report.svg and summary.json in DIR at the end")
         ->type_name("DIR")
         ->check(NonEmptyCheck());
     app.add_option("--clock", raw.clock,
@@ -243,16 +243,6 @@ std::optional<std::filesystem::path> PathIfGiven(const std::string& text) {
     return std::filesystem::path(text);
 }
 
-// The first option given whose feature has not landed yet, or empty.
-std::string_view NotAvailableYet(const CLI::App& app) {
-    for (std::string_view name : {"--report"}) {
-        if (app.count(std::string(name)) > 0) {
-            return name;
-        }
-    }
-    return {};
-}
-
 CommandLineResult Refuse(const std::string& message) {
     CommandLineResult result;
     result.exitStatus = CommandLine::kBadArguments;
@@ -280,11 +270,8 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv) {
     } catch (const CLI::ParseError& e) {
         return Refuse(e.what());
     }
-    if (const std::string_view name = NotAvailableYet(app); !name.empty()) {
-        CommandLineResult result;
-        result.exitStatus = kBadArguments;
-        result.err = std::string(name) + ": not available yet\n";
-        return result;
+    if (!raw.reportDir.empty() && !raw.autoplay) {
+        return Refuse("--report: the report is of an autoplay run; add --autoplay");
     }
 
     GameOptions options;

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <utility>
 
+#include "autoplay/AdChoices.h"
 #include "autoplay/GoalChooser.h"
 #include "autoplay/PanelAnswers.h"
 #include "autoplay/PurchaseOffers.h"
@@ -19,6 +20,8 @@
 
 namespace {
 
+constexpr const char* kAllAds = "ads";  // held after an ad that had to be closed
+
 // Where the courier's finger rests on the screen, as the scripts' does: clear of the counters.
 constexpr glm::vec2 kFinger{540.0f, 1200.0f};
 constexpr float kTouchRadius = 0.3f;  // close enough to touch a customer, a bin, a pad
@@ -28,10 +31,9 @@ float Distance(glm::vec3 a, glm::vec3 b) {
     return std::hypot(a.x - b.x, a.z - b.z);
 }
 
-int Portions(const CitySnapshot& seen) {
-    int total = 0;
-    for (const CarriedEntry& e : seen.carried) total += e.portions;
-    return total;
+bool Near(const std::vector<glm::vec3>& places, glm::vec3 where) {
+    return std::any_of(places.begin(), places.end(),
+                       [where](glm::vec3 at) { return Distance(at, where) <= kServedNear; });
 }
 
 bool Press(Scene& scene, const std::string& button) {
@@ -52,8 +54,9 @@ void AutoplayCourier::Update() {
     nextThought_ = now_ + kThinkEvery;
     if (now_ >= nextPurchaseLook_) CitySnapshots::ReadPlaces(scene(), seen_);
     CitySnapshots::ReadLive(scene(), seen_);
+    seen_.adReady = seen_.adReady && !Dropped(kAllAds);
     CountIncome(seen_.cash);
-    if (AnswerPanels(now_) || RunPresses(now_)) return;
+    if (WaitOutAdvert(now_) || AnswerPanels(now_) || RunPresses(now_)) return;
     if (now_ >= nextPurchaseLook_) {
         nextPurchaseLook_ = now_ + kPurchaseEvery;
         ConsiderPurchase(now_);
@@ -88,10 +91,34 @@ bool AutoplayCourier::PlayerTookOver() {
     return true;
 }
 
+// An ad ends by itself; one that does not is closed after the time a goal gets.
+bool AutoplayCourier::WaitOutAdvert(double now) {
+    if (!AdChoices::AdvertShowing(scene())) {
+        if (advertSince_) {
+            // The ad's time was no fault of the goal's.
+            goalStarted_ += now - *advertSince_;
+            if (arrivedAt_ >= 0.0) arrivedAt_ += now - *advertSince_;
+            advertSince_.reset();
+        }
+        return false;
+    }
+    Release();
+    if (!advertSince_) advertSince_ = now;
+    if (now - *advertSince_ >= kGoalTimeout && Press(scene(), AdChoices::kCloseAdvert)) {
+        Log::Info("Autoplay: closed an ad still on screen after 30 s");
+        Hold(kAllAds, now);
+    }
+    return true;
+}
+
 // A screen still there a moment after its press is pressed again (the press may have come too
 // soon for it); one that cannot be answered in 30 s is left alone for as long, and play goes on.
 bool AutoplayCourier::AnswerPanels(double now) {
-    const std::optional<std::string> button = PanelAnswers::ButtonFor(scene(), Pressing());
+    AdWishes wishes = AdChoices::WishesFor(seen_);
+    wishes.party = wishes.party && !Dropped("ad PartyOrderShowAds");
+    wishes.vip = wishes.vip && !Dropped("ad VipShowAds");
+    wishes.speedUp = wishes.speedUp && !Dropped("ad SpeedUpCycleShowAds");
+    const std::optional<std::string> button = PanelAnswers::ButtonFor(scene(), Pressing(), wishes);
     if (!button || Dropped("answer " + *button)) {
         panelButton_.reset();
         return false;
@@ -109,6 +136,8 @@ bool AutoplayCourier::AnswerPanels(double now) {
     if (now < panelPressAt_) return true;
     panelPressAt_ = now + kSettleSeconds;
     if (Press(scene(), *button)) Log::Info("Autoplay: pressed " + *button);
+    // A watch button is pressed once: a banner still open a moment later is closed.
+    Hold("ad " + *button, now);
     return true;
 }
 
@@ -124,11 +153,11 @@ bool AutoplayCourier::RunPresses(double now) {
     pressAt_ = now + kSettleSeconds;
     if (Press(scene(), presses_[nextPress_])) {
         ++nextPress_;
-        checkBought_ = !Pressing();
+        checkBought_ = hubPresses_ && !Pressing();
         return true;
     }
     if (++pressTries_ < kPressTries) {
-        if (nextPress_ == kRowPress) --nextPress_;
+        if (hubPresses_ && nextPress_ == kRowPress) --nextPress_;
         return true;
     }
     const std::string button = presses_[nextPress_];
@@ -154,7 +183,10 @@ void AutoplayCourier::ConsiderPurchase(double now) {
     std::vector<PurchaseOffer> offers = PurchaseOffers::Read(scene(), IncomePerMinute(now));
     std::erase_if(offers, [this](const PurchaseOffer& o) { return Dropped("buy " + o.what); });
     const std::optional<PurchaseOffer> buy = PurchasePolicy::Choose(offers, seen_.cash, seen_.tip);
-    if (!buy) return;
+    if (!buy) {
+        ConsiderAd(offers, now);
+        return;
+    }
     Log::Info("Autoplay: buying " + buy->what + " for " + std::to_string(buy->price) +
               (buy->purse == Purse::Cash ? " cash" : " tips"));
     if (buy->pad) {
@@ -165,16 +197,35 @@ void AutoplayCourier::ConsiderPurchase(double now) {
         return;
     }
     if (!buy->hubRow) return;
+    StartPresses({HubRow::kOpen, buy->hubRow->tab, buy->hubRow->button, HubRow::kClose}, buy->what, true,
+                 now);
+}
+
+void AutoplayCourier::ConsiderAd(const std::vector<PurchaseOffer>& offers, double now) {
+    const std::optional<AdOffer> ad = AdChoices::OfferToTake(seen_, offers);
+    if (!ad || Dropped("ad " + ad->what)) return;
+    Log::Info("Autoplay: watching an ad for " + ad->what);
+    Hold("ad " + ad->what, now);
+    StartPresses(ad->presses, ad->what, false, now);
+}
+
+void AutoplayCourier::StartPresses(std::vector<std::string> presses, const std::string& what, bool hub,
+                                   double now) {
     Release();
-    presses_ = {HubRow::kOpen, buy->hubRow->tab, buy->hubRow->button, HubRow::kClose};
+    presses_ = std::move(presses);
     nextPress_ = 0;
     pressTries_ = 0;
-    pressesFor_ = buy->what;
+    pressesFor_ = what;
+    hubPresses_ = hub;
     pressAt_ = now;
 }
 
 void AutoplayCourier::FollowGoal(const CitySnapshot& seen, double now) {
-    if (goal_.kind != GoalKind::None && GoalDone(seen)) goal_ = {};
+    if (goal_.kind != GoalKind::None && GoalDone(seen)) {
+        // An offer met is not walked to again at once, whatever its banner was answered.
+        if (goal_.kind == GoalKind::Offer) Hold(goal_.key, now);
+        goal_ = {};
+    }
     if (goal_.kind == GoalKind::None) {
         StartGoal(GoalChooser::Choose(seen, [this](const std::string& key) { return Dropped(key); }), seen,
                   now);
@@ -193,6 +244,10 @@ void AutoplayCourier::FollowGoal(const CitySnapshot& seen, double now) {
         Drop(goal_.key, "the customer took nothing", now);
         return;
     }
+    if (goal_.kind == GoalKind::Offer && arrivedAt_ >= 0.0 && now - arrivedAt_ >= kServeGrace) {
+        Drop(goal_.key, "no banner opened", now);
+        return;
+    }
     SteerToGoal();
 }
 
@@ -208,7 +263,7 @@ void AutoplayCourier::StartGoal(DeliveryGoal goal, const CitySnapshot& seen, dou
     goalStarted_ = now;
     arrivedAt_ = -1.0;
     carriedAtStart_ = seen.carried.size();
-    portionsAtStart_ = Portions(seen);
+    portionsAtStart_ = CitySnapshots::CarriedPortions(seen);
 }
 
 bool AutoplayCourier::GoalDone(const CitySnapshot& seen) const {
@@ -220,12 +275,16 @@ bool AutoplayCourier::GoalDone(const CitySnapshot& seen) const {
             }
             return true;
         case GoalKind::Fetch:
-            return seen.carried.size() > carriedAtStart_ || Portions(seen) > portionsAtStart_ ||
-                   seen.carried.size() >= 3;
+            return seen.carried.size() > carriedAtStart_ ||
+                   CitySnapshots::CarriedPortions(seen) > portionsAtStart_ || seen.carried.size() >= 3;
         case GoalKind::Bin:
             return seen.carried.empty();
         case GoalKind::Pad:
             return padName_.empty() || !scene().Find(padName_);
+        case GoalKind::Offer:
+            // Its banner open, it has gone, or the ad it was for went to another offer.
+            return AdChoices::BannerOpen() || !seen.adReady ||
+                   (!Near(seen.vips, goal_.where) && !Near(seen.speedUps, goal_.where));
         case GoalKind::None:
             break;
     }

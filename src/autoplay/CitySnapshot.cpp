@@ -3,9 +3,11 @@
 #include <set>
 #include <string>
 
+#include "autoplay/AdChoices.h"
 #include "core/DataHandler.h"
 #include "core/SavedRanges.h"
 #include "delivery/Customer.h"
+#include "delivery/FactoryHandler.h"
 #include "delivery/FoodBin.h"
 #include "delivery/FoodItem.h"
 #include "delivery/PlayerHandler.h"
@@ -25,9 +27,10 @@ void ReadCarried(CitySnapshot& seen) {
 
 void ReadCustomers(const Scene& scene, CitySnapshot& seen) {
     for (const Customer* c : scene.FindObjectsOfType<Customer>()) {
-        // Party and VIP orders are ad offers, not deliveries.
-        if (c->isFoodDelivered || !c->isForPlayer || c->isPartyOrderCustomer || c->isVipCustomer) continue;
-        if (!c->gameObject().activeInHierarchy()) continue;
+        if (c->isFoodDelivered || !c->isForPlayer || !c->gameObject().activeInHierarchy()) continue;
+        // Party and VIP orders are ad offers, not deliveries; the party's is taken only where met.
+        if (c->isVipCustomer) seen.vips.push_back(c->transform().position());
+        if (c->isPartyOrderCustomer || c->isVipCustomer) continue;
         seen.customers.push_back({c->transform().position(), c->_foodTypeRequired, c->foodQuantity,
                                   static_cast<bool>(c->hintObj), c->CanBeServedFromCarried()});
     }
@@ -68,7 +71,9 @@ void ReadLive(const Scene& scene, CitySnapshot& seen) {
     seen.carried.clear();
     ReadCarried(seen);
     seen.customers.clear();
+    seen.vips.clear();
     ReadCustomers(scene, seen);
+    seen.adReady = AdChoices::AdReady(scene);
 }
 
 void ReadPlaces(const Scene& scene, CitySnapshot& seen) {
@@ -78,6 +83,17 @@ void ReadPlaces(const Scene& scene, CitySnapshot& seen) {
     for (const FoodBin* bin : scene.FindObjectsOfType<FoodBin>()) {
         if (bin->gameObject().activeInHierarchy()) seen.bins.push_back(bin->transform().position());
     }
+    seen.speedUps.clear();
+    for (const FactoryHandler* f : scene.FindObjectsOfType<FactoryHandler>()) {
+        if (f->speedUpBicycle && f->speedUpBicycle->activeInHierarchy())
+            seen.speedUps.push_back(f->speedUpBicycle->transform().position());
+    }
+}
+
+int CarriedPortions(const CitySnapshot& seen) {
+    int total = 0;
+    for (const CarriedEntry& e : seen.carried) total += e.portions;
+    return total;
 }
 
 }  // namespace CitySnapshots

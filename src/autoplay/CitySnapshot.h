@@ -35,6 +35,9 @@ struct CitySnapshot {
     std::vector<WaitingCustomer> customers;  // the courier's own, unserved
     std::vector<Pickup> pickups;             // in open districts
     std::vector<glm::vec3> bins;
+    std::vector<glm::vec3> vips;      // VIP investors waiting
+    std::vector<glm::vec3> speedUps;  // speed-up bicycles standing
+    bool adReady = false;             // an ad would play now, were one asked for
     int cash = 0;
     int tip = 0;
     bool tutorialRunning = false;  // guided customers are still to come
@@ -43,9 +46,12 @@ struct CitySnapshot {
 namespace CitySnapshots {
 // Empty lists for a scene without a courier or a city.
 [[nodiscard]] CitySnapshot Read(const Scene& scene);
-// What changes from moment to moment (the courier, its bag, the customers, the money), leaving
+// What changes from moment to moment (the courier, its bag, the customers and VIP investors, the
+// money, whether an ad is ready), leaving
 // the pickups and bins, which change only with a purchase, as they are in `seen`.
 void ReadLive(const Scene& scene, CitySnapshot& seen);
-// The pickups of the open districts and the bins.
+// The pickups of the open districts, the bins and the speed-up bicycles.
 void ReadPlaces(const Scene& scene, CitySnapshot& seen);
+// The portions of every carried entry together.
+[[nodiscard]] int CarriedPortions(const CitySnapshot& seen);
 }  // namespace CitySnapshots

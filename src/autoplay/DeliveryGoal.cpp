@@ -14,6 +14,8 @@ const char* VerbOf(GoalKind kind) {
             return "empty the bag at the bin";
         case GoalKind::Pad:
             return "buy the pad";
+        case GoalKind::Offer:
+            return "take the ad offer";
         case GoalKind::None:
             break;
     }

@@ -11,6 +11,7 @@ enum class GoalKind {
     Fetch,  // stand in a pickup area until a load is handed over
     Bin,    // stand at a food bin until nothing is carried
     Pad,    // stand on a district's unlock pad until it sells the district
+    Offer,  // stand at a VIP investor or a speed-up bicycle until its ad banner opens
 };
 
 struct DeliveryGoal {

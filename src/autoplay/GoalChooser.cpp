@@ -54,6 +54,7 @@ DeliveryGoal GoalChooser::Choose(const CitySnapshot& seen, const Dropped& droppe
         if (DeliveryGoal goal = ForGuided(seen, *guided, dropped); goal.kind != GoalKind::None) return goal;
     }
     if (DeliveryGoal goal = NearestServable(seen, dropped); goal.kind != GoalKind::None) return goal;
+    if (DeliveryGoal goal = NearestAdOffer(seen, dropped); goal.kind != GoalKind::None) return goal;
     // A bag with room is filled with what is wanted, or waits for customers to come; only a full
     // one is emptied.
     if (DeliveryGoal goal = BagFull(seen) ? NearestBin(seen, dropped) : MostWantedFetch(seen, dropped);
@@ -118,6 +119,16 @@ DeliveryGoal GoalChooser::FetchFood(const CitySnapshot& seen, FoodType food, con
             return p.food == food ? std::optional(Make(GoalKind::Fetch, p.position, food)) : std::nullopt;
         },
         dropped);
+}
+
+DeliveryGoal GoalChooser::NearestAdOffer(const CitySnapshot& seen, const Dropped& dropped) {
+    if (!seen.adReady) return {};
+    const auto make = [](glm::vec3 at) { return std::optional(Make(GoalKind::Offer, at)); };
+    DeliveryGoal vip = Nearest(seen.vips, seen.courier, make, dropped);
+    DeliveryGoal bike = Nearest(seen.speedUps, seen.courier, make, dropped);
+    if (vip.kind == GoalKind::None) return bike;
+    if (bike.kind == GoalKind::None) return vip;
+    return Distance(vip.where, seen.courier) <= Distance(bike.where, seen.courier) ? vip : bike;
 }
 
 DeliveryGoal GoalChooser::NearestBin(const CitySnapshot& seen, const Dropped& dropped) {

@@ -3,6 +3,7 @@
 //  1. during the tutorial, the guided customer: serve it, or fetch its food (the bin first when
 //     three other loads fill the bag);
 //  2. the nearest customer whom the carried food serves;
+//     then, while an ad is ready, the nearest VIP investor or speed-up bicycle, to take its ad;
 //  3. with room in the bag, the food the most waiting customers want, from its nearest pickup;
 //  4. a full bag that nobody it serves waits for: the nearest bin (a bag with room waits);
 //  5. nobody waiting, an empty bag and the tutorial not begun: the nearest pickup, which starts it.
@@ -27,5 +28,6 @@ private:
     [[nodiscard]] static DeliveryGoal MostWantedFetch(const CitySnapshot& seen, const Dropped& dropped);
     [[nodiscard]] static DeliveryGoal FetchFood(const CitySnapshot& seen, FoodType food,
                                                 const Dropped& dropped);
+    [[nodiscard]] static DeliveryGoal NearestAdOffer(const CitySnapshot& seen, const Dropped& dropped);
     [[nodiscard]] static DeliveryGoal NearestBin(const CitySnapshot& seen, const Dropped& dropped);
 };

@@ -41,6 +41,7 @@ TEST(CommandLine, BadArgumentsExitTwoWithAMessageAndTouchNothing) {
         {{"--window", "63x640"}, "--window: '63x640'"},
         {{"--window", "720x1280x3"}, "--window: '720x1280x3'"},
         {{"--window", "-720x1280"}, "--window: '-720x1280'"},
+        {{"--report", "report"}, "--report: the report is of an autoplay run; add --autoplay"},
     };
     for (const Refusal& c : cases) {
         std::vector<std::string> args{"--headless", "--data-dir", "data"};
@@ -50,19 +51,6 @@ TEST(CommandLine, BadArgumentsExitTwoWithAMessageAndTouchNothing) {
         EXPECT_EQ(run.status, 2) << shown << "\n" << run.err;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << shown << "\n" << run.err;
         EXPECT_EQ(run.err.find("Seed:"), std::string::npos) << shown << ": ran before refusing";
-    }
-    EXPECT_FALSE(std::filesystem::exists(dir.path() / "data"));
-}
-
-TEST(CommandLine, OptionsStillToComeAreAcceptedButRefusedAsNotAvailable) {
-    TempFolder dir;
-    const std::vector<std::vector<std::string>> cases{{"--report", "report"}};
-    for (const auto& extra : cases) {
-        std::vector<std::string> args{"--headless", "--data-dir", "data"};
-        args.insert(args.end(), extra.begin(), extra.end());
-        const GameResult run = GameProcess::Run(args, dir.path());
-        EXPECT_EQ(run.status, 2) << extra.front();
-        EXPECT_EQ(run.err, extra.front() + ": not available yet\n");
     }
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "data"));
 }

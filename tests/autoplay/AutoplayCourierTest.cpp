@@ -2,6 +2,7 @@
 // is given up after 30 s of game time and another is chosen, and it plays on once it can move.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 #include <memory>
 #include <optional>
@@ -17,9 +18,18 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
+#include "platform/AdsMode.h"
+#include "platform/LocalAdNetwork.h"
+#include "rewards/ShopOffers.h"
 #include "world/CityTestScene.h"
 
 namespace {
+
+int LinesStartingWith(const LogCapture& log, const std::string& start) {
+    int n = 0;
+    for (const LogCapture::Line& line : log.lines()) n += line.text.starts_with(start) ? 1 : 0;
+    return n;
+}
 
 std::set<std::string> DroppedGoals(const LogCapture& log) {
     std::set<std::string> keys;
@@ -150,6 +160,97 @@ TEST(AutoplayCourier, APressOrAKeyOfThePlayersTakesTheCourierOver) {
         EXPECT_FALSE(city.runtime.joystick().hasAxisOverride()) << c.name << ": for the rest of the run";
         EXPECT_FALSE(city.runtime.pointer().held()) << c.name;
     }
+}
+
+// A banner is watched or closed by the ad policy, and a watched one is watched once: the ad
+// plays with the courier's hands off, and the banner is gone after it.
+TEST(AutoplayCourier, ABannerIsWatchedOnceWhenWorthItAndAnAdIsReadyElseClosed) {
+    struct Case {
+        const char* name;
+        void (UIManager::*open)();
+        Ref<GameObject> UIManager::*banner;
+        AdsMode ads;
+        const char* pressed;
+    };
+    const Case cases[] = {
+        {"VIP", &UIManager::VipOpenBanner, &UIManager::vipAdPanel, AdsMode::Normal, "VipShowAds"},
+        {"VIP, no ads", &UIManager::VipOpenBanner, &UIManager::vipAdPanel, AdsMode::Never, "VipBannerClose"},
+        {"speed-up", &UIManager::SpeedUpCycleOpenBanner, &UIManager::speedUpAdPanel, AdsMode::Normal,
+         "SpeedUpCycleShowAds"},
+        {"party, nothing carried", &UIManager::PartyOrderOpenBanner, &UIManager::partyOrderAdPanel,
+         AdsMode::Normal, "PartyOrderBannerClose"},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        CityTest::CityScene city;
+        AdsMode ads = c.ads;
+        city.scene.Provide<AdsMode>(&ads);
+        ASSERT_TRUE(city.Load(CityTest::FixtureFiles()).ok);
+        city.Run(3.0f);  // the network has started and loaded an ad
+        UIManager& ui = *UIManager::Instance;
+        (ui.*c.open)();
+        city.scene.CreateObject("AutoplayCourier").AddComponent<AutoplayCourier>();
+        city.Run(1.0f);
+        EXPECT_EQ(LinesStartingWith(log, "Autoplay: pressed "), 1) << c.name;
+        EXPECT_TRUE(log.Contains(LogLevel::Info, std::string("Autoplay: pressed ") + c.pressed)) << c.name;
+        const auto* network = city.scene.FindObjectsOfType<LocalAdNetwork>().front();
+        const bool watched = std::string(c.pressed).ends_with("ShowAds");
+        EXPECT_EQ(network->showingAdvert(), watched) << c.name;
+        if (watched) {
+            EXPECT_FALSE(city.runtime.joystick().hasAxisOverride()) << c.name << ": hands off";
+        }
+        city.Run(10.0f);
+        EXPECT_FALSE((ui.*c.banner)->activeSelf()) << c.name;
+        EXPECT_EQ(LinesStartingWith(log, "Autoplay: pressed "), 1) << c.name << ": nothing pressed twice";
+        EXPECT_EQ(LinesStartingWith(log, "Rewarded ad dismissed"), watched ? 1 : 0) << c.name;
+    }
+}
+
+// Saving cash for a district, the courier takes the shop's coins through the shop's buttons:
+// one ad, paid once, and the shop closed after it.
+TEST(AutoplayCourier, ShortOfCashItWatchesTheShopsCoinAdOnceAndClosesTheShop) {
+    LogCapture log;
+    CityTest::CityScene city;
+    ASSERT_TRUE(city.prefs->SetInt("IntroUpgrade", 1));  // the hub's intro is over: the shop is up
+    ASSERT_TRUE(city.Load(CityTest::FixtureFiles()).ok);
+    city.Run(3.0f);
+    UIManager& ui = *UIManager::Instance;
+    ASSERT_TRUE(ui.gameplayShopScreen && ui.gameplayShopScreen->activeInHierarchy());
+    DataHandler& data = *DataHandler::Instance;
+    data.Cash = 1;
+    city.scene.CreateObject("AutoplayCourier").AddComponent<AutoplayCourier>();
+    int largestRise = 0;  // in a tenth of a second: the grant, as the courier soon spends it
+    for (int step = 0; step < 120; ++step) {
+        const int before = data.Cash;
+        city.Run(0.1f);
+        largestRise = std::max(largestRise, data.Cash.get() - before);
+    }
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Autoplay: watching an ad for shop coins"))
+        << "short of a pad's price";
+    EXPECT_EQ(LinesStartingWith(log, "Rewarded ad dismissed"), 1);
+    EXPECT_GE(largestRise, ShopOffers::kAdCoins) << "paid";
+    EXPECT_LT(largestRise, 2 * ShopOffers::kAdCoins) << "once";
+    EXPECT_FALSE(ui.offers.shopScreen->activeSelf());
+}
+
+// An ad that does not end by itself holds the courier only for the time a goal may take.
+TEST(AutoplayCourier, AnAdStillOnScreenAfterThirtySecondsIsClosed) {
+    LogCapture log;
+    CityTest::CityScene city;
+    ASSERT_TRUE(city.Load(CityTest::FixtureFiles()).ok);
+    LocalAdNetwork& network = *city.scene.FindObjectsOfType<LocalAdNetwork>().front();
+    network.advertSeconds = 1000.0;
+    city.Run(3.0f);
+    UIManager::Instance->VipOpenBanner();
+    city.scene.CreateObject("AutoplayCourier").AddComponent<AutoplayCourier>();
+    city.Run(20.0f);
+    ASSERT_TRUE(network.showingAdvert()) << "watched, and waited for";
+    EXPECT_FALSE(city.runtime.joystick().hasAxisOverride());
+    city.Run(15.0f);
+    EXPECT_FALSE(network.showingAdvert());
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Autoplay: closed an ad still on screen after 30 s"));
+    city.Run(5.0f);
+    EXPECT_TRUE(city.runtime.joystick().hasAxisOverride()) << "playing on";
 }
 
 }  // namespace

@@ -91,6 +91,34 @@ TEST(GoalChooser, PicksTheGuidedCustomerThenTheNearestServedThenTheMostWantedFoo
     }
 }
 
+// With an ad ready, a VIP investor or a speed-up bicycle is walked to, the nearer first, once
+// nobody the bag serves waits; without one they are left alone.
+TEST(GoalChooser, WithAnAdReadyTheNearestAdOfferComesAfterTheCustomersServed) {
+    struct AdCase {
+        const char* name;
+        bool adReady;
+        std::vector<WaitingCustomer> customers;
+        GoalKind kind;
+        glm::vec3 where;
+    };
+    const AdCase cases[] = {
+        {"the nearer of a VIP and a bicycle", true, {}, GoalKind::Offer, kMid},
+        {"a customer served first", true, {Wants(FoodType::HotDog, kFar, true)}, GoalKind::Serve, kFar},
+        {"no ad ready: food for the waiting", false, {Wants(FoodType::Coffee, kFar)}, GoalKind::Fetch, kNear},
+    };
+    for (const AdCase& c : cases) {
+        CitySnapshot seen = City();
+        seen.carried = {{FoodType::HotDog, 5}};
+        seen.vips = {kFar};
+        seen.speedUps = {kMid};
+        seen.adReady = c.adReady;
+        seen.customers = c.customers;
+        const DeliveryGoal goal = GoalChooser::Choose(seen, [](const std::string&) { return false; });
+        EXPECT_EQ(goal.kind, c.kind) << c.name;
+        EXPECT_EQ(goal.where, c.where) << c.name;
+    }
+}
+
 // A goal the courier gave up on is passed over until it may be tried again.
 TEST(GoalChooser, ADroppedGoalIsPassedOverForTheNextBest) {
     CitySnapshot seen = City();

@@ -29,6 +29,7 @@
 #include "app/window/SdlBackend.h"
 #include "app/window/SdlWindow.h"
 #include "autoplay/AutoplayCourier.h"
+#include "autoplay/RunRecorder.h"
 #include "core/SavedState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -149,6 +150,15 @@ int Play(const GameOptions& options, std::uint32_t seed, Preferences& prefs, Bac
         return kCannotWrite;
     }
     if (options.autoplay) scene.CreateObject("AutoplayCourier").AddComponent<AutoplayCourier>();
+    RunRecorder* recorder = nullptr;
+    if (options.reportDir) {
+        if (const std::string why = RunRecorder::PrepareFolder(*options.reportDir); !why.empty()) {
+            err << "--report: cannot write into " << Log::Quote(options.reportDir->string()) << ": " << why
+                << "\n";
+            return kCannotWrite;
+        }
+        recorder = &scene.CreateObject("RunRecorder").AddComponent<RunRecorder>();
+    }
     const RunEnd end = backend.Run(scene, script, RunLimit(options, window != nullptr));
     scene.BroadcastQuit();
 
@@ -160,6 +170,13 @@ int Play(const GameOptions& options, std::uint32_t seed, Preferences& prefs, Bac
         status = kCannotWrite;
     }
     if (options.dumpState && !WriteDump(scene, options)) status = kCannotWrite;
+    if (recorder) {
+        if (const std::string why = recorder->WriteReport(*options.reportDir); !why.empty()) {
+            err << "--report: cannot write " << Log::Quote((*options.reportDir).string()) << ": " << why
+                << "\n";
+            status = kCannotWrite;
+        }
+    }
     if (end == RunEnd::ScriptFailed) {
         err << script.error() << "\n";
         status = AutomationScript::kBadScript;
