@@ -12,6 +12,7 @@
 #include "delivery/PlayerHandler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "staff/StaffHandler.h"
 #include "world/CityInfo.h"
 
 namespace {
@@ -32,8 +33,8 @@ constexpr double kLeastLevelShare = 0.02;
 
 // What the open districts' customers ask for, from their blocks' templates and caps.
 struct CityDemand {
-    int usefulCapacity = 1;        // portions of the most wanted food waiting at once
-    double cashPerDelivery = 0.0;  // a delivery's mean cash
+    int usefulCapacity = 1;             // portions of the most wanted food waiting at once
+    double staffCashPerDelivery = 0.0;  // an employee's delivery's mean cash
 };
 
 const Customer* TemplateCustomer(const TemplateRef& figure) {
@@ -47,13 +48,28 @@ double LevelShare(int from, int to, const CityDemand& demand) {
     return std::max(PurchasePolicy::CapacityShare(from, to, demand.usefulCapacity), kLeastLevelShare);
 }
 
+// A delivery's mean cash over the templates of `blocks`.
+double CashPerDelivery(const std::vector<Ref<BlockHandler>>& blocks, const std::vector<int>& prices) {
+    double cash = 0.0;
+    int templates = 0;
+    for (const Ref<BlockHandler>& block : blocks) {
+        if (!block) continue;
+        for (const TemplateRef& figure : block->customerObj) {
+            const Customer* c = TemplateCustomer(figure);
+            const auto food = c ? static_cast<size_t>(c->_foodTypeRequired) : prices.size();
+            if (food >= prices.size()) continue;
+            cash += c->foodQuantity * prices[food];
+            ++templates;
+        }
+    }
+    return templates > 0 ? cash / templates : 0.0;
+}
+
 CityDemand Demand() {
     CityDemand demand;
     const GameManager* world = GameManager::Instance.get();
     if (!world) return demand;
     std::array<double, kFoodTypeCount> portions{};
-    double cash = 0.0;
-    int templates = 0;
     for (const Ref<BlockHandler>& block : world->allUnlockBlocks) {
         if (!block || block->customerObj.empty()) continue;
         // Each template is drawn alike, so a block's cap shares out evenly over its templates.
@@ -64,13 +80,16 @@ CityDemand Demand() {
             if (!c || food == 0 || food >= portions.size()) continue;
             portions[food] += share * c->foodQuantity;
             demand.usefulCapacity = std::max(demand.usefulCapacity, c->foodQuantity);
-            if (food < world->allFoodPrise.size()) cash += c->foodQuantity * world->allFoodPrise[food];
-            ++templates;
         }
     }
     const double most = *std::max_element(portions.begin(), portions.end());
     demand.usefulCapacity = std::max(demand.usefulCapacity, static_cast<int>(std::lround(most)));
-    if (templates > 0) demand.cashPerDelivery = cash / templates;
+    // Employees work in the blocks the roster found when the game started, not in those opened
+    // since.
+    const StaffHandler* roster = StaffHandler::inst.get();
+    const bool found = roster && !roster->allFoundBlocks.empty();
+    demand.staffCashPerDelivery =
+        CashPerDelivery(found ? roster->allFoundBlocks : world->allUnlockBlocks, world->allFoodPrise);
     return demand;
 }
 
@@ -128,7 +147,7 @@ void AddCourierRows(const DataHandler& data, int capacity, double income, const 
 }
 
 void AddStaffRows(const DataHandler& data, const CityDemand& demand, std::vector<PurchaseOffer>& offers) {
-    const double hireGain = demand.cashPerDelivery * 60.0 / PurchasePolicy::kStaffRoundSeconds;
+    const double hireGain = demand.staffCashPerDelivery * 60.0 / PurchasePolicy::kStaffRoundSeconds;
     AddRow(data.employeeListStaff, data.CurrentEmployeeListStaff,
            {"staff", Purse::Cash, 0, hireGain, false, std::nullopt,
             InHub(kStaffTab, "EmployeeStaffUpgradeButton")},

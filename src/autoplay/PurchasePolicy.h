@@ -12,8 +12,8 @@
 //    vehicles are bought in their order, each once the one below it (or, on foot, the carrying
 //    row) has no level left: a higher vehicle retires the lower ones and their levels for good.
 //    So a level left on the way counts at least its share of what the next vehicle adds;
-//  - a hire: what one employee earns, a delivery of the open districts' customers (their mean
-//    portions times the food's cash) once a round of the employee's walk;
+//  - a hire: what one employee earns, a delivery of the customers of the blocks the staff work
+//    in (their mean portions times the food's cash) once a round of the employee's walk;
 //  - the four seconds rows (stale time and countdown, the courier's and the staff's): nothing
 //    the income can show, so they come last.
 // Cash and tips are separate purses. In each, the offer with the most added income per price
@@ -52,8 +52,9 @@ public:
     static constexpr double kDistrictShare = 0.5;
     static constexpr double kDistrictLeast = 20.0;  // cash a minute
     // One round of an employee: to a restaurant, 2 s there, to its customer, 2 s until paid and
-    // 3 s more until it sets off again, with the walks of a district's size in between.
-    static constexpr double kStaffRoundSeconds = 29.0;
+    // 3 s more until it sets off again, with the walks of a district's size in between (as
+    // measured in the shipped city).
+    static constexpr double kStaffRoundSeconds = 40.0;
 
     // The offer to buy now, or nothing while every purse saves for its best offer.
     [[nodiscard]] static std::optional<PurchaseOffer> Choose(const std::vector<PurchaseOffer>& offers,

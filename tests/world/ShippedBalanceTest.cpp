@@ -29,8 +29,9 @@ const CityData& Shipped() {
 // Portions per pickup on a vehicle after `level` of its rows (its last row once past them).
 int Carries(const VehicleUpgradeClass& v, int level) {
     const int bought = std::min(level, static_cast<int>(v.upgrades.size()));
-    return bought == 0 ? v.defaultCapacityFoodItem
-                       : v.defaultCapacityFoodItem + v.upgrades[static_cast<size_t>(bought - 1)].capacityOfFoodItem;
+    return bought == 0
+               ? v.defaultCapacityFoodItem
+               : v.defaultCapacityFoodItem + v.upgrades[static_cast<size_t>(bought - 1)].capacityOfFoodItem;
 }
 
 int MostLevels(const std::vector<VehicleUpgradeClass>& vehicles) {
@@ -61,7 +62,8 @@ TEST(ShippedBalance, NoVehicleIsAStepDownFromWhatTheCourierCarriesBeforeIt) {
     const auto& vehicles = tuning.tables.vehicleClass;
     ASSERT_EQ(vehicles.size(), 6u);
     const auto& carrying = tuning.tables.carryingCapacityListPlayer;
-    const int onFootBest = DataHandler::DefaultPlayerCapacity + (carrying.empty() ? 0 : carrying.back().capacity);
+    const int onFootBest =
+        DataHandler::DefaultPlayerCapacity + (carrying.empty() ? 0 : carrying.back().capacity);
     for (size_t i = 0; i < vehicles.size(); ++i) {
         EXPECT_GE(vehicles[i].defaultCapacityFoodItem, onFootBest) << vehicles[i].vehicleName;
         if (i == 0) continue;
@@ -119,11 +121,13 @@ TEST(ShippedBalance, TheOpenCityAsksForAsMuchAsTheBiggestBagHolds) {
     for (const CityDistrict& d : data.layout.districts) {
         std::vector<CustomerKind> kinds;
         for (const CustomerKind& kind : data.layout.customers) {
-            if (std::find(d.customerFoods.begin(), d.customerFoods.end(), kind.food) != d.customerFoods.end()) {
+            if (std::find(d.customerFoods.begin(), d.customerFoods.end(), kind.food) !=
+                d.customerFoods.end()) {
                 kinds.push_back(kind);
             }
         }
-        for (const CustomerKind& kind : kinds) waiting[kind.food] += d.maxCustomerCount * kind.quantity / double(kinds.size());
+        for (const CustomerKind& kind : kinds)
+            waiting[kind.food] += d.maxCustomerCount * kind.quantity / double(kinds.size());
     }
     double most = 0.0;
     for (const auto& [food, portions] : waiting) most = std::max(most, portions);
