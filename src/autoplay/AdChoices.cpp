@@ -1,6 +1,7 @@
 #include "autoplay/AdChoices.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "delivery/UIManager.h"
 #include "engine/core/GameObject.h"
@@ -16,11 +17,11 @@ bool Showing(const Ref<GameObject>& o) {
     return o && o->activeInHierarchy();
 }
 
-// The cash purse saves for an offer it cannot pay yet.
+// The cash purse saves for its next purchase: the one the policy would buy with cash to spare.
 bool CashShort(const std::vector<PurchaseOffer>& offers, int cash) {
-    return std::any_of(offers.begin(), offers.end(), [cash](const PurchaseOffer& o) {
-        return o.purse == Purse::Cash && !o.secondsRow && o.gainPerMinute > 0.0 && o.price > cash;
-    });
+    const std::optional<PurchaseOffer> next =
+        PurchasePolicy::Choose(offers, std::numeric_limits<int>::max(), 0);
+    return next && next->purse == Purse::Cash && next->price > cash;
 }
 
 bool DoubleCoinsOffered(const UIManager& ui) {

@@ -3,7 +3,7 @@
 // the ad network has an ad ready (so never with `--ads never`, nor while the network's cap holds
 // ads back), and only through the offers' own buttons:
 //  - double coins: whenever its button is on the game screen, since it doubles every payout;
-//  - the shop's coins: when the courier saves cash for something it cannot pay yet;
+//  - the shop's coins: when the purchase the courier saves its cash for costs more than it holds;
 //  - a VIP investor's and a speed-up bicycle's banners: always, for cash or speed at no cost;
 //    while an ad is ready and nobody it can serve waits, the courier walks to the nearest of
 //    them to open its banner (double coins and the shop come first, being a press away);

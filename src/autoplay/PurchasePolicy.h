@@ -19,7 +19,7 @@
 // Cash and tips are separate purses. In each, the offer with the most added income per price
 // is the one to buy; while the purse is short of it, the courier saves for it rather than
 // buying something worse. Seconds rows are bought, the cheapest first, only once nothing else
-// is left in their purse. The ads it watches are AdChoices' part.
+// is left in their purse. AdChoices decides which ads it watches.
 #include <glm/vec3.hpp>
 #include <optional>
 #include <string>
