@@ -29,8 +29,9 @@ std::optional<PurchaseOffer> PurchasePolicy::Choose(const std::vector<PurchaseOf
     return std::nullopt;
 }
 
-double PurchasePolicy::CapacityShare(int from, int to) noexcept {
-    const int a = std::clamp(from, 1, kUsefulCapacity);
-    const int b = std::clamp(to, 1, kUsefulCapacity);
+double PurchasePolicy::CapacityShare(int from, int to, int useful) noexcept {
+    useful = std::max(useful, 1);
+    const int a = std::clamp(from, 1, useful);
+    const int b = std::clamp(to, 1, useful);
     return static_cast<double>(b - a) / a;
 }

@@ -143,7 +143,7 @@ std::vector<std::string> UnexpectedProblemLines(const std::string& log) {
 // closed by its button: the camera goes to the bicycle and comes back, and the log stays clean.
 TEST(Playthrough, DeliveringBuyingAndABannerLeaveNoUnexpectedProblemLines) {
     TempFolder dir;
-    ASSERT_TRUE(SeedSave(dir.path() / "data", {{"Cash", 400}}));  // districts 1.1 and 2 cost 350
+    ASSERT_TRUE(SeedSave(dir.path() / "data", {{"Cash", 500}}));  // districts 1.1 and 2 cost 450
     const GameResult run = Play(dir, std::string(kFirstDelivery) +
                                          // The pad goes once it sells its district: a walk
                                          // that ends there is done, not failed.

@@ -249,8 +249,13 @@ TEST(AutoplayCourier, AnAdStillOnScreenAfterThirtySecondsIsClosed) {
     city.Run(15.0f);
     EXPECT_FALSE(network.showingAdvert());
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Autoplay: closed an ad still on screen after 30 s"));
-    city.Run(5.0f);
-    EXPECT_TRUE(city.runtime.joystick().hasAxisOverride()) << "playing on";
+    // A purchase through the hub's buttons may come first; then it walks again.
+    bool walking = false;
+    for (int step = 0; step < 100 && !walking; ++step) {
+        city.Run(0.1f);
+        walking = city.runtime.joystick().hasAxisOverride();
+    }
+    EXPECT_TRUE(walking) << "playing on";
 }
 
 }  // namespace

@@ -51,10 +51,12 @@ TEST(PurchasePolicy, BuysTheMostIncomePerPriceAndSavesForItWhileShort) {
 }
 
 TEST(PurchasePolicy, CapacityCountsOnlyUpToWhatABagUses) {
-    EXPECT_DOUBLE_EQ(PurchasePolicy::CapacityShare(5, 10), 1.0);
-    EXPECT_DOUBLE_EQ(PurchasePolicy::CapacityShare(10, 20), 0.2) << "12 of the 20 count";
-    EXPECT_DOUBLE_EQ(PurchasePolicy::CapacityShare(12, 23), 0.0);
-    EXPECT_DOUBLE_EQ(PurchasePolicy::CapacityShare(11, 6), -5.0 / 11.0) << "a vehicle may carry less";
+    constexpr int kUseful = 12;  // portions the open city asks for at once
+    EXPECT_DOUBLE_EQ(PurchasePolicy::CapacityShare(5, 10, kUseful), 1.0);
+    EXPECT_DOUBLE_EQ(PurchasePolicy::CapacityShare(10, 20, kUseful), 0.2) << "12 of the 20 count";
+    EXPECT_DOUBLE_EQ(PurchasePolicy::CapacityShare(12, 23, kUseful), 0.0);
+    EXPECT_DOUBLE_EQ(PurchasePolicy::CapacityShare(11, 6, kUseful), -5.0 / 11.0)
+        << "a vehicle may carry less";
 }
 
 }  // namespace
