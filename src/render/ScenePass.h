@@ -9,6 +9,7 @@
 
 #include "render/CameraView.h"
 #include "render/GeometryBuffer.h"
+#include "render/LitVariants.h"
 #include "render/PassClock.h"
 #include "render/RenderStats.h"
 #include "render/SceneBatch.h"
@@ -61,12 +62,12 @@ private:
     int DrawCasters(bool still);
     int DrawLit(const CameraView& camera, const glm::mat4& lightToClip);
     void SetLitUniforms(const CameraView& camera, const glm::mat4& lightToClip) const;
-    void SetRoadUniforms() const;
+    void SetRoadUniforms(const ShaderProgram& program) const;
 
     GeometryBuffer geometry_;
     ShadowMap shadowMap_;
     StillCasters still_;
-    ShaderProgram lit_;
+    LitVariants lit_;
     ShaderProgram depth_;
     bool shadows_ = false;
     std::vector<InstanceData> arena_;

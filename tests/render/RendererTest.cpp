@@ -134,6 +134,40 @@ TEST_F(Rendering, ObjectsThatShareAMeshCostOneDrawCall) {
     EXPECT_EQ(many.drawCalls, one.drawCalls);
 }
 
+// The window grid, the lane markings and the warning stripes are painted by the lit program
+// each mesh is drawn with: a mesh drawn by one that lacks its paint shows one flat colour.
+TEST_F(Rendering, EachPaintedSurfaceShowsItsPattern) {
+    struct Case {
+        const char* mesh;
+        glm::vec3 at, scale;
+    };
+    const Case cases[] = {
+        {"building", {0, 4, 0}, {6, 8, 6}},
+        {"road", {0, 0.05f, 0}, {30, 0.1f, 12}},
+        {"barrier", {-1.5f, 4, 0}, {3, 8, 8}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mesh);
+        GameObject& o = scene.CreateObject(c.mesh);
+        o.transform().SetPosition(c.at);
+        o.transform().SetLocalScale(c.scale);
+        Look(o, c.mesh, {0.6f, 0.6f, 0.6f, 1});
+        const std::vector<unsigned char> frame = Frame();
+        // Tell apart the colours in a patch of the surface in the middle of the view.
+        std::vector<int> shades;
+        for (int y = kSize.y / 2 - 20; y < kSize.y / 2 + 20; y += 2) {
+            for (int x = kSize.x / 2 - 20; x < kSize.x / 2 + 20; x += 2) {
+                const Pixel p = At(frame, x, y);
+                shades.push_back(p.r / 24 * 100 + p.g / 24 * 10 + p.b / 24);
+            }
+        }
+        std::sort(shades.begin(), shades.end());
+        EXPECT_GE(std::unique(shades.begin(), shades.end()) - shades.begin(), 2) << "more than one colour";
+        scene.Destroy(o);
+        scene.FlushDestroyed();
+    }
+}
+
 TEST_F(Rendering, TextDrawsInsideItsRect) {
     GameObject& canvasObject = scene.CreateObject("Canvas");
     Canvas& canvas = canvasObject.AddComponent<Canvas>();
