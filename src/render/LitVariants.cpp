@@ -23,10 +23,17 @@ unsigned LitVariants::PaintOf(const MeshData& mesh) noexcept {
     unsigned paint = 0;
     for (const MeshVertex& v : mesh.vertices) {
         switch (static_cast<MeshSlot>(static_cast<int>(v.slot + 0.5f))) {
-        case MeshSlot::Windows: paint |= kWindows; break;
-        case MeshSlot::Road: paint |= kRoad; break;
-        case MeshSlot::Stripes: paint |= kStripes; break;
-        default: break;
+            case MeshSlot::Windows:
+                paint |= kWindows;
+                break;
+            case MeshSlot::Road:
+                paint |= kRoad;
+                break;
+            case MeshSlot::Stripes:
+                paint |= kStripes;
+                break;
+            default:
+                break;
         }
     }
     return paint;

@@ -119,6 +119,7 @@ int ScenePass::DrawShadows(const std::vector<const SceneBatch*>& batches, const 
         }
         shadowMap_.BeginFromStill();
         calls += DrawCasters(false);
+        NoteMovingCasters(lightToClip);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     return calls;
@@ -133,6 +134,20 @@ int ScenePass::DrawCasters(bool still) {
         ++calls;
     }
     return calls;
+}
+
+void ScenePass::NoteMovingCasters(const glm::mat4& lightToClip) {
+    for (std::size_t i = 0; i < planned_.size(); ++i) {
+        const Planned& p = planned_[i];
+        if (still_.InStill(i)) continue;
+        for (int k = p.casters.first; k < p.casters.first + p.casters.count; ++k) {
+            const glm::mat4& model = arena_[static_cast<std::size_t>(k)].model;
+            const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                          glm::length(glm::vec3(model[2]))});
+            shadowMap_.NoteMoving(lightToClip, glm::vec3(model * glm::vec4(p.range.center, 1.0f)),
+                                  p.range.radius * scale);
+        }
+    }
 }
 
 void ScenePass::SetLitUniforms(const CameraView& camera, const glm::mat4& lightToClip) const {

@@ -60,6 +60,8 @@ private:
     int DrawShadows(const std::vector<const SceneBatch*>& batches, const glm::mat4& lightToClip);
     // Draws the casters of the planned batches whose stillness is `still`; returns the calls.
     int DrawCasters(bool still);
+    // Tells the shadow map where this frame's moving casters fall, for the next frame's restore.
+    void NoteMovingCasters(const glm::mat4& lightToClip);
     int DrawLit(const CameraView& camera, const glm::mat4& lightToClip);
     void SetLitUniforms(const CameraView& camera, const glm::mat4& lightToClip) const;
     void SetRoadUniforms(const ShaderProgram& program) const;

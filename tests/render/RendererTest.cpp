@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRoot.h"
 #include "render/OffscreenRendering.h"
+#include "render/StillCasters.h"
 
 namespace {
 
@@ -166,6 +167,38 @@ TEST_F(Rendering, EachPaintedSurfaceShowsItsPattern) {
         scene.Destroy(o);
         scene.FlushDestroyed();
     }
+}
+
+// The shadow map keeps the casters that stand still apart and puts back each frame only where
+// the moving ones were: a moving caster leaves no shadow behind where it has been.
+TEST_F(Rendering, AMovingCasterLeavesNoShadowWhereItHasBeen) {
+    GameObject& still = scene.CreateObject("still");
+    still.transform().SetPosition({2, 1, 3});
+    still.transform().SetLocalScale({1, 2, 1});
+    Look(still, "cube", {0.8f, 0.8f, 0.8f, 1});
+    GameObject& mover = scene.CreateObject("mover");
+    mover.transform().SetLocalScale({1, 3, 1});
+    Look(mover, "cube", {0.9f, 0.1f, 0.1f, 1});
+    for (int frame = 0; frame < 3 * StillCasters::kSettleFrames; ++frame) {
+        mover.transform().SetPosition({-3.0f + 0.3f * static_cast<float>(frame), 1.5f, -2});
+        (void)Frame();
+    }
+    const std::vector<unsigned char> kept = Frame();
+    Renderer fresh;  // draws every caster into its map, as on a first frame
+    std::string error;
+    ASSERT_TRUE(fresh.Init(&error)) << error;
+    gl_->context->Bind();
+    fresh.Render(scene, kSize);
+    gl_->context->Resolve();
+    const std::vector<unsigned char> drawn = fresh.ReadPixels(kSize);
+    int differ = 0;
+    for (int y = 0; y < kSize.y; ++y) {
+        for (int x = 0; x < kSize.x; ++x) {
+            const Pixel a = At(kept, x, y), b = At(drawn, x, y);
+            differ += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 12 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differ, 0) << "pixels unlike a frame drawn from scratch";
 }
 
 TEST_F(Rendering, TextDrawsInsideItsRect) {
