@@ -54,13 +54,17 @@ bool LitVariants::Build(const std::vector<unsigned>& paints, bool shadows, std::
     if (!outline_) return false;
     std::array<bool, kPaintSets> wanted{};
     wanted[kEveryPaint] = true;
-    for (const unsigned paint : paints) wanted[paint & kEveryPaint] = true;
+    for (const unsigned paint : paints) {
+        wanted[paint & kEveryPaint] = true;
+        wanted[(paint | kSoftShadows) & kEveryPaint] = true;
+    }
     for (unsigned paint = 0; paint < kPaintSets; ++paint) {
         if (!wanted[paint]) continue;
         std::string defines = shadows ? "#define SHADOWS 1\n" : "";
         if ((paint & kWindows) != 0) defines += "#define WINDOWS 1\n";
         if ((paint & kRoad) != 0) defines += "#define ROAD 1\n";
         if ((paint & kStripes) != 0) defines += "#define STRIPES 1\n";
+        if ((paint & kSoftShadows) != 0) defines += "#define SOFT_SHADOWS 1\n";
         lit_[paint] = Make(defines, error);
         if (!lit_[paint]) return false;
     }

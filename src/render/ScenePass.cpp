@@ -211,7 +211,7 @@ int ScenePass::DrawLit(const CameraView& camera, const glm::mat4& lightToClip) {
     for (const int layer : {0, 1, 2}) {
         for (const Planned& p : planned_) {
             if (p.opaque.count == 0 || DrawLayer(p.batch->traits) != layer) continue;
-            lit_.Lit(p.range.paint).Use();
+            lit_.Lit(p.range.paint | (layer > 0 ? LitVariants::kSoftShadows : 0u)).Use();
             geometry_.Draw(p.range, p.opaque.first, p.opaque.count);
             ++calls;
         }

@@ -1,9 +1,10 @@
 #pragma once
 // GLSL 3.30 sources of the scene: the lit, shadowed instanced pass (also drawing outline hulls)
 // and the depth-only shadow pass. Attribute locations match GeometryBuffer. The lit pass is
-// built in variants (see LitVariants): OUTLINE draws the hulls, SHADOWS takes shadow lookups,
-// WINDOWS, ROAD and STRIPES paint those slots. A software rasteriser runs both sides of every
-// branch, so work a draw never needs is left out of its variant rather than branched around.
+// built in variants (see LitVariants): OUTLINE draws the hulls, SHADOWS takes shadow lookups
+// (SOFT_SHADOWS four of them, else one), WINDOWS, ROAD and STRIPES paint those slots. A software rasteriser
+// runs both sides of every branch, so work a draw never needs is left out of its variant rather than branched
+// around.
 namespace SceneShaders {
 
 inline constexpr const char* kSceneVertex = R"(#version 330 core
@@ -138,12 +139,16 @@ float Lit(vec3 n) {
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
     if (p.z >= 1.0) return 1.0;
     float bias = 0.0006 + 0.0018 * (1.0 - max(dot(n, uTowardLight), 0.0));
+#ifdef SOFT_SHADOWS
     float sum = 0.0;
     for (int i = 0; i < 4; ++i) {
         vec2 o = vec2(float(i & 1), float(i >> 1)) - 0.5;
         sum += texture(uShadowMap, vec3(p.xy + o * uShadowTexel * 1.5, p.z - bias));
     }
     return sum * 0.25;
+#else
+    return texture(uShadowMap, vec3(p.xy, p.z - bias));
+#endif
 #endif
 }
 
