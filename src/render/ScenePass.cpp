@@ -178,10 +178,13 @@ void ScenePass::SetRoadUniforms(const ShaderProgram& program) const {
     std::array<glm::vec4, kMaxRoads> rects{};
     std::array<glm::vec2, kMaxRoads> axes{};
     int count = 0;
+    if (program.Uniform("uRoadCount") < 0) return;  // a variant that paints no road
+    // Only the roads in view: a junction with a road wholly out of view is out of view too.
     for (const Planned& p : planned_) {
         if (!p.batch->traits.road) continue;
-        for (const InstanceData& road : p.batch->opaque) {
+        for (int i = p.opaque.first; i < p.opaque.first + p.opaque.count; ++i) {
             if (count == kMaxRoads) break;
+            const InstanceData& road = arena_[static_cast<std::size_t>(i)];
             const glm::vec2 x(road.model[0].x, road.model[0].z), z(road.model[2].x, road.model[2].z);
             const float length = glm::length(x);
             axes[static_cast<std::size_t>(count)] = length > 0.0f ? x / length : glm::vec2(1.0f, 0.0f);
@@ -189,7 +192,6 @@ void ScenePass::SetRoadUniforms(const ShaderProgram& program) const {
                 glm::vec4(road.model[3].x, road.model[3].z, 0.5f * length, 0.5f * glm::length(z));
         }
     }
-    if (program.Uniform("uRoadCount") < 0) return;  // a variant that paints no road
     glUniform1i(program.Uniform("uRoadCount"), count);
     glUniform4fv(program.Uniform("uRoadRects"), kMaxRoads, glm::value_ptr(rects[0]));
     glUniform2fv(program.Uniform("uRoadAxes"), kMaxRoads, glm::value_ptr(axes[0]));
