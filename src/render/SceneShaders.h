@@ -115,7 +115,8 @@ bool InJunction(vec2 p) {
 }
 
 // Lane markings along the longer side of the top face: a dashed centre line and edge lines.
-// The junction test walks every road, so it is asked only where a marking would be drawn.
+// The junction test walks the roads in view, so it is asked only where a marking would be drawn
+// (a rasteriser that runs both sides of a branch walks them for every road pixel).
 vec3 Road(vec3 base, vec3 n) {
     if (n.y < 0.5) return base * 0.85;
     bool alongX = vScale.x >= vScale.z;
