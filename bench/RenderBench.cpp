@@ -7,7 +7,7 @@
 // Counters: GL draw calls, scene instances, the CPU time of Render, frames per second; with
 // `passes:1` each pass is waited for and timed (`shadow_ms`, `scene_ms`, `ui_ms`), which costs
 // the overlap between them.
-// COURIER_RENDER_BENCH_PNG=folder keeps the last frame of each as a PNG there.
+// COURIER_RENDER_BENCH_PNG=folder keeps the first measured frame of each as a PNG there.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -293,6 +293,15 @@ void MeasureFrames(benchmark::State& state, const OffscreenContext& context, con
         step();
         drawOne();  // the caches fill: shapes, wrapped text, batches
     }
+    // The picture is taken at a fixed moment, after the warm-up, so that two builds' runs
+    // compare pixel for pixel however many frames each measures.
+    if (const char* dir = std::getenv("COURIER_RENDER_BENCH_PNG")) {
+        const std::string path = std::string(dir) + "/" + png;
+        if (!PngWriter::Write(path, size.x, size.y, renderer.ReadPixels(size), &error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+    }
     SteadyFrames frames(scene);
     RenderStats sum;
     for (auto _ : state) {
@@ -320,11 +329,6 @@ void MeasureFrames(benchmark::State& state, const OffscreenContext& context, con
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     frames.Report(state);
     state.SetLabel(context.rendererName());
-    if (const char* dir = std::getenv("COURIER_RENDER_BENCH_PNG")) {
-        const std::string path = std::string(dir) + "/" + png;
-        if (!PngWriter::Write(path, size.x, size.y, renderer.ReadPixels(size), &error))
-            state.SkipWithError(error.c_str());
-    }
 }
 
 std::filesystem::path AssetsDir() {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "render/GlDialect.h"
+#include "render/LitVariants.h"
 #include "render/MeshCatalog.h"
 
 namespace {
@@ -67,6 +68,7 @@ bool GeometryBuffer::Init(std::string* error) {
         Range r{static_cast<int>(indices.size()), static_cast<int>(mesh.indices.size()),
                 static_cast<int>(vertices.size())};
         Bound(mesh, r);
+        r.paint = LitVariants::PaintOf(mesh);
         vertices.insert(vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
         indices.insert(indices.end(), mesh.indices.begin(), mesh.indices.end());
         ranges_.emplace(std::string(name), r);
@@ -101,6 +103,14 @@ const GeometryBuffer::Range& GeometryBuffer::RangeFor(const std::string& mesh) {
     Log::Warning("Renderer: no mesh named '" + mesh + "'; it draws as a cube");
     const Range cube = ranges_.at("cube");
     return ranges_.emplace(mesh, cube).first->second;
+}
+
+std::vector<unsigned> GeometryBuffer::paints() const {
+    std::vector<unsigned> out;
+    for (const auto& [name, range] : ranges_) {
+        if (std::find(out.begin(), out.end(), range.paint) == out.end()) out.push_back(range.paint);
+    }
+    return out;
 }
 
 void GeometryBuffer::UploadInstances(const std::vector<InstanceData>& instances) {

@@ -16,6 +16,7 @@ public:
         int baseVertex = 0;
         glm::vec3 center{0.0f};  // a sphere around the mesh's vertices, in its own space
         float radius = 0.0f;
+        unsigned paint = 0;  // the LitVariants::Paint bits its faces need
     };
 
     GeometryBuffer() = default;
@@ -27,6 +28,8 @@ public:
     [[nodiscard]] bool Init(std::string* error);
     // The mesh's place in the buffers; an unknown name gets the cube (with one warning line).
     [[nodiscard]] const Range& RangeFor(const std::string& mesh);
+    // The paint sets of every mesh, once each.
+    [[nodiscard]] std::vector<unsigned> paints() const;
 
     void UploadInstances(const std::vector<InstanceData>& instances);
     void Bind() const noexcept;

@@ -30,6 +30,12 @@ constexpr MeshTraits Flat(glm::vec4 color = glm::vec4(1.0f)) {
     return t;
 }
 
+constexpr MeshTraits Underlay(glm::vec4 color) {
+    MeshTraits t = Flat(color);
+    t.underlay = true;
+    return t;
+}
+
 constexpr MeshTraits Road() {
     MeshTraits t = Flat({0.3f, 0.31f, 0.34f, 1.0f});
     t.road = true;
@@ -72,7 +78,7 @@ constexpr std::array<Entry, 36> kEntries{{
     {"staff", FigureMeshes::Staff, Colored({0.2f, 0.45f, 0.85f, 1.0f})},
     {"pedestrian", FigureMeshes::Pedestrian, Colored({0.5f, 0.6f, 0.8f, 1.0f})},
     {"bag", FigureMeshes::Bag, Colored({0.9f, 0.35f, 0.1f, 1.0f})},
-    {"ground", CityMeshes::Ground, Flat({0.55f, 0.75f, 0.42f, 1.0f})},
+    {"ground", CityMeshes::Ground, Underlay({0.55f, 0.75f, 0.42f, 1.0f})},
     {"road", CityMeshes::Road, Road()},
     {"pickup-area", CityMeshes::PickupArea, Flat()},
     {"building", CityMeshes::Building, Colored({0.9f, 0.8f, 0.62f, 1.0f})},

@@ -15,7 +15,8 @@ struct MeshTraits {
     bool spins = false;                // turns slowly about its y axis
     bool hovers = false;               // bobs up and down a little
     bool castsShadow = true;
-    bool road = false;  // its instances tell the shader where junctions are
+    bool road = false;      // its instances tell the shader where junctions are
+    bool underlay = false;  // everything else stands on it: drawn after the rest, where it shows
 };
 
 class MeshCatalog {

@@ -19,6 +19,12 @@ void SetVec3(const ShaderProgram& p, const char* name, const glm::vec3& v) {
     glUniform3fv(p.Uniform(name), 1, glm::value_ptr(v));
 }
 
+// 0 for solid things, 1 for the flat things on the ground, 2 for the ground.
+int DrawLayer(const MeshTraits& traits) noexcept {
+    if (traits.underlay) return 2;
+    return traits.castsShadow ? 0 : 1;
+}
+
 }  // namespace
 
 ScenePass::Span ScenePass::Append(std::vector<InstanceData>& arena, const std::vector<InstanceData>& list) {
@@ -38,10 +44,10 @@ ScenePass::Span ScenePass::AppendSeen(std::vector<InstanceData>& arena, const st
 }
 
 bool ScenePass::Init(int shadowSize, std::string* error) {
-    if (!lit_.Build(SceneShaders::kSceneVertex, SceneShaders::kSceneFragment, error)) return false;
-    if (!depth_.Build(SceneShaders::kShadowVertex, SceneShaders::kShadowFragment, error)) return false;
-    if (!geometry_.Init(error)) return false;
     shadows_ = shadowSize > 0;
+    if (!geometry_.Init(error)) return false;
+    if (!lit_.Build(geometry_.paints(), shadows_, error)) return false;
+    if (!depth_.Build(SceneShaders::kShadowVertex, SceneShaders::kShadowFragment, error)) return false;
     return !shadows_ || shadowMap_.Init(shadowSize, error);
 }
 
@@ -112,6 +118,7 @@ int ScenePass::DrawShadows(const std::vector<const SceneBatch*>& batches, const 
         }
         shadowMap_.BeginFromStill();
         calls += DrawCasters(false);
+        NoteMovingCasters(lightToClip);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     return calls;
@@ -128,35 +135,55 @@ int ScenePass::DrawCasters(bool still) {
     return calls;
 }
 
-void ScenePass::SetLitUniforms(const CameraView& camera, const glm::mat4& lightToClip) const {
-    lit_.Use();
-    glUniformMatrix4fv(lit_.Uniform("uWorldToClip"), 1, GL_FALSE, glm::value_ptr(camera.worldToClip));
-    glUniformMatrix4fv(lit_.Uniform("uLightToClip"), 1, GL_FALSE, glm::value_ptr(lightToClip));
-    glUniform1i(lit_.Uniform("uShadowMap"), kShadowUnit);
-    glUniform1i(lit_.Uniform("uShadows"), shadows_ ? 1 : 0);
-    glUniform1f(lit_.Uniform("uShadowTexel"), shadows_ ? 1.0f / static_cast<float>(shadowMap_.size()) : 0.0f);
-    SetVec3(lit_, "uTowardLight", glm::normalize(lighting.towardSun));
-    SetVec3(lit_, "uSunColor", lighting.sun);
-    SetVec3(lit_, "uSkyColor", lighting.sky);
-    SetVec3(lit_, "uGroundColor", lighting.ground);
-    SetVec3(lit_, "uFogColor", lighting.clear);
-    SetVec3(lit_, "uEye", camera.eye);
-    glUniform2f(lit_.Uniform("uFog"), lighting.fogStart, lighting.fogEnd);
-    glUniform4fv(lit_.Uniform("uOutlineColor"), 1, glm::value_ptr(lighting.outline));
-    glUniform1f(lit_.Uniform("uOutline"), 0.0f);
-    glUniform1i(lit_.Uniform("uBlend"), 0);
-    if (shadows_) shadowMap_.BindTexture(kShadowUnit);
-    SetRoadUniforms();
+void ScenePass::NoteMovingCasters(const glm::mat4& lightToClip) {
+    for (std::size_t i = 0; i < planned_.size(); ++i) {
+        const Planned& p = planned_[i];
+        if (still_.InStill(i)) continue;
+        for (int k = p.casters.first; k < p.casters.first + p.casters.count; ++k) {
+            const glm::mat4& model = arena_[static_cast<std::size_t>(k)].model;
+            const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                          glm::length(glm::vec3(model[2]))});
+            shadowMap_.NoteMoving(lightToClip, glm::vec3(model * glm::vec4(p.range.center, 1.0f)),
+                                  p.range.radius * scale);
+        }
+    }
 }
 
-void ScenePass::SetRoadUniforms() const {
+void ScenePass::SetLitUniforms(const CameraView& camera, const glm::mat4& lightToClip) const {
+    for (const ShaderProgram* program : lit_.all()) {
+        const ShaderProgram& p = *program;
+        p.Use();
+        glUniformMatrix4fv(p.Uniform("uWorldToClip"), 1, GL_FALSE, glm::value_ptr(camera.worldToClip));
+        glUniformMatrix4fv(p.Uniform("uLightToClip"), 1, GL_FALSE, glm::value_ptr(lightToClip));
+        glUniform1i(p.Uniform("uShadowMap"), kShadowUnit);
+        glUniform1f(p.Uniform("uShadowTexel"),
+                    shadows_ ? 1.0f / static_cast<float>(shadowMap_.size()) : 0.0f);
+        SetVec3(p, "uTowardLight", glm::normalize(lighting.towardSun));
+        SetVec3(p, "uSunColor", lighting.sun);
+        SetVec3(p, "uSkyColor", lighting.sky);
+        SetVec3(p, "uGroundColor", lighting.ground);
+        SetVec3(p, "uFogColor", lighting.clear);
+        SetVec3(p, "uEye", camera.eye);
+        glUniform2f(p.Uniform("uFog"), lighting.fogStart, lighting.fogEnd);
+        glUniform4fv(p.Uniform("uOutlineColor"), 1, glm::value_ptr(lighting.outline));
+        glUniform1f(p.Uniform("uOutline"), lighting.outlineWidth);
+        glUniform1i(p.Uniform("uBlend"), 0);
+        SetRoadUniforms(p);
+    }
+    if (shadows_) shadowMap_.BindTexture(kShadowUnit);
+}
+
+void ScenePass::SetRoadUniforms(const ShaderProgram& program) const {
     std::array<glm::vec4, kMaxRoads> rects{};
     std::array<glm::vec2, kMaxRoads> axes{};
     int count = 0;
+    if (program.Uniform("uRoadCount") < 0) return;  // a variant that paints no road
+    // Only the roads in view: a junction with a road wholly out of view is out of view too.
     for (const Planned& p : planned_) {
         if (!p.batch->traits.road) continue;
-        for (const InstanceData& road : p.batch->opaque) {
+        for (int i = p.opaque.first; i < p.opaque.first + p.opaque.count; ++i) {
             if (count == kMaxRoads) break;
+            const InstanceData& road = arena_[static_cast<std::size_t>(i)];
             const glm::vec2 x(road.model[0].x, road.model[0].z), z(road.model[2].x, road.model[2].z);
             const float length = glm::length(x);
             axes[static_cast<std::size_t>(count)] = length > 0.0f ? x / length : glm::vec2(1.0f, 0.0f);
@@ -164,9 +191,9 @@ void ScenePass::SetRoadUniforms() const {
                 glm::vec4(road.model[3].x, road.model[3].z, 0.5f * length, 0.5f * glm::length(z));
         }
     }
-    glUniform1i(lit_.Uniform("uRoadCount"), count);
-    glUniform4fv(lit_.Uniform("uRoadRects"), kMaxRoads, glm::value_ptr(rects[0]));
-    glUniform2fv(lit_.Uniform("uRoadAxes"), kMaxRoads, glm::value_ptr(axes[0]));
+    glUniform1i(program.Uniform("uRoadCount"), count);
+    glUniform4fv(program.Uniform("uRoadRects"), kMaxRoads, glm::value_ptr(rects[0]));
+    glUniform2fv(program.Uniform("uRoadAxes"), kMaxRoads, glm::value_ptr(axes[0]));
 }
 
 int ScenePass::DrawLit(const CameraView& camera, const glm::mat4& lightToClip) {
@@ -179,24 +206,25 @@ int ScenePass::DrawLit(const CameraView& camera, const glm::mat4& lightToClip) {
     glFrontFace(GL_CW);  // the view mirrors the left-handed world (see CameraView)
     glCullFace(GL_BACK);
     int calls = 0;
-    // Solid things before the flat ground, roads and marks they stand on, which are large and
-    // mostly covered: covered pixels then fail the depth test instead of being shaded twice.
-    for (const bool solid : {true, false}) {
+    // Solid things first, then the roads and marks they stand on, then the ground under all of
+    // them, which is large and mostly covered: covered pixels then fail the depth test instead
+    // of being shaded twice.
+    for (const int layer : {0, 1, 2}) {
         for (const Planned& p : planned_) {
-            if (p.opaque.count == 0 || p.batch->traits.castsShadow != solid) continue;
+            if (p.opaque.count == 0 || DrawLayer(p.batch->traits) != layer) continue;
+            lit_.Lit(p.range.paint | (layer > 0 ? LitVariants::kSoftShadows : 0u)).Use();
             geometry_.Draw(p.range, p.opaque.first, p.opaque.count);
             ++calls;
         }
     }
     // Outline hulls: the back faces of a slightly fattened copy show as a rim around the object.
     glCullFace(GL_FRONT);
-    glUniform1f(lit_.Uniform("uOutline"), lighting.outlineWidth);
+    lit_.Outline().Use();
     for (const Planned& p : planned_) {
         if (p.outlined.count == 0) continue;
         geometry_.Draw(p.range, p.outlined.first, p.outlined.count);
         ++calls;
     }
-    glUniform1f(lit_.Uniform("uOutline"), 0.0f);
     glCullFace(GL_BACK);
 
     blended_.clear();
@@ -206,11 +234,15 @@ int ScenePass::DrawLit(const CameraView& camera, const glm::mat4& lightToClip) {
     std::sort(blended_.begin(), blended_.end(),
               [](const Planned* a, const Planned* b) { return a->batch->farthest > b->batch->farthest; });
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glUniform1i(lit_.Uniform("uBlend"), 1);
+    for (const ShaderProgram* program : lit_.all()) {
+        program->Use();
+        glUniform1i(program->Uniform("uBlend"), 1);
+    }
     // Each see-through mesh first lays down its depth alone, so that only its surface nearest
     // the eye blends: the building reads as its own faded front, not as a tangle of the walls,
     // awnings and windows behind it.
     for (const Planned* p : blended_) {
+        lit_.Lit(p->range.paint).Use();
         glDisable(GL_BLEND);
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         glDepthMask(GL_TRUE);

@@ -9,6 +9,7 @@
 
 #include "render/CameraView.h"
 #include "render/GeometryBuffer.h"
+#include "render/LitVariants.h"
 #include "render/PassClock.h"
 #include "render/RenderStats.h"
 #include "render/SceneBatch.h"
@@ -59,14 +60,16 @@ private:
     int DrawShadows(const std::vector<const SceneBatch*>& batches, const glm::mat4& lightToClip);
     // Draws the casters of the planned batches whose stillness is `still`; returns the calls.
     int DrawCasters(bool still);
+    // Tells the shadow map where this frame's moving casters fall, for the next frame's restore.
+    void NoteMovingCasters(const glm::mat4& lightToClip);
     int DrawLit(const CameraView& camera, const glm::mat4& lightToClip);
     void SetLitUniforms(const CameraView& camera, const glm::mat4& lightToClip) const;
-    void SetRoadUniforms() const;
+    void SetRoadUniforms(const ShaderProgram& program) const;
 
     GeometryBuffer geometry_;
     ShadowMap shadowMap_;
     StillCasters still_;
-    ShaderProgram lit_;
+    LitVariants lit_;
     ShaderProgram depth_;
     bool shadows_ = false;
     std::vector<InstanceData> arena_;

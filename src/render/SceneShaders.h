@@ -1,6 +1,10 @@
 #pragma once
 // GLSL 3.30 sources of the scene: the lit, shadowed instanced pass (also drawing outline hulls)
-// and the depth-only shadow pass. Attribute locations match GeometryBuffer.
+// and the depth-only shadow pass. Attribute locations match GeometryBuffer. The lit pass is
+// built in variants (see LitVariants): OUTLINE draws the hulls, SHADOWS takes shadow lookups
+// (SOFT_SHADOWS four of them, else one), WINDOWS, ROAD and STRIPES paint those slots. A software rasteriser
+// runs both sides of every branch, so work a draw never needs is left out of its variant rather than branched
+// around.
 namespace SceneShaders {
 
 inline constexpr const char* kSceneVertex = R"(#version 330 core
@@ -40,7 +44,9 @@ void main() {
     mat3 m = mat3(iModel);
     vNormal = WorldNormal(m, aNormal);
     vec4 world = iModel * vec4(aPosition, 1.0);
-    if (uOutline > 0.0) world.xyz += WorldNormal(m, aHull) * uOutline;
+#ifdef OUTLINE
+    world.xyz += WorldNormal(m, aHull) * uOutline;
+#endif
     vWorld = world.xyz;
     vScale = vec3(length(m[0]), length(m[1]), length(m[2]));
     vLocal = aPosition * vScale;
@@ -68,7 +74,6 @@ flat in int vSlot;
 flat in vec3 vScale;
 
 uniform sampler2DShadow uShadowMap;
-uniform int uShadows;
 uniform float uShadowTexel;
 uniform vec3 uTowardLight;
 uniform vec3 uSunColor;
@@ -77,7 +82,6 @@ uniform vec3 uGroundColor;
 uniform vec3 uFogColor;
 uniform vec2 uFog;
 uniform vec3 uEye;
-uniform float uOutline;
 uniform vec4 uOutlineColor;
 uniform int uBlend;
 uniform int uRoadCount;
@@ -111,7 +115,8 @@ bool InJunction(vec2 p) {
 }
 
 // Lane markings along the longer side of the top face: a dashed centre line and edge lines.
-// The junction test walks every road, so it is asked only where a marking would be drawn.
+// The junction test walks the roads in view, so it is asked only where a marking would be drawn
+// (a rasteriser that runs both sides of a branch walks them for every road pixel).
 vec3 Road(vec3 base, vec3 n) {
     if (n.y < 0.5) return base * 0.85;
     bool alongX = vScale.x >= vScale.z;
@@ -129,35 +134,46 @@ vec3 Road(vec3 base, vec3 n) {
 vec3 Stripes(vec3 base) { return fract((vWorld.x + vWorld.y + vWorld.z) * 1.25) < 0.5 ? base : vec3(0.96); }
 
 float Lit(vec3 n) {
-    if (uShadows == 0) return 1.0;
+#ifndef SHADOWS
+    return 1.0;
+#else
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
     if (p.z >= 1.0) return 1.0;
     float bias = 0.0006 + 0.0018 * (1.0 - max(dot(n, uTowardLight), 0.0));
+#ifdef SOFT_SHADOWS
     float sum = 0.0;
     for (int i = 0; i < 4; ++i) {
         vec2 o = vec2(float(i & 1), float(i >> 1)) - 0.5;
         sum += texture(uShadowMap, vec3(p.xy + o * uShadowTexel * 1.5, p.z - bias));
     }
     return sum * 0.25;
+#else
+    return texture(uShadowMap, vec3(p.xy, p.z - bias));
+#endif
+#endif
 }
 
 void main() {
-    if (uOutline > 0.0) {
-        fragColor = uOutlineColor;
-        return;
-    }
+#ifdef OUTLINE
+    fragColor = uOutlineColor;
+#else
     vec3 n = normalize(vNormal);
     vec3 base = vColor;
+#ifdef WINDOWS
     if (vSlot == 3) base = Windows(base, n);
-    else if (vSlot == 4) base = Road(base, n);
-    else if (vSlot == 5) base = Stripes(base);
-    // A face turned from the sun gets no sunlight to shadow: no shadow lookups there.
-    float facing = max(dot(n, uTowardLight), 0.0);
-    float diffuse = facing > 0.0 ? facing * Lit(n) : 0.0;
+#endif
+#ifdef ROAD
+    if (vSlot == 4) base = Road(base, n);
+#endif
+#ifdef STRIPES
+    if (vSlot == 5) base = Stripes(base);
+#endif
+    float diffuse = max(dot(n, uTowardLight), 0.0) * Lit(n);
     vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
     vec3 color = base * (ambient + uSunColor * diffuse);
     color = mix(color, uFogColor, smoothstep(uFog.x, uFog.y, length(vWorld - uEye)));
     fragColor = vec4(color, uBlend == 1 ? vAlpha : 1.0);
+#endif
 }
 )";
 

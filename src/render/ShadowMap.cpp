@@ -46,26 +46,39 @@ bool ShadowMap::Init(int size, std::string* error) {
     return true;
 }
 
-void ShadowMap::BeginStill() const noexcept {
+void ShadowMap::BeginStill() noexcept {
+    matchesStill_ = false;
     glBindFramebuffer(GL_FRAMEBUFFER, stillFramebuffer_);
     glViewport(0, 0, size_, size_);
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-void ShadowMap::BeginFromStill() const noexcept {
+void ShadowMap::BeginFromStill() noexcept {
+    if (matchesStill_) {
+        moving_.Merge();
+        for (const CasterFootprints::Rect& r : moving_.rects()) CopyFromStill(r);
+    } else {
+        CopyFromStill({0, 0, size_, size_});
+    }
+    matchesStill_ = true;
+    moving_.Clear();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glViewport(0, 0, size_, size_);
+}
+
+void ShadowMap::CopyFromStill(const CasterFootprints::Rect& r) const noexcept {
 #if !defined(COURIER_GLES)
     if (copyImage_) {
-        glCopyImageSubData(stillTexture_, GL_TEXTURE_2D, 0, 0, 0, 0, texture_, GL_TEXTURE_2D, 0, 0, 0, 0,
-                           size_, size_, 1);
+        const int w = r.x1 - r.x0, h = r.y1 - r.y0;
+        glCopyImageSubData(stillTexture_, GL_TEXTURE_2D, 0, r.x0, r.y0, 0, texture_, GL_TEXTURE_2D, 0, r.x0,
+                           r.y0, 0, w, h, 1);
     } else
 #endif
     {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, stillFramebuffer_);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
-        glBlitFramebuffer(0, 0, size_, size_, 0, 0, size_, size_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        glBlitFramebuffer(r.x0, r.y0, r.x1, r.y1, r.x0, r.y0, r.x1, r.y1, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glViewport(0, 0, size_, size_);
 }
 
 bool ShadowMap::MakeMap(int size, unsigned& texture, unsigned& framebuffer) {
@@ -89,7 +102,8 @@ bool ShadowMap::MakeMap(int size, unsigned& texture, unsigned& framebuffer) {
     return complete;
 }
 
-void ShadowMap::Begin() const noexcept {
+void ShadowMap::Begin() noexcept {
+    matchesStill_ = false;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, size_, size_);
     glClear(GL_DEPTH_BUFFER_BIT);

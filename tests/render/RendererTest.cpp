@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRoot.h"
 #include "render/OffscreenRendering.h"
+#include "render/StillCasters.h"
 
 namespace {
 
@@ -132,6 +133,72 @@ TEST_F(Rendering, ObjectsThatShareAMeshCostOneDrawCall) {
     const RenderStats many = gl_->renderer->stats();
     EXPECT_EQ(many.instances, one.instances + 24);
     EXPECT_EQ(many.drawCalls, one.drawCalls);
+}
+
+// The window grid, the lane markings and the warning stripes are painted by the lit program
+// each mesh is drawn with: a mesh drawn by one that lacks its paint shows one flat colour.
+TEST_F(Rendering, EachPaintedSurfaceShowsItsPattern) {
+    struct Case {
+        const char* mesh;
+        glm::vec3 at, scale;
+    };
+    const Case cases[] = {
+        {"building", {0, 4, 0}, {6, 8, 6}},
+        {"road", {0, 0.05f, 0}, {30, 0.1f, 12}},
+        {"barrier", {-1.5f, 4, 0}, {3, 8, 8}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mesh);
+        GameObject& o = scene.CreateObject(c.mesh);
+        o.transform().SetPosition(c.at);
+        o.transform().SetLocalScale(c.scale);
+        Look(o, c.mesh, {0.6f, 0.6f, 0.6f, 1});
+        const std::vector<unsigned char> frame = Frame();
+        // Tell apart the colours in a patch of the surface in the middle of the view.
+        std::vector<int> shades;
+        for (int y = kSize.y / 2 - 20; y < kSize.y / 2 + 20; y += 2) {
+            for (int x = kSize.x / 2 - 20; x < kSize.x / 2 + 20; x += 2) {
+                const Pixel p = At(frame, x, y);
+                shades.push_back(p.r / 24 * 100 + p.g / 24 * 10 + p.b / 24);
+            }
+        }
+        std::sort(shades.begin(), shades.end());
+        EXPECT_GE(std::unique(shades.begin(), shades.end()) - shades.begin(), 2) << "more than one colour";
+        scene.Destroy(o);
+        scene.FlushDestroyed();
+    }
+}
+
+// The shadow map keeps the casters that stand still apart and puts back each frame only where
+// the moving ones were: a moving caster leaves no shadow behind where it has been.
+TEST_F(Rendering, AMovingCasterLeavesNoShadowWhereItHasBeen) {
+    GameObject& still = scene.CreateObject("still");
+    still.transform().SetPosition({2, 1, 3});
+    still.transform().SetLocalScale({1, 2, 1});
+    Look(still, "cube", {0.8f, 0.8f, 0.8f, 1});
+    GameObject& mover = scene.CreateObject("mover");
+    mover.transform().SetLocalScale({1, 3, 1});
+    Look(mover, "cube", {0.9f, 0.1f, 0.1f, 1});
+    for (int frame = 0; frame < 3 * StillCasters::kSettleFrames; ++frame) {
+        mover.transform().SetPosition({-3.0f + 0.3f * static_cast<float>(frame), 1.5f, -2});
+        (void)Frame();
+    }
+    const std::vector<unsigned char> kept = Frame();
+    Renderer fresh;  // draws every caster into its map, as on a first frame
+    std::string error;
+    ASSERT_TRUE(fresh.Init(&error)) << error;
+    gl_->context->Bind();
+    fresh.Render(scene, kSize);
+    gl_->context->Resolve();
+    const std::vector<unsigned char> drawn = fresh.ReadPixels(kSize);
+    int differ = 0;
+    for (int y = 0; y < kSize.y; ++y) {
+        for (int x = 0; x < kSize.x; ++x) {
+            const Pixel a = At(kept, x, y), b = At(drawn, x, y);
+            differ += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 12 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differ, 0) << "pixels unlike a frame drawn from scratch";
 }
 
 TEST_F(Rendering, TextDrawsInsideItsRect) {

@@ -172,6 +172,7 @@ void Scene::MergeAdded() {
     std::merge(components_.begin(), components_.end(), added_.begin(), added_.end(),
                std::back_inserter(scratch_), Before);
     components_.swap(scratch_);
+    ++componentsVersion_;
     added_.clear();
 }
 
@@ -280,6 +281,7 @@ void Scene::FlushDestroyed() {
     }
     auto gone = [](const Component* c) { return c->destroyed_; };
     components_.erase(std::remove_if(components_.begin(), components_.end(), gone), components_.end());
+    ++componentsVersion_;
     added_.erase(std::remove_if(added_.begin(), added_.end(), gone), added_.end());
     startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(), gone), startQueue_.end());
     pendingWake_.erase(std::remove_if(pendingWake_.begin(), pendingWake_.end(), gone), pendingWake_.end());

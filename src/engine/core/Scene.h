@@ -41,18 +41,19 @@ public:
         FindObjectsOfType(out);
         return out;
     }
-    // The same into a caller-owned buffer (cleared first), for per-frame callers.
+    // The same into a caller-owned buffer (cleared first), for per-frame callers. The components
+    // of each kind asked for are kept between calls until the list of components changes, so a
+    // per-frame question does not test every component's kind again.
     template <class T>
     void FindObjectsOfType(std::vector<T*>& out) const {
         out.clear();
-        auto scan = [&out](const std::vector<Component*>& list) {
-            for (Component* c : list) {
+        for (const KindMember& m : KindOf<T>()) {
+            if (m.component->isActiveAndEnabled()) out.push_back(static_cast<T*>(m.found));
+        }
+        if (!added_.empty()) {
+            for (Component* c : added_) {
                 if (auto* found = dynamic_cast<T*>(c); found && c->isActiveAndEnabled()) out.push_back(found);
             }
-        };
-        scan(components_);
-        if (!added_.empty()) {
-            scan(added_);
             // Before is a total order (sequences are unique): no stable sort, and no buffer, needed.
             std::sort(out.begin(), out.end(), [](T* a, T* b) { return Before(a, b); });
         }
@@ -62,14 +63,16 @@ public:
     template <class T>
     [[nodiscard]] T* FindObjectOfType() const {
         T* first = nullptr;
-        auto scan = [&first](const std::vector<Component*>& list) {
-            for (Component* c : list) {
-                auto* found = dynamic_cast<T*>(c);
-                if (found && c->isActiveAndEnabled() && (!first || Before(found, first))) first = found;
+        for (const KindMember& m : KindOf<T>()) {
+            if (m.component->isActiveAndEnabled()) {
+                first = static_cast<T*>(m.found);
+                break;
             }
-        };
-        scan(components_);
-        scan(added_);
+        }
+        for (Component* c : added_) {
+            auto* found = dynamic_cast<T*>(c);
+            if (found && c->isActiveAndEnabled() && (!first || Before(found, first))) first = found;
+        }
         return first;
     }
 
@@ -146,9 +149,33 @@ private:
     void MergeAdded();
     void DestroyNow(GameObject& object);
 
+    // One component of a kind: itself, and itself as that kind (a T*, as void*).
+    struct KindMember {
+        Component* component;
+        void* found;
+    };
+    struct Kind {
+        long long version = -1;  // of components_ when listed
+        std::vector<KindMember> members;
+    };
+    // The members of components_ that are a T, in its order, listed again when it has changed.
+    template <class T>
+    [[nodiscard]] const std::vector<KindMember>& KindOf() const {
+        Kind& kind = kinds_[std::type_index(typeid(T))];
+        if (kind.version == componentsVersion_) return kind.members;
+        kind.members.clear();
+        for (Component* c : components_) {
+            if (auto* found = dynamic_cast<T*>(c)) kind.members.push_back({c, static_cast<void*>(found)});
+        }
+        kind.version = componentsVersion_;
+        return kind.members;
+    }
+
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // live components, sorted by (execution order, sequence)
-    std::vector<Component*> added_;       // joined into components_ between passes
+    long long componentsVersion_ = 0;     // counts the changes of components_
+    mutable std::unordered_map<std::type_index, Kind> kinds_;
+    std::vector<Component*> added_;  // joined into components_ between passes
     std::vector<Component*> pendingWake_;
     std::vector<Component*> startQueue_;
     std::vector<Component*> starting_;  // RunStarts' batch, kept so a frame reuses its capacity

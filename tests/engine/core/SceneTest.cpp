@@ -156,6 +156,30 @@ TEST(Scene, AComponentGetsEachFramePassItHasForAllThatItLacksOthers) {
     EXPECT_EQ(fixed.fixed - fixedBefore, 10) << "one fixed step a frame of one step's length";
 }
 
+// The components of a kind are kept between lookups: they follow every frame's joins and
+// removals, and each kind keeps its own.
+TEST(Scene, FindObjectsOfTypeFollowsComponentsJoiningAndLeavingBetweenLookups) {
+    Journal j;
+    Scene scene;
+    FrameLoop loop(scene);
+    auto& a = scene.CreateObject("a").AddComponent<Recorder>(j);
+    loop.RunFrame(0.1f);
+    EXPECT_EQ(scene.FindObjectsOfType<Recorder>(), (std::vector<Recorder*>{&a}));
+    EXPECT_TRUE(scene.FindObjectsOfType<EarlyRecorder>().empty());
+    auto& b = scene.CreateObject("b").AddComponent<Recorder>(j);
+    auto& c = scene.CreateObject("c").AddComponent<EarlyRecorder>(j);
+    EXPECT_EQ(scene.FindObjectsOfType<Recorder>(), (std::vector<Recorder*>{&c, &a, &b}))
+        << "before they join";
+    loop.RunFrame(0.1f);
+    EXPECT_EQ(scene.FindObjectsOfType<Recorder>(), (std::vector<Recorder*>{&c, &a, &b})) << "once joined";
+    EXPECT_EQ(scene.FindObjectsOfType<EarlyRecorder>(), (std::vector<EarlyRecorder*>{&c}));
+    scene.Destroy(a.gameObject());
+    scene.Destroy(c.gameObject());
+    loop.RunFrame(0.1f);
+    EXPECT_EQ(scene.FindObjectsOfType<Recorder>(), (std::vector<Recorder*>{&b}));
+    EXPECT_TRUE(scene.FindObjectsOfType<EarlyRecorder>().empty());
+}
+
 // Its Start creates a new object, whose component then waits for the next frame's starts.
 class StartSpawner : public Recorder {
 public:
