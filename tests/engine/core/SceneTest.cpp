@@ -127,6 +127,23 @@ TEST(Scene, FindObjectsOfTypeSeesOnlyActiveAndEnabled) {
     EXPECT_EQ(scene.FindObjectsOfType<Recorder>(), (std::vector<Recorder*>{&c, &a}));
 }
 
+// The single lookup answers as the first of the list would, before and after the components join.
+TEST(Scene, FindObjectOfTypeIsTheFirstActiveOneInExecutionOrder) {
+    Journal j;
+    Scene scene;
+    FrameLoop loop(scene);
+    EXPECT_EQ(scene.FindObjectOfType<Recorder>(), nullptr);
+    auto& a = scene.CreateObject("a").AddComponent<Recorder>(j);
+    auto& c = scene.CreateObject("c").AddComponent<EarlyRecorder>(j);
+    EXPECT_EQ(scene.FindObjectOfType<Recorder>(), &c) << "before they join";
+    loop.RunFrame(0.1f);
+    EXPECT_EQ(scene.FindObjectOfType<Recorder>(), &c) << "once joined";
+    c.SetEnabled(false);
+    EXPECT_EQ(scene.FindObjectOfType<Recorder>(), &a);
+    a.gameObject().SetActive(false);
+    EXPECT_EQ(scene.FindObjectOfType<Recorder>(), nullptr);
+}
+
 // Kinds that have only some of the frame passes: each keeps getting its own every frame, while
 // the passes it lacks are passed over.
 class OnlyLate : public Component {
