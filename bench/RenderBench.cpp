@@ -5,8 +5,9 @@
 // the game screen showing) and draws each frame it plays, counting heap allocations of the
 // frame and its drawing as BM_CityFrame does (`allocs_per_frame`, `steady_allocs_per_frame`).
 // Counters: GL draw calls, scene instances, the CPU time of Render, frames per second; with
-// `passes:1` each pass is waited for and timed (`shadow_ms`, `scene_ms`, `ui_ms`), which costs
-// the overlap between them.
+// `passes:1` each pass is waited for and timed (`shadow_ms`, `scene_ms`, `edge_ms`, `ui_ms`),
+// which costs the overlap between them. BM_RenderCityEdges draws the same frames with the
+// scene's edges left sharp, smoothed by the filter, or multisampled 4 times instead.
 // COURIER_RENDER_BENCH_PNG=folder keeps the last frame of each as a PNG there.
 #include <benchmark/benchmark.h>
 
@@ -305,6 +306,7 @@ void MeasureFrames(benchmark::State& state, const OffscreenContext& context, con
         sum.shadowMs += last.shadowMs;
         sum.sceneMs += last.sceneMs;
         sum.uiMs += last.uiMs;
+        sum.edgeMs += last.edgeMs;
     }
     const RenderStats stats = renderer.stats();
     const double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
@@ -315,6 +317,7 @@ void MeasureFrames(benchmark::State& state, const OffscreenContext& context, con
         state.counters["shadow_ms"] = sum.shadowMs / n;
         state.counters["scene_ms"] = sum.sceneMs / n;
         state.counters["ui_ms"] = sum.uiMs / n;
+        state.counters["edge_ms"] = sum.edgeMs / n;
     }
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
@@ -348,10 +351,12 @@ void BM_RenderFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderFrame)->Arg(0)->Arg(4)->ArgName("msaa")->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_RenderCity(benchmark::State& state) {
+enum class Edges { Sharp, Smoothed, Multisampled };
+
+void RenderCity(benchmark::State& state, bool timePasses, Edges edges) {
     Log::SetConsoleLevel(LogLevel::Warning);
     std::string error;
-    const auto context = OffscreenContext::Create({1280, 720}, 0, &error);
+    const auto context = OffscreenContext::Create({1280, 720}, edges == Edges::Multisampled ? 4 : 0, &error);
     std::optional<BuildSettings> settings = BuildSettings::Load(AssetsDir() / "build-settings.json", &error);
     if (!context || !settings) {
         state.SkipWithError(error.c_str());
@@ -363,6 +368,7 @@ void BM_RenderCity(benchmark::State& state) {
     Device device(false);
     Scene scene;
     GameRuntime runtime(scene);
+    runtime.renderOptions().smoothEdges = edges == Edges::Smoothed;
     scene.Provide<Preferences>(prefs.get());
     scene.Provide<BuildSettings>(&*settings);
     scene.Provide<Device>(&device);
@@ -372,10 +378,24 @@ void BM_RenderCity(benchmark::State& state) {
     }
     CountLibraryAllocations(true);
     runtime.loop().RunFor(kWarmUpSeconds, kFrame);
-    MeasureFrames(state, *context, scene, "render-city.png", state.range(0) != 0,
+    MeasureFrames(state, *context, scene, "render-city.png", timePasses,
                   [&runtime] { runtime.loop().RunFrame(kFrame); });
     CountLibraryAllocations(false);
 }
+
+void BM_RenderCity(benchmark::State& state) {
+    RenderCity(state, state.range(0) != 0, Edges::Smoothed);
+}
 BENCHMARK(BM_RenderCity)->Arg(0)->Arg(1)->ArgName("passes")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// 0 sharp, 1 the filter, 2 four samples a pixel.
+void BM_RenderCityEdges(benchmark::State& state) {
+    RenderCity(state, false, static_cast<Edges>(state.range(0)));
+}
+BENCHMARK(BM_RenderCityEdges)
+    ->DenseRange(0, 2)
+    ->ArgName("edges")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -147,12 +147,13 @@ public:
 
     // Settings screen.
     Ref<GameObject> settingScreen;
-    Ref<Image> soundImage, vibrationImage, notificationImage;
+    Ref<Image> soundImage, vibrationImage, notificationImage, smoothEdgesImage;
     Sprite onSprite, offSprite;
     void SettingButton();
     void SettingSoundButton();
     void SettingVibrationButton();
     void SettingNotificationButton();
+    void SettingSmoothEdgesButton();
     void SettingCloseButton();
     void SettingPrivacyPolicy();
     void SettingGameCenterButton();
@@ -166,6 +167,8 @@ protected:
 
 private:
     void ButtonFeedback();
+    // Shows `on` on the smooth-edges switch and hands it to the renderer's options.
+    void ShowSmoothEdges(bool on);
     void BuyUpgrade(int row);
     void ShowUpgradeRow(int row);
     void PressVehicle(int slot);

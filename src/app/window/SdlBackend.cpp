@@ -118,6 +118,7 @@ void SdlBackend::RenderFrame() {
     }
     haptics_->Update();
     const RenderStats& stats = renderer_.stats();
+    LogSmoothEdges(stats.smoothEdges);
     const DevOverlay::Passes passes{stats.shadowMs, stats.sceneMs, stats.uiMs, swapSeconds * 1000.0};
     if (const std::optional<std::string> title =
             overlay_.Frame(pacer_.lastFrameSeconds(), stats.drawCalls, Now(), passes)) {
@@ -131,6 +132,12 @@ void SdlBackend::LogFrameTimes() const {
     char line[96];
     std::snprintf(line, sizeof line, "frame time: %.2f ms mean over %lld frames", ms, measuredFrames_);
     Log::Info(line);
+}
+
+void SdlBackend::LogSmoothEdges(bool on) {
+    if (smoothEdges_ == on) return;
+    smoothEdges_ = on;
+    Log::Info(on ? "smooth edges: on" : "smooth edges: off");
 }
 
 bool SdlBackend::BetweenFrames(Scene& scene) {
