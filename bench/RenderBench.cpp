@@ -365,10 +365,10 @@ void RenderCity(benchmark::State& state, bool timePasses, Edges edges) {
     const auto prefs = Preferences::OpenInMemory();
     prefs->SetInt("UnlockCityCount", kAllDistricts);
     prefs->SetInt("ShowCustomerTutorial", kTutorialDone);
+    prefs->SetInt("SmoothEdges", edges == Edges::Smoothed ? 1 : 0);  // as the game reads it at start
     Device device(false);
     Scene scene;
     GameRuntime runtime(scene);
-    runtime.renderOptions().smoothEdges = edges == Edges::Smoothed;
     scene.Provide<Preferences>(prefs.get());
     scene.Provide<BuildSettings>(&*settings);
     scene.Provide<Device>(&device);
@@ -388,7 +388,9 @@ void BM_RenderCity(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderCity)->Arg(0)->Arg(1)->ArgName("passes")->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// 0 sharp, 1 the filter, 2 four samples a pixel.
+// 0 sharp, 1 the filter, 2 four samples a pixel. The CPU time is the whole process's, the
+// rasteriser's threads included: the work a frame costs, which a busy host's load does not hide
+// as it does the wall time.
 void BM_RenderCityEdges(benchmark::State& state) {
     RenderCity(state, false, static_cast<Edges>(state.range(0)));
 }
@@ -396,6 +398,7 @@ BENCHMARK(BM_RenderCityEdges)
     ->DenseRange(0, 2)
     ->ArgName("edges")
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime();
 
 }  // namespace

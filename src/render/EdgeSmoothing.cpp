@@ -36,7 +36,8 @@ unsigned EdgeSmoothing::Target(glm::ivec2 size) {
     glGenTextures(1, &colour_);
     glBindTexture(GL_TEXTURE_2D, colour_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    // Linear, so that samples between pixel centres along an edge blend their neighbours.
+    // Linear, so that one read between four pixel centres blends all four; clamped, so the last
+    // column and row blend only with themselves.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -71,8 +72,8 @@ int EdgeSmoothing::Draw(unsigned framebuffer, glm::ivec2 size) {
     glActiveTexture(GL_TEXTURE0 + kSceneUnit);
     glBindTexture(GL_TEXTURE_2D, colour_);
     glUniform1i(program_.Uniform("uScene"), kSceneUnit);
-    glUniform2i(program_.Uniform("uLast"), size.x - 1, size.y - 1);
-    glUniform2f(program_.Uniform("uTexel"), 1.0f / static_cast<float>(size.x), 1.0f / static_cast<float>(size.y));
+    glUniform2f(program_.Uniform("uTexel"), 1.0f / static_cast<float>(size.x),
+                1.0f / static_cast<float>(size.y));
     glBindVertexArray(vao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);

@@ -60,7 +60,8 @@ protected:
             city.Run(0.5f);
         }
         [[nodiscard]] bool SwitchShowsOn() const {
-            return UIManager::Instance->smoothEdgesImage->sprite.iconId == UIManager::Instance->onSprite.iconId;
+            return UIManager::Instance->smoothEdgesImage->sprite.iconId ==
+                   UIManager::Instance->onSprite.iconId;
         }
     };
 

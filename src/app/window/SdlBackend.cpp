@@ -119,7 +119,9 @@ void SdlBackend::RenderFrame() {
     haptics_->Update();
     const RenderStats& stats = renderer_.stats();
     LogSmoothEdges(stats.smoothEdges);
-    const DevOverlay::Passes passes{stats.shadowMs, stats.sceneMs, stats.uiMs, swapSeconds * 1000.0};
+    // The edge filter finishes the scene's picture, so the overlay counts it with the scene.
+    const DevOverlay::Passes passes{stats.shadowMs, stats.sceneMs + stats.edgeMs, stats.uiMs,
+                                    swapSeconds * 1000.0};
     if (const std::optional<std::string> title =
             overlay_.Frame(pacer_.lastFrameSeconds(), stats.drawCalls, Now(), passes)) {
         window_->SetTitle(*title);
