@@ -27,13 +27,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A free display number, then the server.
-display=90
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
-export DISPLAY=":$display"
+# shellcheck source=scripts/virtual-display.sh
+. "$root/scripts/virtual-display.sh"
+start_virtual_display 90 1920x1080x24 "$work/xvfb.log"
 
 # The save: made by a short headless run, then every district bought and the tutorial done.
 data="$work/data"
