@@ -1,5 +1,5 @@
-// The settings screen of UIManager: the sound, vibration, notification and smooth-edges toggles, the
-// privacy-policy page and the account buttons.
+// The settings screen of UIManager: the sound, vibration, notification and smooth-edges
+// toggles, the privacy-policy page and the account buttons.
 #include <string>
 #include <vector>
 

@@ -1,9 +1,10 @@
 #pragma once
 // Smooths the stair-stepped edges of the drawn scene after the fact: the scene is drawn into a
-// colour texture of this pass's own, then one full-window draw blends each pixel that sits on a
-// sharp change of brightness along the edge it lies on, and writes the result into the real
-// target. Far cheaper on a software rasteriser than multisampling, which shades and stores every
-// pixel several times. The UI is drawn afterwards, straight into the target, so text stays crisp.
+// colour texture of this pass's own, then one full-window draw writes each pixel as the mean of
+// the four around its corner into the real target (see EdgeShaders), which leaves flat patches
+// as they were and blends each step into the colours on either side. Far cheaper on a software
+// rasteriser than multisampling, which keeps and tests every pixel several times. The UI is
+// drawn afterwards, straight into the target, so text stays crisp.
 #include <glm/vec2.hpp>
 #include <string>
 
