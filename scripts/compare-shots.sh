@@ -33,8 +33,8 @@ trap cleanup EXIT
 . "$(dirname "$0")/virtual-display.sh"
 start_virtual_display 20 1400x1400x24 "$work/xvfb.log"
 
-# Past the splash, loaded at the hot-dog stand; then at a customer who wants a hot dog (paid),
-# at one who wants a burger (refused), and the settings over the street.
+# Past the splash, loaded at the hot-dog stand; then beside a customer who wants a hot dog, beside
+# one who wants burgers (what the courier carries is not theirs), and the settings over the street.
 cat >"$work/shots.txt" <<'SCRIPT'
 wait 13
 goto-object HotDogStand/PickupArea 30
@@ -42,16 +42,16 @@ wait 3
 screenshot street.png
 goto 30 104 20
 wait 0.8
-screenshot paid.png
+screenshot hotdog.png
 goto 18 112 20
 wait 0.8
-screenshot refused.png
+screenshot burger.png
 press SettingButton
 wait 0.5
 screenshot settings.png
 quit
 SCRIPT
-shots=(street paid refused settings)
+shots=(street hotdog burger settings)
 
 # A save with the second district bought (its offer buttons show), the guided customers done and
 # money to spare; made fresh for every run so that no run sees another's progress.
