@@ -21,16 +21,9 @@ for tool in Xvfb sqlite3 python3; do
   command -v "$tool" >/dev/null 2>&1 || { echo "$tool is needed" >&2; exit 1; }
 done
 
-work="$(mktemp -d)"
-xvfb_pid=""
-cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 # shellcheck source=scripts/virtual-display.sh
 . "$(dirname "$0")/virtual-display.sh"
+make_scratch
 start_virtual_display 20 1400x1400x24 "$work/xvfb.log"
 
 # Past the splash, loaded at the hot-dog stand; then beside a customer who wants a hot dog, beside

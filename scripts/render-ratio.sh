@@ -19,16 +19,9 @@ command -v sqlite3 >/dev/null 2>&1 || missing+=(sqlite3)
 command -v Xvfb >/dev/null 2>&1 || missing+=(xvfb)
 [ ${#missing[@]} -eq 0 ] || "$root/scripts/install-deps.sh" "${missing[@]}"
 
-work="$(mktemp -d)"
-xvfb_pid=""
-cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 # shellcheck source=scripts/virtual-display.sh
 . "$root/scripts/virtual-display.sh"
+make_scratch
 start_virtual_display 90 1920x1080x24 "$work/xvfb.log"
 
 # The save: made by a short headless run, then every district bought and the tutorial done.

@@ -1,7 +1,16 @@
-# Sourced by the scripts that play the game in a window without a desktop. Defines
+# Sourced by the scripts that play the game in a window without a desktop.
+
+# make_scratch: a scratch folder in $work, removed, with the virtual X server stopped, when the
+# script exits.
+make_scratch() {
+  work="$(mktemp -d)"
+  xvfb_pid=""
+  trap 'if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
+}
+
 # start_virtual_display FIRST SCREEN LOG: starts a virtual X server on the first free display
 # number from FIRST on, with one screen of SCREEN (e.g. 1920x1080x24), its output in LOG; sets
-# xvfb_pid (for the caller's clean-up) and exports DISPLAY. Fails when no display up to FIRST + 9
+# xvfb_pid (which make_scratch's exit stops) and exports DISPLAY. Fails when no display up to FIRST + 9
 # is free.
 start_virtual_display() {
   local display="$1"
