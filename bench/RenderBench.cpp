@@ -5,8 +5,9 @@
 // the game screen showing) and draws each frame it plays, counting heap allocations of the
 // frame and its drawing as BM_CityFrame does (`allocs_per_frame`, `steady_allocs_per_frame`).
 // Counters: GL draw calls, scene instances, the CPU time of Render, frames per second; with
-// `passes:1` each pass is waited for and timed (`shadow_ms`, `scene_ms`, `ui_ms`), which costs
-// the overlap between them.
+// `passes:1` each pass is waited for and timed (`shadow_ms`, `scene_ms`, `edge_ms`, `ui_ms`),
+// which costs the overlap between them. BM_RenderCityEdges draws the same frames with the
+// scene's edges left sharp, smoothed by the filter, or multisampled 4 times instead.
 // COURIER_RENDER_BENCH_PNG=folder keeps the first measured frame of each as a PNG there.
 #include <benchmark/benchmark.h>
 
@@ -314,6 +315,7 @@ void MeasureFrames(benchmark::State& state, const OffscreenContext& context, con
         sum.shadowMs += last.shadowMs;
         sum.sceneMs += last.sceneMs;
         sum.uiMs += last.uiMs;
+        sum.edgeMs += last.edgeMs;
     }
     const RenderStats stats = renderer.stats();
     const double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
@@ -324,6 +326,7 @@ void MeasureFrames(benchmark::State& state, const OffscreenContext& context, con
         state.counters["shadow_ms"] = sum.shadowMs / n;
         state.counters["scene_ms"] = sum.sceneMs / n;
         state.counters["ui_ms"] = sum.uiMs / n;
+        state.counters["edge_ms"] = sum.edgeMs / n;
     }
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
@@ -352,10 +355,12 @@ void BM_RenderFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderFrame)->Arg(0)->Arg(4)->ArgName("msaa")->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_RenderCity(benchmark::State& state) {
+enum class Edges { Sharp, Smoothed, Multisampled };
+
+void RenderCity(benchmark::State& state, bool timePasses, Edges edges) {
     Log::SetConsoleLevel(LogLevel::Warning);
     std::string error;
-    const auto context = OffscreenContext::Create({1280, 720}, 0, &error);
+    const auto context = OffscreenContext::Create({1280, 720}, edges == Edges::Multisampled ? 4 : 0, &error);
     std::optional<BuildSettings> settings = BuildSettings::Load(AssetsDir() / "build-settings.json", &error);
     if (!context || !settings) {
         state.SkipWithError(error.c_str());
@@ -364,6 +369,7 @@ void BM_RenderCity(benchmark::State& state) {
     const auto prefs = Preferences::OpenInMemory();
     prefs->SetInt("UnlockCityCount", kAllDistricts);
     prefs->SetInt("ShowCustomerTutorial", kTutorialDone);
+    prefs->SetInt("SmoothEdges", edges == Edges::Smoothed ? 1 : 0);  // as the game reads it at start
     Device device(false);
     Scene scene;
     GameRuntime runtime(scene);
@@ -376,10 +382,27 @@ void BM_RenderCity(benchmark::State& state) {
     }
     CountLibraryAllocations(true);
     runtime.loop().RunFor(kWarmUpSeconds, kFrame);
-    MeasureFrames(state, *context, scene, "render-city.png", state.range(0) != 0,
+    MeasureFrames(state, *context, scene, "render-city.png", timePasses,
                   [&runtime] { runtime.loop().RunFrame(kFrame); });
     CountLibraryAllocations(false);
 }
+
+void BM_RenderCity(benchmark::State& state) {
+    RenderCity(state, state.range(0) != 0, Edges::Smoothed);
+}
 BENCHMARK(BM_RenderCity)->Arg(0)->Arg(1)->ArgName("passes")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// 0 sharp, 1 the filter, 2 four samples a pixel. The CPU time is the whole process's, the
+// rasteriser's threads included: the work a frame costs, which a busy host's load does not hide
+// as it does the wall time.
+void BM_RenderCityEdges(benchmark::State& state) {
+    RenderCity(state, false, static_cast<Edges>(state.range(0)));
+}
+BENCHMARK(BM_RenderCityEdges)
+    ->DenseRange(0, 2)
+    ->ArgName("edges")
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 }  // namespace

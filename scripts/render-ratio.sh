@@ -19,21 +19,10 @@ command -v sqlite3 >/dev/null 2>&1 || missing+=(sqlite3)
 command -v Xvfb >/dev/null 2>&1 || missing+=(xvfb)
 [ ${#missing[@]} -eq 0 ] || "$root/scripts/install-deps.sh" "${missing[@]}"
 
-work="$(mktemp -d)"
-xvfb_pid=""
-cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A free display number, then the server.
-display=90
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
-export DISPLAY=":$display"
+# shellcheck source=scripts/virtual-display.sh
+. "$root/scripts/virtual-display.sh"
+make_scratch
+start_virtual_display 90 1920x1080x24 "$work/xvfb.log"
 
 # The save: made by a short headless run, then every district bought and the tutorial done.
 data="$work/data"

@@ -28,6 +28,7 @@ GameRuntime::GameRuntime(Scene& scene)
     scene_.Provide<RecordingHapticsOutput>(&hapticsOutput_);
     scene_.Provide<Haptics>(&haptics_);
     scene_.Provide<WallClock>(&clock_);
+    scene_.Provide<RenderOptions>(&renderOptions_);
 }
 
 GameRuntime::~GameRuntime() {
@@ -41,4 +42,5 @@ GameRuntime::~GameRuntime() {
     scene_.Provide<RecordingHapticsOutput>(nullptr);
     scene_.Provide<Haptics>(nullptr);
     scene_.Provide<WallClock>(nullptr);
+    scene_.Provide<RenderOptions>(nullptr);
 }

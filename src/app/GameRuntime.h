@@ -1,10 +1,11 @@
 #pragma once
 // Everything a running scene needs from outside the game code: physics, navigation, pointer
-// and joystick, UI events, audio and haptics outputs, the wall clock, and the frame loop that ties
-// them into the engine's frame order. Every backend runs the scene through one of these, so the
-// game cannot tell which backend it runs under.
+// and joystick, UI events, audio and haptics outputs, the wall clock, the render options, and the
+// frame loop that ties them into the engine's frame order. Every backend runs the scene through one of these,
+// so the game cannot tell which backend it runs under.
 #include "engine/audio/NullAudioOutput.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/graphics/RenderOptions.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/haptics/RecordingHapticsOutput.h"
 #include "engine/input/FloatingJoystick.h"
@@ -32,6 +33,7 @@ public:
     [[nodiscard]] NullAudioOutput& audio() noexcept { return audio_; }
     [[nodiscard]] RecordingHapticsOutput& haptics() noexcept { return hapticsOutput_; }
     [[nodiscard]] WallClock& clock() noexcept { return clock_; }
+    [[nodiscard]] RenderOptions& renderOptions() noexcept { return renderOptions_; }
 
 private:
     Scene& scene_;
@@ -45,5 +47,6 @@ private:
     RecordingHapticsOutput hapticsOutput_;
     Haptics haptics_;
     WallClock clock_;
+    RenderOptions renderOptions_;
     FrameLoop loop_;
 };

@@ -31,6 +31,7 @@ public:
     PrefInt Sound{*this, "Sound", SavedState::IntDefault("Sound")};
     PrefInt Vibration{*this, "Vibration", SavedState::IntDefault("Vibration")};
     PrefInt Notification{*this, "Notification", SavedState::IntDefault("Notification")};
+    PrefInt SmoothEdges{*this, "SmoothEdges", SavedState::IntDefault("SmoothEdges")};
     PrefInt PlayerCapacityUpgradeInt{*this, "PlayerCapacityUpgradeInt",
                                      SavedState::IntDefault("PlayerCapacityUpgradeInt")};
     PrefInt PlayerStaleTimeUpgradeInt{*this, "PlayerStaleTimeUpgradeInt",

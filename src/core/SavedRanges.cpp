@@ -57,6 +57,7 @@ SavedRanges::SavedRanges(const UpgradeTables& tables)
         {"Sound", flag},
         {"Vibration", flag},
         {"Notification", flag},
+        {"SmoothEdges", flag},
         {"PlayerCapacityUpgradeInt", LevelsOf(tables.carryingCapacityListPlayer)},
         {"PlayerStaleTimeUpgradeInt", LevelsOf(tables.staleTimeListPlayer)},
         {"PlayerCoolDownUpgradeInt", LevelsOf(tables.countDownListPlayer)},

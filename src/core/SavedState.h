@@ -45,6 +45,7 @@ inline constexpr std::array kKeys{
     detail::Int("Sound", 1),
     detail::Int("Vibration", 1),
     detail::Int("Notification", 1),
+    detail::Int("SmoothEdges", 1),
     detail::Int("PlayerCapacityUpgradeInt", 0),
     detail::Int("PlayerStaleTimeUpgradeInt", 0),
     detail::Int("PlayerCoolDownUpgradeInt", 0),

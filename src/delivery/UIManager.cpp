@@ -17,6 +17,8 @@ void UIManager::Awake() {
 }
 
 void UIManager::Start() {
+    // At once, not with the other saved toggles: the very first frames are drawn as chosen.
+    if (const DataHandler* data = DataHandler::Instance.get()) ShowSmoothEdges(data->SmoothEdges != 0);
     StartCoroutine(FillFromSavedState());
 }
 

@@ -163,12 +163,13 @@ public:
 
     // Settings screen.
     Ref<GameObject> settingScreen;
-    Ref<Image> soundImage, vibrationImage, notificationImage;
+    Ref<Image> soundImage, vibrationImage, notificationImage, smoothEdgesImage;
     Sprite onSprite, offSprite;
     void SettingButton();
     void SettingSoundButton();
     void SettingVibrationButton();
     void SettingNotificationButton();
+    void SettingSmoothEdgesButton();
     void SettingCloseButton();
     void SettingPrivacyPolicy();
     void SettingGameCenterButton();
@@ -184,6 +185,8 @@ private:
     void ButtonFeedback();
     // An offer's panel button: the panel shows or goes, with the press's feedback.
     void PressPanel(const Ref<GameObject>& panel, bool shown);
+    // Shows `on` on the smooth-edges switch and hands it to the renderer's options.
+    void ShowSmoothEdges(bool on);
     void BuyUpgrade(int row);
     void ShowUpgradeRow(int row);
     void PressVehicle(int slot);

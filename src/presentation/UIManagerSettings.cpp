@@ -1,5 +1,5 @@
-// The settings screen of UIManager: the sound, vibration and notification toggles, the
-// privacy-policy page and the account buttons.
+// The settings screen of UIManager: the sound, vibration, notification and smooth-edges
+// toggles, the privacy-policy page and the account buttons.
 #include <string>
 #include <vector>
 
@@ -7,6 +7,7 @@
 #include "delivery/UIManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/graphics/RenderOptions.h"
 #include "platform/BuildSettings.h"
 #include "platform/Device.h"
 #include "platform/SocialSdk.h"
@@ -77,6 +78,20 @@ void UIManager::SettingNotificationButton() {
         ShowToggle(notificationImage, wasOn ? offSprite : onSprite);
     }
     ButtonFeedback();
+}
+
+void UIManager::SettingSmoothEdgesButton() {
+    if (DataHandler* data = DataHandler::Instance.get()) {
+        const bool on = data->SmoothEdges == 0;
+        data->SmoothEdges = on ? 1 : 0;
+        ShowSmoothEdges(on);
+    }
+    ButtonFeedback();
+}
+
+void UIManager::ShowSmoothEdges(bool on) {
+    ShowToggle(smoothEdgesImage, on ? onSprite : offSprite);
+    if (RenderOptions* options = scene().Service<RenderOptions>()) options->smoothEdges = on;
 }
 
 void UIManager::SettingPrivacyPolicy() {

@@ -10,4 +10,6 @@ struct RenderStats {
     double shadowMs = 0.0;
     double sceneMs = 0.0;  // the lit pass: opaque, outlines, see-through
     double uiMs = 0.0;
+    double edgeMs = 0.0;       // the edge-smoothing filter
+    bool smoothEdges = false;  // the scene's edges were smoothed (or would be, without a camera)
 };

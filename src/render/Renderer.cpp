@@ -5,8 +5,10 @@
 #include <utility>
 
 #include "engine/core/Scene.h"
+#include "engine/graphics/RenderOptions.h"
 #include "engine/ui/UiRoot.h"
 #include "render/CameraView.h"
+#include "render/EdgeSmoothing.h"
 #include "render/GlDialect.h"
 #include "render/PassClock.h"
 #include "render/SceneBatcher.h"
@@ -29,7 +31,10 @@ bool Renderer::Init(std::string* error) {
     batcher_ = std::make_unique<SceneBatcher>();
     scene_ = std::make_unique<ScenePass>();
     ui_ = std::make_unique<UiPass>();
-    if (!scene_->Init(settings_.shadowMapSize, error) || !ui_->Init(settings_.fontPath, error)) return false;
+    edges_ = std::make_unique<EdgeSmoothing>();
+    if (!scene_->Init(settings_.shadowMapSize, error) || !ui_->Init(settings_.fontPath, error) ||
+        !edges_->Init(error))
+        return false;
     ready_ = true;
     return true;
 }
@@ -49,11 +54,18 @@ void Renderer::Render(const Scene& scene, glm::ivec2 framebufferPixels) {
     if (UiRoot* root = scene.Service<UiRoot>()) UpdateUiRoot(*root, scene, framebufferPixels);
 
     RenderStats stats;
+    stats.smoothEdges = SmoothEdges(scene);
     PassClock clock(timePasses_);
     if (const auto view = CameraView::FromScene(scene, glm::vec2(framebufferPixels))) {
         batcher_->Collect(scene, *view);
-        stats.drawCalls +=
-            scene_->Draw(batcher_->batches(), *view, framebuffer, framebufferPixels, clock, stats);
+        const unsigned smoothed = stats.smoothEdges ? edges_->Target(framebufferPixels) : 0;
+        stats.drawCalls += scene_->Draw(batcher_->batches(), *view, smoothed != 0 ? smoothed : framebuffer,
+                                        framebufferPixels, clock, stats);
+        if (smoothed != 0) {
+            stats.drawCalls += edges_->Draw(framebuffer, framebufferPixels);
+            stats.edgeMs = clock.Lap();
+        }
+        stats.smoothEdges = smoothed != 0;
         stats.instances = batcher_->instanceCount();
         stats.batches = static_cast<int>(batcher_->batches().size());
     } else {
@@ -67,6 +79,11 @@ void Renderer::Render(const Scene& scene, glm::ivec2 framebufferPixels) {
     stats.uiMs = clock.Lap();
     stats.cpuMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     stats_ = stats;
+}
+
+bool Renderer::SmoothEdges(const Scene& scene) {
+    const RenderOptions* options = scene.Service<RenderOptions>();
+    return options == nullptr || options->smoothEdges;
 }
 
 void Renderer::WaitForFrame() {

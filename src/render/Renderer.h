@@ -13,6 +13,7 @@
 
 #include "render/RenderStats.h"
 
+class EdgeSmoothing;
 class Scene;
 class UiRoot;
 class SceneBatcher;
@@ -37,6 +38,7 @@ public:
     [[nodiscard]] bool ready() const noexcept { return ready_; }
 
     // Draws the scene from Camera::Main (only the sky without a camera), then every active canvas.
+    // The scene's edges are smoothed unless the scene's RenderOptions service says otherwise.
     void Render(const Scene& scene, glm::ivec2 framebufferPixels);
     [[nodiscard]] const RenderStats& stats() const noexcept { return stats_; }
     // Waits for each pass and times it into stats() (shadowMs, sceneMs, uiMs); costs the overlap
@@ -54,10 +56,13 @@ public:
     static void UpdateUiRoot(UiRoot& root, const Scene& scene, glm::ivec2 framebufferPixels);
 
 private:
+    [[nodiscard]] static bool SmoothEdges(const Scene& scene);
+
     RendererSettings settings_;
     std::unique_ptr<SceneBatcher> batcher_;
     std::unique_ptr<ScenePass> scene_;
     std::unique_ptr<UiPass> ui_;
+    std::unique_ptr<EdgeSmoothing> edges_;
     RenderStats stats_;
     bool ready_ = false;
     bool timePasses_ = false;

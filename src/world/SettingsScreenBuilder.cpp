@@ -48,6 +48,8 @@ void BuildSettingsScreen(Scene& scene, GameObject& canvas, UIManager& ui) {
                                           [&ui] { ui.SettingVibrationButton(); }));
     ui.notificationImage = Ref<Image>(Toggle(scene, s, "SettingNotificationButton", "Notifications", -460.0f,
                                              [&ui] { ui.SettingNotificationButton(); }));
+    ui.smoothEdgesImage = Ref<Image>(Toggle(scene, s, "SettingSmoothEdgesButton", "Smooth edges", -590.0f,
+                                            [&ui] { ui.SettingSmoothEdgesButton(); }));
     struct Row {
         const char* handler;
         void (UIManager::*press)();
@@ -63,7 +65,7 @@ void BuildSettingsScreen(Scene& scene, GameObject& canvas, UIManager& ui) {
         const auto press = rows[i].press;
         Button& row = Press(
             scene, s, rows[i].handler, kTop, {600.0f, 100.0f},
-            {0.0f, -610.0f - 125.0f * static_cast<float>(i)}, UiStyle::kButtonFace,
+            {0.0f, -740.0f - 125.0f * static_cast<float>(i)}, UiStyle::kButtonFace,
             [&ui, press] { (ui.*press)(); }, UiIcon::None);
         FillCaption(scene, row.gameObject(), rows[i].caption, UiStyle::kFontSmall);
     }

@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/RenderOptions.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -113,6 +114,54 @@ TEST_F(Rendering, ASeeThroughMaterialShowsWhatIsBehindIt) {
     const Pixel seeThrough = At(Frame(), kSize.x / 2, kSize.y / 2);
     EXPECT_LT(std::abs(solid.r - solid.g), 30) << "the opaque wall hides the red box";
     EXPECT_GT(seeThrough.r, seeThrough.g + 30) << "the see-through wall lets it show";
+}
+
+// Brightness of a pixel on the 0..255 scale.
+int Luma(const std::vector<unsigned char>& rgba, int x, int y) {
+    const std::size_t i = (static_cast<std::size_t>(y) * kSize.x + static_cast<std::size_t>(x)) * 4;
+    return (299 * rgba[i] + 587 * rgba[i + 1] + 114 * rgba[i + 2]) / 1000;
+}
+
+// Smoothing must soften the stair steps of an edge and nothing else: a filter that blurs the
+// whole picture, shifts or flips it, or darkens it changes pixels far from any edge.
+TEST_F(Rendering, SmoothedEdgesChangeOnlyPixelsBesideAnEdgeAndTheOptionTurnsThemOff) {
+    RenderOptions options;
+    scene.Provide<RenderOptions>(&options);
+    GameObject& box = scene.CreateObject("box");
+    box.transform().SetLocalScale({2, 2, 2});
+    box.transform().SetLocalRotation(glm::quat(glm::vec3(0.0f, 0.5f, 0.0f)));  // slanted edges
+    Look(box, "cube", {0.9f, 0.1f, 0.1f, 1});
+    options.smoothEdges = false;
+    const std::vector<unsigned char> sharp = Frame();
+    EXPECT_FALSE(gl_->renderer->stats().smoothEdges);
+    options.smoothEdges = true;
+    const std::vector<unsigned char> smooth = Frame();
+    EXPECT_TRUE(gl_->renderer->stats().smoothEdges);
+    int changed = 0, awayFromEdges = 0;
+    double sharpSum = 0.0, smoothSum = 0.0;
+    for (int y = 0; y < kSize.y; ++y) {
+        for (int x = 0; x < kSize.x; ++x) {
+            sharpSum += Luma(sharp, x, y);
+            smoothSum += Luma(smooth, x, y);
+            const Pixel a = At(sharp, x, y), b = At(smooth, x, y);
+            if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= 6) continue;
+            ++changed;
+            int lo = 255, hi = 0;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int l =
+                        Luma(sharp, std::clamp(x + dx, 0, kSize.x - 1), std::clamp(y + dy, 0, kSize.y - 1));
+                    lo = std::min(lo, l);
+                    hi = std::max(hi, l);
+                }
+            }
+            awayFromEdges += hi - lo < 6 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(changed, 20) << "the box's slanted edges are smoothed";
+    EXPECT_EQ(awayFromEdges, 0) << "pixels away from any edge are left as drawn";
+    EXPECT_NEAR(smoothSum, sharpSum, 0.01 * sharpSum) << "as bright as before";
+    scene.Provide<RenderOptions>(nullptr);
 }
 
 TEST_F(Rendering, ObjectsThatShareAMeshCostOneDrawCall) {

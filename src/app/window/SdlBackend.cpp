@@ -127,7 +127,10 @@ void SdlBackend::RenderFrame() {
     }
     haptics_->Update();
     const RenderStats& stats = renderer_.stats();
-    const DevOverlay::Passes passes{stats.shadowMs, stats.sceneMs, stats.uiMs, swapSeconds * 1000.0};
+    LogSmoothEdges(stats.smoothEdges);
+    // The edge filter finishes the scene's picture, so the overlay counts it with the scene.
+    const DevOverlay::Passes passes{stats.shadowMs, stats.sceneMs + stats.edgeMs, stats.uiMs,
+                                    swapSeconds * 1000.0};
     if (const std::optional<std::string> title =
             overlay_.Frame(pacer_.lastFrameSeconds(), stats.drawCalls, Now(), passes)) {
         window_->SetTitle(*title);
@@ -140,6 +143,12 @@ void SdlBackend::LogFrameTimes() const {
     char line[96];
     std::snprintf(line, sizeof line, "frame time: %.2f ms mean over %lld frames", ms, measuredFrames_);
     Log::Info(line);
+}
+
+void SdlBackend::LogSmoothEdges(bool on) {
+    if (smoothEdges_ == on) return;
+    smoothEdges_ = on;
+    Log::Info(on ? "smooth edges: on" : "smooth edges: off");
 }
 
 bool SdlBackend::BetweenFrames(Scene& scene) {

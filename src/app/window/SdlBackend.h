@@ -80,6 +80,8 @@ private:
     [[nodiscard]] bool Capture(const std::filesystem::path& file, std::string* error);
     void CaptureForOption(const char* when);
     void LogFrameTimes() const;
+    // Logs how the scene's edges are drawn, at the first frame and whenever that changes.
+    void LogSmoothEdges(bool on);
     [[nodiscard]] double Now() const;
 
     Options options_;
@@ -101,5 +103,6 @@ private:
     long long measuredFrames_ = 0;
     double measuredSeconds_ = 0.0;
     int failedShots_ = 0;
+    std::optional<bool> smoothEdges_;  // as last logged
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
