@@ -1,6 +1,7 @@
-// A quick double tap on a button that opens or closes a screen, played on the fixture city
-// through the window's pointer path: the second tap lands on whatever the first put under the
-// finger, and must change nothing the save keeps, nor which screens show, beyond the first tap.
+// A quick double tap on a button that opens or closes a screen, or that its first tap turns into
+// another purchase, played on the fixture city through the window's pointer path: the second
+// tap lands on whatever the first put under the finger, and must change nothing the save keeps,
+// nor which screens show, beyond the first tap.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -111,6 +112,11 @@ void Offline(UIManager&) {
     income.offlineIncomePanel->SetActive(true);
 }
 
+void GarageOpen(UIManager& ui) {
+    ui.UpgradeButtonClick();
+    ui.VehicleContainsButton();
+}
+
 const Case kCases[] = {
     // The hub reopens on the tab used last: its vehicles lie under the house button.
     {"House", [](UIManager& ui) { ui.VehicleContainsButton(); }, "UpgradeButtonClick"},
@@ -138,6 +144,9 @@ const Case kCases[] = {
     {"SpeedUpClose", [](UIManager& ui) { ui.SpeedUpCycleOpenBanner(); }, "SpeedUpCycleBannerClose"},
     {"OfflineTwice", &Offline, "Offline2XRewardClick"},
     {"OfflineNoThanks", &Offline, "OfflineINcomeNoThanksClick"},
+    // A vehicle's unlock becomes its first capacity upgrade under the finger.
+    {"SkateboardUnlock", &GarageOpen, "SkateBoardUpgradeButton"},
+    {"BicycleUnlock", &GarageOpen, "BikeUpgradeButton"},
 };
 
 INSTANTIATE_TEST_SUITE_P(ScreenButtons, DoubleTap, ::testing::ValuesIn(kCases),

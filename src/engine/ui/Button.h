@@ -13,4 +13,13 @@ public:
 
     // Its own flag, active and enabled, and every CanvasGroup above allows interaction.
     [[nodiscard]] bool IsInteractable() const;
+
+    // Its press now does something else than a moment ago (an unlock became an upgrade): for a
+    // little while a pointer press on it belongs to the gesture that changed it, as one that has
+    // just come up does.
+    void Repurposed();
+    [[nodiscard]] double repurposedAt() const noexcept { return repurposedAt_; }
+
+private:
+    double repurposedAt_ = -1.0e9;
 };

@@ -93,6 +93,10 @@ bool UiEventSystem::PointerDown(glm::vec2 screenPx) {
         Log::Info("UI press on '" + button->gameObject().name + "' ignored: the button has just come up");
         return true;
     }
+    if (framesNoted_ && now - button->repurposedAt() < kSettleSeconds) {
+        Log::Info("UI press on '" + button->gameObject().name + "' ignored: the button has just changed");
+        return true;
+    }
     pressed_ = button;
     pressedTime_ = now;
     return true;
@@ -105,7 +109,8 @@ bool UiEventSystem::PointerUp(glm::vec2 screenPx) {
     dragging_ = false;
     if (pressed == nullptr || ButtonAt(screenPx) != pressed) return false;
     // Something came over the button and went while it was held: the release is not its click.
-    if (!SteadySince(*pressed, screenPx, pressedTime_)) return false;
+    if (!SteadySince(*pressed, screenPx, pressedTime_) || pressed->repurposedAt() > pressedTime_)
+        return false;
     Deliver(*pressed);
     return true;
 }

@@ -14,6 +14,7 @@
 // a double tap whose first tap opened a screen does. The state of the screen is noted once a
 // frame (NoteFrame) from the first pointer press on, so a run no pointer touches (headless,
 // scripted) pays nothing for it; until a frame has been noted every button takes presses.
+// The same holds for a button whose press has just changed what it does (Button::Repurposed).
 // Presses by name are deliberate and exempt.
 #include <glm/vec2.hpp>
 #include <span>

@@ -209,6 +209,15 @@ struct Screens : UiTestScene {
     }
 };
 
+// The map button turns into something else as it is clicked, as a vehicle's unlock turns into
+// its first upgrade.
+void RepurposeOnClick(Screens& s) {
+    s.map.onClick = [&s] {
+        s.clicks.push_back("Map");
+        s.map.Repurposed();
+    };
+}
+
 TEST(UiEventSystem, AButtonThatJustCameUpTakesNoPressUntilItHasSettled) {
     using Clicks = std::vector<std::string>;
     struct Case {
@@ -289,6 +298,31 @@ TEST(UiEventSystem, AButtonThatJustCameUpTakesNoPressUntilItHasSettled) {
              s.Tap(Screens::kMap - glm::vec2(200, 0));
          },
          {"Map"}},
+        {"a double tap on a button its first tap repurposed clicks once",
+         [](Screens& s) {
+             RepurposeOnClick(s);
+             s.Tap(Screens::kMap);
+             s.Wait(0.12f);
+             s.Tap(Screens::kMap);
+         },
+         {"Map"}},
+        {"a repurposed button takes a tap once it has settled",
+         [settle](Screens& s) {
+             RepurposeOnClick(s);
+             s.Tap(Screens::kMap);
+             s.Wait(settle + 0.1f);
+             s.Tap(Screens::kMap);
+         },
+         {"Map", "Map"}},
+        {"a press held while its button is repurposed does not click it",
+         [settle](Screens& s) {
+             s.events.PointerDown(Screens::Px(Screens::kMap));
+             s.Wait(0.1f);
+             s.map.Repurposed();
+             s.Wait(settle + 0.1f);
+             s.events.PointerUp(Screens::Px(Screens::kMap));
+         },
+         {}},
         {"a script presses by name at once",
          [](Screens& s) {
              s.Tap(Screens::kHouse);
