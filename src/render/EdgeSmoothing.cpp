@@ -1,8 +1,7 @@
 #include "render/EdgeSmoothing.h"
 
-#include <epoxy/gl.h>
-
 #include "render/EdgeShaders.h"
+#include "render/GlDialect.h"
 
 namespace {
 
