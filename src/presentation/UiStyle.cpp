@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "presentation/NotificationHandler.h"
 
@@ -25,6 +27,15 @@ void Write(const Ref<Text>& label, int value) {
 
 void Toast(const std::string& text) {
     if (NotificationHandler* toasts = NotificationHandler::Instance.get()) toasts->ShowNotification(text);
+}
+
+void Repurposed(const Ref<Text>& caption) {
+    for (Transform* t = caption ? &caption->transform() : nullptr; t != nullptr; t = t->parent()) {
+        if (Button* button = t->gameObject().GetComponent<Button>()) {
+            button->Repurposed();
+            return;
+        }
+    }
 }
 
 }  // namespace UiStyle

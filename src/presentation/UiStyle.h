@@ -82,5 +82,8 @@ void Write(const Ref<Text>& label, const std::string& text);
 void Write(const Ref<Text>& label, int value);
 // A toast of the notification strip; nothing in a scene without one.
 void Toast(const std::string& text);
+// The button `caption` sits on now does something else (a purchase moved it on to the next
+// one): a quick second tap is not taken for it.
+void Repurposed(const Ref<Text>& caption);
 
 }  // namespace UiStyle

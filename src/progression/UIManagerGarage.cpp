@@ -8,11 +8,7 @@
 #include "core/UpgradeLevel.h"
 #include "delivery/PlayerHandler.h"
 #include "delivery/UIManager.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Transform.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "presentation/NotificationHandler.h"
 #include "presentation/SoundManager.h"
 #include "presentation/UiStyle.h"
@@ -23,16 +19,6 @@ using UiStyle::Toast;
 using UiStyle::Write;
 
 namespace {
-
-// The button a caption sits on now does something else: a quick second tap is not taken for it.
-void RepurposedUnder(const Ref<Text>& caption) {
-    for (Transform* t = caption ? &caption->transform() : nullptr; t != nullptr; t = t->parent()) {
-        if (Button* button = t->gameObject().GetComponent<Button>()) {
-            button->Repurposed();
-            return;
-        }
-    }
-}
 
 // How one vehicle row's button differs from the others.
 struct VehicleSlot {
@@ -134,7 +120,7 @@ void UIManager::PressVehicle(int slot) {
             data->SavePlayerData();
             money -= price;
             ShowVehicleRow(slot);
-            RepurposedUnder(garage.*LabelsOf(slot).unlockText);
+            UiStyle::Repurposed(garage.*LabelsOf(slot).unlockText);
             HideUpdateBadgesIfNothingAffordable();
             if (player && !player->isSpeedUp) player->SelectBody();
             MarkSuperseded(slot);
@@ -152,6 +138,7 @@ void UIManager::PressVehicle(int slot) {
             }
             money -= price;
             ShowVehicleRow(slot);
+            UiStyle::Repurposed(garage.*LabelsOf(slot).unlockText);
             HideUpdateBadgesIfNothingAffordable();
         }
     }

@@ -176,6 +176,7 @@ void UIManager::BuyUpgrade(int index) {
         money -= next->prise;
         if (row.logs) Log::Info(std::to_string(bought) + " <= " + std::to_string(table.size()));
         ShowUpgradeRow(index);
+        UiStyle::Repurposed(hub.*row.priceText);
         ShowTotalAfterPurchase(row.currency == &DataHandler::Tip);
         if (row.id == Row::Carrying && !UpgradeLevel::IsComplete(table, bought) &&
             updateAvailableDeliveryHub && updateAvailableDeliveryHub->activeSelf()) {

@@ -144,9 +144,22 @@ const Case kCases[] = {
     {"SpeedUpClose", [](UIManager& ui) { ui.SpeedUpCycleOpenBanner(); }, "SpeedUpCycleBannerClose"},
     {"OfflineTwice", &Offline, "Offline2XRewardClick"},
     {"OfflineNoThanks", &Offline, "OfflineINcomeNoThanksClick"},
-    // A vehicle's unlock becomes its first capacity upgrade under the finger.
+    // A purchase moves its button on to the next one under the finger: a vehicle's unlock
+    // becomes its first capacity upgrade, a level the next level, a hire the next hire.
     {"SkateboardUnlock", &GarageOpen, "SkateBoardUpgradeButton"},
     {"BicycleUnlock", &GarageOpen, "BikeUpgradeButton"},
+    {"CarryingLevel",
+     [](UIManager& ui) {
+         ui.UpgradeButtonClick();
+         ui.PlayerContainsButton();
+     },
+     "CarryingCapacityUpgradeButton"},
+    {"Hire",
+     [](UIManager& ui) {
+         ui.UpgradeButtonClick();
+         ui.StaffContainsButton();
+     },
+     "EmployeeStaffUpgradeButton"},
 };
 
 INSTANTIATE_TEST_SUITE_P(ScreenButtons, DoubleTap, ::testing::ValuesIn(kCases),
