@@ -156,8 +156,11 @@ TEST(CrashSafety, KillsAtRandomMomentsNeverLoseProgress) {
         runLength =
             std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
     }
+    // Start-up is most of a run now that play is quick, and the pad comes near its end; moments
+    // up to half as long again past the measured end let some runs finish, so the pad is reached
+    // however the machine's load stretches one run against another.
     std::mt19937 random(20261224);
-    std::uniform_int_distribution<long long> momentUs(0, runLength.count());
+    std::uniform_int_distribution<long long> momentUs(0, runLength.count() * 3 / 2);
     int worth = Worth(save);
     for (int round = 0; round < 30; ++round) {
         SCOPED_TRACE("kill " + std::to_string(round));
