@@ -2,7 +2,7 @@
 // GLSL 3.30 sources of the scene: the lit, shadowed instanced pass (also drawing outline hulls)
 // and the depth-only shadow pass. Attribute locations match GeometryBuffer. The lit pass is
 // built in variants (see LitVariants): OUTLINE draws the hulls, SHADOWS takes shadow lookups
-// (SOFT_SHADOWS four of them, else one), WINDOWS, ROAD and STRIPES paint those slots. A software rasteriser
+// (SOFT_SHADOWS two of them, else one), WINDOWS, ROAD and STRIPES paint those slots. A software rasteriser
 // runs both sides of every branch, so work a draw never needs is left out of its variant rather than branched
 // around, and what is the same over a face (its light, its shadow coordinates) is worked out per vertex.
 namespace SceneShaders {
@@ -189,12 +189,11 @@ float Lit() {
 #else
     if (vShadow.z >= 1.0) return 1.0;
 #ifdef SOFT_SHADOWS
-    float sum = 0.0;
-    for (int i = 0; i < 4; ++i) {
-        vec2 o = vec2(float(i & 1), float(i >> 1)) - 0.5;
-        sum += texture(uShadowMap, vec3(vShadow.xy + o * uShadowTexel * 1.5, vShadow.z));
-    }
-    return sum * 0.25;
+    // Two filtered lookups, each the mean of 2 x 2 texels, set apart along a line off the map's
+    // axes: soft edges in every direction at half the four lookups' cost.
+    vec2 o = vec2(0.75, 0.25) * uShadowTexel;
+    return 0.5 * (texture(uShadowMap, vec3(vShadow.xy + o, vShadow.z)) +
+                  texture(uShadowMap, vec3(vShadow.xy - o, vShadow.z)));
 #else
     return texture(uShadowMap, vShadow);
 #endif
