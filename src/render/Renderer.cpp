@@ -61,6 +61,10 @@ void Renderer::Render(const Scene& scene, glm::ivec2 framebufferPixels) {
         const unsigned smoothed = stats.smoothEdges ? edges_->Target(framebufferPixels) : 0;
         stats.drawCalls += scene_->Draw(batcher_->batches(), *view, smoothed != 0 ? smoothed : framebuffer,
                                         framebufferPixels, clock, stats);
+        // Handed to the rasteriser now, the scene is drawn while the UI is laid out, instead of
+        // after the edge filter has waited for it.
+        glFlush();
+        ui_->Build(scene, framebufferPixels);
         if (smoothed != 0) {
             stats.drawCalls += edges_->Draw(framebuffer, framebufferPixels);
             stats.edgeMs = clock.Lap();
@@ -74,8 +78,9 @@ void Renderer::Render(const Scene& scene, glm::ivec2 framebufferPixels) {
         glViewport(0, 0, framebufferPixels.x, framebufferPixels.y);
         glClearColor(sky.r, sky.g, sky.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        ui_->Build(scene, framebufferPixels);
     }
-    stats.drawCalls += ui_->Draw(scene, framebufferPixels);
+    stats.drawCalls += ui_->Draw(framebufferPixels);
     stats.uiMs = clock.Lap();
     stats.cpuMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     stats_ = stats;

@@ -2,9 +2,9 @@
 // GLSL 3.30 sources of the scene: the lit, shadowed instanced pass (also drawing outline hulls)
 // and the depth-only shadow pass. Attribute locations match GeometryBuffer. The lit pass is
 // built in variants (see LitVariants): OUTLINE draws the hulls, SHADOWS takes shadow lookups
-// (SOFT_SHADOWS four of them, else one), WINDOWS, ROAD and STRIPES paint those slots. A software rasteriser
+// (SOFT_SHADOWS two of them, else one), WINDOWS, ROAD and STRIPES paint those slots. A software rasteriser
 // runs both sides of every branch, so work a draw never needs is left out of its variant rather than branched
-// around.
+// around, and what is the same over a face (its light, its shadow coordinates) is worked out per vertex.
 namespace SceneShaders {
 
 inline constexpr const char* kSceneVertex = R"(#version 330 core
@@ -17,18 +17,34 @@ layout(location = 5) in mat4 iModel;
 layout(location = 9) in vec4 iColor;
 layout(location = 10) in vec4 iSecondary;
 
+#if defined(WINDOWS) || defined(ROAD) || defined(STRIPES)
+#define PAINTED 1
+#endif
+
 uniform mat4 uWorldToClip;
 uniform mat4 uLightToClip;
 uniform float uOutline;
+uniform vec3 uTowardLight;
+uniform vec3 uSunColor;
+uniform vec3 uSkyColor;
+uniform vec3 uGroundColor;
 
 out vec3 vWorld;
-out vec3 vNormal;
-out vec3 vColor;
-out vec3 vLocal;
-out vec4 vLight;
+out vec3 vAmbient;
+out vec3 vSun;
+out vec3 vShadow;
 out float vAlpha;
+#ifdef PAINTED
+out vec3 vColor;
 flat out int vSlot;
+#endif
+#if defined(WINDOWS) || defined(ROAD)
+out vec3 vNormal;
+#endif
+#ifdef ROAD
+out vec3 vLocal;
 flat out vec3 vScale;
+#endif
 
 const vec3 kCrowd[8] = vec3[8](vec3(0.9, 0.32, 0.3), vec3(0.25, 0.55, 0.9), vec3(0.95, 0.75, 0.2),
                                vec3(0.35, 0.75, 0.4), vec3(0.7, 0.42, 0.85), vec3(0.95, 0.56, 0.25),
@@ -40,45 +56,73 @@ vec3 WorldNormal(mat3 m, vec3 n) {
     return normalize(c * n) * sign(dot(m[0], c[0]));
 }
 
+// The city's faces are flat, so their light is the same at every pixel of a face: the sun's share
+// and the sky's are worked out here, per vertex, and only the shadow lookup and the paint are
+// left to each pixel. Without paint the colour is folded in as well.
 void main() {
     mat3 m = mat3(iModel);
-    vNormal = WorldNormal(m, aNormal);
+    vec3 n = WorldNormal(m, aNormal);
     vec4 world = iModel * vec4(aPosition, 1.0);
 #ifdef OUTLINE
     world.xyz += WorldNormal(m, aHull) * uOutline;
 #endif
     vWorld = world.xyz;
-    vScale = vec3(length(m[0]), length(m[1]), length(m[2]));
-    vLocal = aPosition * vScale;
     int slot = int(aSlot + 0.5);
-    vSlot = slot;
     vec3 tint = iColor.rgb;
     if (slot == 0) tint = vec3(1.0);
     else if (slot == 2) tint = iSecondary.rgb;
     else if (slot == 6) tint = kCrowd[int(iSecondary.a * 8.0) & 7];
-    vColor = aColor * tint;
+    vec3 color = aColor * tint;
+    float facing = max(dot(n, uTowardLight), 0.0);
+    vAmbient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
+    vSun = uSunColor * facing;
+#ifdef PAINTED
+    vColor = color;
+    vSlot = slot;
+#else
+    vAmbient *= color;
+    vSun *= color;
+#endif
+#if defined(WINDOWS) || defined(ROAD)
+    vNormal = n;
+#endif
+#ifdef ROAD
+    vScale = vec3(length(m[0]), length(m[1]), length(m[2]));
+    vLocal = aPosition * vScale;
+#endif
     vAlpha = iColor.a;
-    vLight = uLightToClip * world;
+    // The light's projection is orthographic (w is 1), so the map's coordinates are affine in
+    // the world and interpolate exactly; the depth bias follows the face's slope to the sun.
+    vec4 light = uLightToClip * world;
+    vShadow = light.xyz / light.w * 0.5 + 0.5;
+    vShadow.z -= 0.0006 + 0.0018 * (1.0 - facing);
     gl_Position = uWorldToClip * world;
 }
 )";
 
 inline constexpr const char* kSceneFragment = R"(#version 330 core
+#if defined(WINDOWS) || defined(ROAD) || defined(STRIPES)
+#define PAINTED 1
+#endif
 in vec3 vWorld;
-in vec3 vNormal;
-in vec3 vColor;
-in vec3 vLocal;
-in vec4 vLight;
+in vec3 vAmbient;
+in vec3 vSun;
+in vec3 vShadow;
 in float vAlpha;
+#ifdef PAINTED
+in vec3 vColor;
 flat in int vSlot;
+#endif
+#if defined(WINDOWS) || defined(ROAD)
+in vec3 vNormal;
+#endif
+#ifdef ROAD
+in vec3 vLocal;
 flat in vec3 vScale;
+#endif
 
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
-uniform vec3 uTowardLight;
-uniform vec3 uSunColor;
-uniform vec3 uSkyColor;
-uniform vec3 uGroundColor;
 uniform vec3 uFogColor;
 uniform vec2 uFog;
 uniform vec3 uEye;
@@ -90,6 +134,7 @@ uniform vec2 uRoadAxes[32];   // the road's own x axis on the ground
 
 out vec4 fragColor;
 
+#ifdef WINDOWS
 float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
 
 // Windows in world units: 2.2 m apart, 2.8 m floors, none on the ground floor.
@@ -101,7 +146,9 @@ vec3 Windows(vec3 base, vec3 n) {
     if (vWorld.y < 1.6 || f.x < 0.24 || f.x > 0.76 || f.y < 0.3 || f.y > 0.78) return base;
     return mix(vec3(0.38, 0.52, 0.68), vec3(0.8, 0.9, 1.0), 0.5 * Hash(floor(p) + n.xz));
 }
+#endif
 
+#ifdef ROAD
 // Where two roads overlap is a junction: no lane markings run across it.
 bool InJunction(vec2 p) {
     int inside = 0;
@@ -130,25 +177,25 @@ vec3 Road(vec3 base, vec3 n) {
     else return base;
     return InJunction(vWorld.xz) ? base : marking;
 }
+#endif
 
+#ifdef STRIPES
 vec3 Stripes(vec3 base) { return fract((vWorld.x + vWorld.y + vWorld.z) * 1.25) < 0.5 ? base : vec3(0.96); }
+#endif
 
-float Lit(vec3 n) {
+float Lit() {
 #ifndef SHADOWS
     return 1.0;
 #else
-    vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
-    if (p.z >= 1.0) return 1.0;
-    float bias = 0.0006 + 0.0018 * (1.0 - max(dot(n, uTowardLight), 0.0));
+    if (vShadow.z >= 1.0) return 1.0;
 #ifdef SOFT_SHADOWS
-    float sum = 0.0;
-    for (int i = 0; i < 4; ++i) {
-        vec2 o = vec2(float(i & 1), float(i >> 1)) - 0.5;
-        sum += texture(uShadowMap, vec3(p.xy + o * uShadowTexel * 1.5, p.z - bias));
-    }
-    return sum * 0.25;
+    // Two filtered lookups, each the mean of 2 x 2 texels, set apart along a line off the map's
+    // axes: soft edges in every direction at half the four lookups' cost.
+    vec2 o = vec2(0.75, 0.25) * uShadowTexel;
+    return 0.5 * (texture(uShadowMap, vec3(vShadow.xy + o, vShadow.z)) +
+                  texture(uShadowMap, vec3(vShadow.xy - o, vShadow.z)));
 #else
-    return texture(uShadowMap, vec3(p.xy, p.z - bias));
+    return texture(uShadowMap, vShadow);
 #endif
 #endif
 }
@@ -157,7 +204,10 @@ void main() {
 #ifdef OUTLINE
     fragColor = uOutlineColor;
 #else
+#ifdef PAINTED
+#if defined(WINDOWS) || defined(ROAD)
     vec3 n = normalize(vNormal);
+#endif
     vec3 base = vColor;
 #ifdef WINDOWS
     if (vSlot == 3) base = Windows(base, n);
@@ -168,9 +218,10 @@ void main() {
 #ifdef STRIPES
     if (vSlot == 5) base = Stripes(base);
 #endif
-    float diffuse = max(dot(n, uTowardLight), 0.0) * Lit(n);
-    vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
-    vec3 color = base * (ambient + uSunColor * diffuse);
+    vec3 color = base * (vAmbient + vSun * Lit());
+#else
+    vec3 color = vAmbient + vSun * Lit();
+#endif
     color = mix(color, uFogColor, smoothstep(uFog.x, uFog.y, length(vWorld - uEye)));
     fragColor = vec4(color, uBlend == 1 ? vAlpha : 1.0);
 #endif

@@ -68,8 +68,11 @@ bool UiPass::Init(const std::string& fontPath, std::string* error) {
     return true;
 }
 
-int UiPass::Draw(const Scene& scene, glm::ivec2 framebuffer) {
+void UiPass::Build(const Scene& scene, glm::ivec2 framebuffer) {
     builder_.Build(scene, glm::vec2(framebuffer));
+}
+
+int UiPass::Draw(glm::ivec2 framebuffer) {
     const std::vector<UiVertex>& vertices = builder_.vertices();
     if (vertices.empty()) return 0;
     glBindVertexArray(vao_);

@@ -18,8 +18,10 @@ public:
     UiPass& operator=(const UiPass&) = delete;
 
     [[nodiscard]] bool Init(const std::string& fontPath, std::string* error);
-    // Draws into the bound framebuffer; returns the number of draw calls (0 or 1).
-    int Draw(const Scene& scene, glm::ivec2 framebuffer);
+    // Lays out the scene's UI: CPU work alone, so it can run while the rasteriser draws the scene.
+    void Build(const Scene& scene, glm::ivec2 framebuffer);
+    // Draws what Build laid out into the bound framebuffer; returns the number of draw calls (0 or 1).
+    int Draw(glm::ivec2 framebuffer);
 
 private:
     FontAtlas font_;
