@@ -1,6 +1,7 @@
 // The smooth-edges switch of the settings screen, tapped through the window's pointer path on
 // the fixture city and drawn by the real renderer: the very next frame follows it, the save keeps
-// it, and a restart on that save draws as it was left.
+// it, and a restart on that save draws as it was left. Named as a GL test, so the sanitizer run
+// leaves the GL driver's own allocations out of its leak check as it does for the others.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -23,7 +24,7 @@ namespace {
 
 constexpr glm::ivec2 kWindow{270, 480};
 
-class SmoothEdgesSetting : public ::testing::Test {
+class RenderingSmoothEdgesSetting : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { gl_ = OffscreenRendering::Start(kWindow); }
     static void TearDownTestSuite() { gl_.reset(); }
@@ -70,7 +71,7 @@ protected:
     static inline std::unique_ptr<OffscreenRendering> gl_;
 };
 
-TEST_F(SmoothEdgesSetting, TheSwitchTurnsSmoothingOffAtOnceAndARestartKeepsIt) {
+TEST_F(RenderingSmoothEdgesSetting, TheSwitchTurnsSmoothingOffAtOnceAndARestartKeepsIt) {
     {
         Game game(save_);
         EXPECT_TRUE(gl_->renderer->stats().smoothEdges) << "smoothing is on in a new game";
