@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "platform/AdsMode.h"
-#include "platform/BuildSettings.h"
 #include "platform/LocalAdNetwork.h"
 #include "rewards/AdManager.h"
 
@@ -35,10 +34,9 @@ namespace AdChoices {
 
 bool AdReady(const Scene& scene) {
     const AdManager* ads = AdManager::instance.get();
-    if (!ads || !ads->network || AdvertShowing(scene)) return false;
+    if (!ads || AdvertShowing(scene)) return false;
     if (const AdsMode* mode = scene.Service<AdsMode>(); mode && *mode == AdsMode::Never) return false;
-    const BuildSettings* settings = scene.Service<BuildSettings>();
-    return ads->network->IsRewardedAdReady(settings ? settings->rewardedAdUnit : std::string());
+    return ads->RewardedAdReady();
 }
 
 bool AdvertShowing(const Scene& /*scene*/) {

@@ -144,7 +144,7 @@ void AdManager::LoadRewarded() {
 // at once: left up, they would be paid by whatever ad the player watches next.
 void AdManager::ShowRewardBasedVideo() {
     const unsigned requested = RaisedFlags() & ~adOffers_;
-    if (adOnScreen_ || !network || !network->IsRewardedAdReady(rewardedUnit_)) {
+    if (!RewardedAdReady()) {
         LowerFlags(requested);
         return;
     }
@@ -153,6 +153,10 @@ void AdManager::ShowRewardBasedVideo() {
     adOffers_ = requested;
     network->ShowRewardedAd(rewardedUnit_);
     SendImpression(rewardedUnit_, "RewardedAd", "place");
+}
+
+bool AdManager::RewardedAdReady() const {
+    return !adOnScreen_ && network && network->IsRewardedAdReady(rewardedUnit_);
 }
 
 void AdManager::RequestAdFor(bool AdManager::*flag) {

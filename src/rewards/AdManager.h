@@ -39,6 +39,8 @@ public:
     static void WithdrawOffer(bool AdManager::*flag);
 
     [[nodiscard]] bool giveRewardPending() const noexcept { return giveReward; }
+    // A rewarded ad would play now, were one asked for: none on screen and one loaded.
+    [[nodiscard]] bool RewardedAdReady() const;
 
 protected:
     void Awake() override;

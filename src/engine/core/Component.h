@@ -54,6 +54,7 @@ protected:
     virtual void Start() {}
     // The frame passes' own do nothing and say so: the scene passes over such a component from
     // then on, rather than calling nothing on every one of the scene's components every frame.
+    // So an override never calls these: that would mark its own pass idle.
     virtual void FixedUpdate() { idle_.fixedUpdate = true; }
     virtual void Update() { idle_.update = true; }
     virtual void LateUpdate() { idle_.lateUpdate = true; }
