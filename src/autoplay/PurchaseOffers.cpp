@@ -7,6 +7,7 @@
 
 #include "core/DataHandler.h"
 #include "core/GameManager.h"
+#include "core/UpgradeLevel.h"
 #include "delivery/BlockHandler.h"
 #include "delivery/Customer.h"
 #include "delivery/PlayerHandler.h"
@@ -112,25 +113,23 @@ void AddPad(const Scene& scene, double income, std::vector<PurchaseOffer>& offer
 // A row of one of the six level tables, when a level is left to buy.
 void AddRow(const std::vector<CapacityUpgradeClass>& table, int level, PurchaseOffer o,
             std::vector<PurchaseOffer>& offers) {
-    // A negative level never comes from a purchase; the hub sells it as the first.
-    level = std::max(level, 0);
-    if (level >= static_cast<int>(table.size())) return;
-    o.price = table[static_cast<size_t>(level)].prise;
-    o.what += " level " + std::to_string(level + 1);
+    const CapacityUpgradeClass* next = UpgradeLevel::NextRow(table, level);
+    if (!next) return;
+    o.price = next->prise;
+    o.what += " level " + std::to_string(UpgradeLevel::RowsBought(table, level) + 1);
     offers.push_back(std::move(o));
 }
 
 bool CarryingLeft(const DataHandler& data) {
-    return std::max(data.PlayerCapacityUpgradeInt.get(), 0) <
-           static_cast<int>(data.carryingCapacityListPlayer.size());
+    return !UpgradeLevel::IsComplete(data.carryingCapacityListPlayer, data.PlayerCapacityUpgradeInt);
 }
 
 void AddCourierRows(const DataHandler& data, int capacity, double income, const CityDemand& demand,
                     std::vector<PurchaseOffer>& offers) {
     if (data.pd.CurrentVehicle == 0 && CarryingLeft(data)) {
-        const int level = std::max(data.PlayerCapacityUpgradeInt.get(), 0);
+        const int level = data.PlayerCapacityUpgradeInt;
         const auto& table = data.carryingCapacityListPlayer;
-        const int next = DataHandler::DefaultPlayerCapacity + table[static_cast<size_t>(level)].capacity;
+        const int next = DataHandler::DefaultPlayerCapacity + UpgradeLevel::NextRow(table, level)->capacity;
         AddRow(table, level,
                {"carrying", Purse::Cash, 0, income * LevelShare(capacity, next, demand), false, std::nullopt,
                 InHub(kCourierTab, "CarryingCapacityUpgradeButton")},
@@ -194,7 +193,7 @@ void CountTheWayUp(const DataHandler& data, int capacity, double income, const C
         int left = 0;
         if (current == 0) {
             const auto& table = data.carryingCapacityListPlayer;
-            for (size_t r = static_cast<size_t>(std::max(data.PlayerCapacityUpgradeInt.get(), 0));
+            for (auto r = static_cast<size_t>(UpgradeLevel::RowsBought(table, data.PlayerCapacityUpgradeInt));
                  r < table.size(); ++r) {
                 left += table[r].prise;
             }
@@ -205,7 +204,8 @@ void CountTheWayUp(const DataHandler& data, int capacity, double income, const C
                 left += rows[r].cost;
             }
         }
-        const bool samePurse = (next <= 3) == (o.purse == Purse::Cash);
+        const bool samePurse =
+            (UpgradeLevel::VehicleCurrency(next - 1) == Currency::Cash) == (o.purse == Purse::Cash);
         const int way = left + (samePurse ? v.unlockCost : 0);
         if (way > 0) o.gainPerMinute = std::max(o.gainPerMinute, gain * o.price / way);
     }
@@ -223,7 +223,8 @@ void AddVehicles(const DataHandler& data, int capacity, double income, const Cit
     for (int slot = std::max(current, 1); slot <= std::min(current + 1, slots); ++slot) {
         const VehicleUpgradeClass& v = data.vehicleClass[static_cast<size_t>(slot - 1)];
         const int level = data.VehicleLevel(slot);
-        const Purse purse = slot <= 3 ? Purse::Cash : Purse::Tip;
+        const Purse purse =
+            UpgradeLevel::VehicleCurrency(slot - 1) == Currency::Cash ? Purse::Cash : Purse::Tip;
         PurchaseOffer o{v.vehicleName.empty() ? "vehicle " + std::to_string(slot) : v.vehicleName,
                         purse,
                         0,
@@ -232,12 +233,11 @@ void AddVehicles(const DataHandler& data, int capacity, double income, const Cit
                         std::nullopt,
                         InHub(kVehicleTab, kVehicleButtons[static_cast<size_t>(slot - 1)])};
         if (slot == current) {
-            if (level < 0 || level >= static_cast<int>(v.upgrades.size())) continue;
-            const VehicleItem& next = v.upgrades[static_cast<size_t>(level)];
+            if (level < 0 || UpgradeLevel::IsVehicleComplete(v, level)) continue;
             o.what += " capacity level " + std::to_string(level + 1);
-            o.price = next.cost;
+            o.price = UpgradeLevel::NextVehiclePrice(v, level).value_or(0);
             o.gainPerMinute =
-                income * LevelShare(capacity, v.defaultCapacityFoodItem + next.capacityOfFoodItem, demand);
+                income * LevelShare(capacity, UpgradeLevel::NextVehicleCapacity(v, level), demand);
             offers.push_back(std::move(o));
             return;  // the next vehicle waits until this one has no level left
         } else if (level < 0) {
