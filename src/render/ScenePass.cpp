@@ -51,10 +51,13 @@ bool ScenePass::Init(int shadowSize, std::string* error) {
     return !shadows_ || shadowMap_.Init(shadowSize, error);
 }
 
-void ScenePass::Plan(const std::vector<const SceneBatch*>& batches, const CameraView& camera) {
+void ScenePass::Plan(const std::vector<const SceneBatch*>& batches, const CameraView& camera,
+                     const glm::mat4& lightToClip) {
     arena_.clear();
     planned_.clear();
     const ViewFrustum view = ViewFrustum::Of(camera.worldToClip);
+    // What lies outside the shadow map's box cannot shadow anything the map covers.
+    const ViewFrustum light = ViewFrustum::Of(lightToClip);
     for (const SceneBatch* batch : batches) {
         Planned p;
         p.batch = batch;
@@ -69,7 +72,7 @@ void ScenePass::Plan(const std::vector<const SceneBatch*>& batches, const Camera
         }
         p.transparent = AppendSeen(arena_, batch->transparent, p.range, view);
         p.outlined = AppendSeen(arena_, batch->outlined, p.range, view);
-        if (shadows_) p.casters = Append(arena_, batch->casters);
+        if (shadows_) p.casters = AppendSeen(arena_, batch->casters, p.range, light);
         planned_.push_back(p);
     }
     geometry_.UploadInstances(arena_);
@@ -77,14 +80,13 @@ void ScenePass::Plan(const std::vector<const SceneBatch*>& batches, const Camera
 
 int ScenePass::Draw(const std::vector<const SceneBatch*>& batches, const CameraView& camera,
                     unsigned framebuffer, glm::ivec2 size, PassClock& clock, RenderStats& stats) {
-    Plan(batches, camera);
+    glm::mat4 lightToClip(1.0f);
+    if (shadows_)
+        lightToClip = ShadowMap::Fit(camera, lighting.towardSun, lighting.shadowRadius, shadowMap_.size());
+    Plan(batches, camera, lightToClip);
     geometry_.Bind();
     int calls = 0;
-    glm::mat4 lightToClip(1.0f);
-    if (shadows_) {
-        lightToClip = ShadowMap::Fit(camera, lighting.towardSun, lighting.shadowRadius, shadowMap_.size());
-        calls += DrawShadows(batches, lightToClip);
-    }
+    if (shadows_) calls += DrawShadows(batches, lightToClip);
     stats.shadowMs = clock.Lap();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);

@@ -56,7 +56,8 @@ private:
     // Appends the instances of `list` that the camera may see.
     static Span AppendSeen(std::vector<InstanceData>& arena, const std::vector<InstanceData>& list,
                            const GeometryBuffer::Range& mesh, const ViewFrustum& view);
-    void Plan(const std::vector<const SceneBatch*>& batches, const CameraView& camera);
+    void Plan(const std::vector<const SceneBatch*>& batches, const CameraView& camera,
+              const glm::mat4& lightToClip);
     int DrawShadows(const std::vector<const SceneBatch*>& batches, const glm::mat4& lightToClip);
     // Draws the casters of the planned batches whose stillness is `still`; returns the calls.
     int DrawCasters(bool still);
