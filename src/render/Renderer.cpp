@@ -65,6 +65,9 @@ void Renderer::Render(const Scene& scene, glm::ivec2 framebufferPixels) {
         // after the edge filter has waited for it.
         glFlush();
         ui_->Build(scene, framebufferPixels);
+        // The next frame's shadow map, drawn behind the lit pass while the UI is sent.
+        stats.drawCalls += scene_->DrawShadowsAhead(batcher_->batches(), clock, stats);
+        glFlush();
         if (smoothed != 0) {
             stats.drawCalls += edges_->Draw(framebuffer, framebufferPixels);
             stats.edgeMs = clock.Lap();

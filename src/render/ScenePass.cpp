@@ -86,7 +86,14 @@ int ScenePass::Draw(const std::vector<const SceneBatch*>& batches, const CameraV
     Plan(batches, camera, lightToClip);
     geometry_.Bind();
     int calls = 0;
-    if (shadows_) calls += DrawShadows(batches, lightToClip);
+    // While the light's fit stays put, the map holds last frame's casters under this fit (drawn
+    // after last frame's lit pass), so the lit pass need not wait for a map drawn now; while the
+    // camera glides the map is drawn first, for this frame's fit.
+    ahead_ = shadows_ && mapLight_ && *mapLight_ == lightToClip;
+    if (shadows_ && !ahead_) {
+        calls += DrawShadows(batches, lightToClip);
+        mapLight_ = lightToClip;
+    }
     stats.shadowMs = clock.Lap();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
@@ -95,6 +102,17 @@ int ScenePass::Draw(const std::vector<const SceneBatch*>& batches, const CameraV
     calls += DrawLit(camera, lightToClip);
     glBindVertexArray(0);
     stats.sceneMs = clock.Lap();
+    return calls;
+}
+
+int ScenePass::DrawShadowsAhead(const std::vector<const SceneBatch*>& batches, PassClock& clock,
+                                RenderStats& stats) {
+    if (!ahead_ || !mapLight_) return 0;
+    ahead_ = false;
+    geometry_.Bind();
+    const int calls = DrawShadows(batches, *mapLight_);
+    glBindVertexArray(0);
+    stats.shadowMs += clock.Lap();
     return calls;
 }
 

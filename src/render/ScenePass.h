@@ -2,8 +2,10 @@
 // Draws the batched scene: the sun's shadow map, the opaque instances, outline hulls around the
 // outlined ones, then see-through instances blended back to front. One instanced draw call per
 // mesh and list.
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,11 @@ public:
     // number of draw calls made. The shadow and lit passes' laps of `clock` go into `stats`.
     int Draw(const std::vector<const SceneBatch*>& batches, const CameraView& camera, unsigned framebuffer,
              glm::ivec2 size, PassClock& clock, RenderStats& stats);
+    // Once the lit pass is sent, and only when Draw did not draw the shadow map itself (the
+    // light's fit has stayed put): draws the map the next frame will read, from this frame's
+    // casters, so that the next lit pass need not wait for it. Things that move then cast the
+    // shadow of where they stood a frame before. The same batches as Draw's; returns draw calls.
+    int DrawShadowsAhead(const std::vector<const SceneBatch*>& batches, PassClock& clock, RenderStats& stats);
 
     SceneLighting lighting;
 
@@ -73,6 +80,8 @@ private:
     LitVariants lit_;
     ShaderProgram depth_;
     bool shadows_ = false;
+    std::optional<glm::mat4> mapLight_;  // the fit the shadow map was last drawn under
+    bool ahead_ = false;                 // DrawShadowsAhead has the next frame's map to draw
     std::vector<InstanceData> arena_;
     std::vector<Planned> planned_;
     std::vector<const Planned*> blended_;
