@@ -12,4 +12,5 @@ struct RenderStats {
     double uiMs = 0.0;
     double edgeMs = 0.0;       // the edge-smoothing filter
     bool smoothEdges = false;  // the scene's edges were smoothed (or would be, without a camera)
+    double repaint = 1.0;      // the share of the scene's picture drawn anew (the rest was kept)
 };

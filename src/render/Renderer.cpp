@@ -59,8 +59,11 @@ void Renderer::Render(const Scene& scene, glm::ivec2 framebufferPixels) {
     if (const auto view = CameraView::FromScene(scene, glm::vec2(framebufferPixels))) {
         batcher_->Collect(scene, *view);
         const unsigned smoothed = stats.smoothEdges ? edges_->Target(framebufferPixels) : 0;
-        stats.drawCalls += scene_->Draw(batcher_->batches(), *view, smoothed != 0 ? smoothed : framebuffer,
-                                        framebufferPixels, clock, stats);
+        // The smoothing filter's picture is the scene pass's own, kept from frame to frame; the
+        // window's is not.
+        stats.drawCalls +=
+            scene_->Draw(batcher_->batches(), *view, smoothed != 0 ? smoothed : framebuffer,
+                         framebufferPixels, smoothed != 0 && settings_.keepPicture, clock, stats);
         // Handed to the rasteriser now, the scene is drawn while the UI is laid out, instead of
         // after the edge filter has waited for it.
         glFlush();

@@ -23,6 +23,9 @@ class UiPass;
 struct RendererSettings {
     std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     int shadowMapSize = 2048;  // texels a side; 0 turns shadows off [Limit: 0 or 256..8192]
+    // The scene's smoothed picture is kept from frame to frame and drawn again only where it
+    // changed; off, every frame draws all of it (for comparing and measuring).
+    bool keepPicture = true;
 };
 
 class Renderer {

@@ -79,7 +79,8 @@ void ScenePass::Plan(const std::vector<const SceneBatch*>& batches, const Camera
 }
 
 int ScenePass::Draw(const std::vector<const SceneBatch*>& batches, const CameraView& camera,
-                    unsigned framebuffer, glm::ivec2 size, PassClock& clock, RenderStats& stats) {
+                    unsigned framebuffer, glm::ivec2 size, bool keepsPicture, PassClock& clock,
+                    RenderStats& stats) {
     glm::mat4 lightToClip(1.0f);
     if (shadows_)
         lightToClip = ShadowMap::Fit(camera, lighting.towardSun, lighting.shadowRadius, shadowMap_.size());
@@ -95,14 +96,90 @@ int ScenePass::Draw(const std::vector<const SceneBatch*>& batches, const CameraV
         mapLight_ = lightToClip;
     }
     stats.shadowMs = clock.Lap();
+    NoteRepaint(camera, framebuffer, size, keepsPicture, lightToClip);
+    stats.repaint = repaint_.Share();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
     glClearColor(lighting.clear.r, lighting.clear.g, lighting.clear.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    calls += DrawLit(camera, lightToClip);
+    if (repaint_.whole()) {
+        glClearStencil(0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        stencilMark_ = 0;
+        calls += DrawLit(camera, lightToClip);
+    } else if (!repaint_.rects().empty()) {
+        BeginRepaint();
+        calls += DrawLit(camera, lightToClip);
+        glDisable(GL_STENCIL_TEST);
+        glDisable(GL_SCISSOR_TEST);
+    }
     glBindVertexArray(0);
     stats.sceneMs = clock.Lap();
     return calls;
+}
+
+void ScenePass::NoteRepaint(const CameraView& camera, unsigned framebuffer, glm::ivec2 size,
+                            bool keepsPicture, const glm::mat4& lightToClip) {
+    RepaintRegion::View view;
+    view.worldToClip = camera.worldToClip;
+    view.size = size;
+    view.settings = Digest(framebuffer, lightToClip);
+    repaint_.Begin(view, keepsPicture);
+    for (const Planned& p : planned_) {
+        const float radius = p.range.radius + kCullMargin;
+        repaint_.NoteList(p.batch->mesh, 0, p.batch->opaque, p.range.center, radius);
+        repaint_.NoteList(p.batch->mesh, 1, p.batch->transparent, p.range.center, radius);
+        repaint_.NoteList(p.batch->mesh, 2, p.batch->outlined, p.range.center, radius);
+    }
+    // The map this frame reads and the one last frame read differ where moving casters stood
+    // in either.
+    for (const std::vector<glm::vec4>* moving : {&drawnMoving_, &previousMoving_}) {
+        for (const glm::vec4& sphere : *moving)
+            repaint_.NoteShadow(glm::vec3(sphere), sphere.w, lighting.towardSun);
+    }
+    repaint_.End();
+}
+
+std::uint64_t ScenePass::Digest(unsigned framebuffer, const glm::mat4& lightToClip) const noexcept {
+    // FNV-1a over what the picture depends on besides its instances.
+    std::uint64_t h = 1469598103934665603ull;
+    const auto mix = [&h](const void* data, std::size_t bytes) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < bytes; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    };
+    mix(&framebuffer, sizeof framebuffer);
+    mix(&lighting, sizeof lighting);
+    mix(&lightToClip, sizeof lightToClip);
+    mix(&mapStill_, sizeof mapStill_);
+    mix(&shadows_, sizeof shadows_);
+    return h;
+}
+
+void ScenePass::BeginRepaint() {
+    // Each repaint marks its parts with a stencil value of its own, cleared with the parts, so
+    // that the lit pass draws only there; the values wrap after 255 repaints.
+    if (stencilMark_ == 255) {
+        glClearStencil(0);
+        glClear(GL_STENCIL_BUFFER_BIT);
+        stencilMark_ = 0;
+    }
+    ++stencilMark_;
+    glStencilMask(0xFF);
+    glClearStencil(stencilMark_);
+    glEnable(GL_SCISSOR_TEST);
+    RepaintRegion::Rect bounds = repaint_.rects().front();
+    for (const RepaintRegion::Rect& r : repaint_.rects()) {
+        glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        bounds = {std::min(bounds.x0, r.x0), std::min(bounds.y0, r.y0), std::max(bounds.x1, r.x1),
+                  std::max(bounds.y1, r.y1)};
+    }
+    // Triangles outside all the parts are dropped before they reach the stencil test.
+    glScissor(bounds.x0, bounds.y0, bounds.x1 - bounds.x0, bounds.y1 - bounds.y0);
+    if (repaint_.rects().size() > 1) {
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_EQUAL, stencilMark_, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    }
 }
 
 int ScenePass::DrawShadowsAhead(const std::vector<const SceneBatch*>& batches, PassClock& clock,
@@ -118,6 +195,9 @@ int ScenePass::DrawShadowsAhead(const std::vector<const SceneBatch*>& batches, P
 
 int ScenePass::DrawShadows(const std::vector<const SceneBatch*>& batches, const glm::mat4& lightToClip) {
     const StillCasters::Plan plan = still_.Note(batches, lightToClip);
+    previousMoving_.swap(drawnMoving_);
+    drawnMoving_.clear();
+    if (plan != StillCasters::Plan::Reuse) ++mapStill_;
     depth_.Use();
     glUniformMatrix4fv(depth_.Uniform("uLightToClip"), 1, GL_FALSE, glm::value_ptr(lightToClip));
     glEnable(GL_DEPTH_TEST);
@@ -156,6 +236,10 @@ int ScenePass::DrawCasters(bool still) {
 }
 
 void ScenePass::NoteMovingCasters(const glm::mat4& lightToClip) {
+    // Shadows reach a few texels past the caster: the depth offset and the soft lookups.
+    const float texel =
+        2.0f / (glm::length(glm::vec3(lightToClip[0][0], lightToClip[1][0], lightToClip[2][0])) *
+                static_cast<float>(shadowMap_.size()));
     for (std::size_t i = 0; i < planned_.size(); ++i) {
         const Planned& p = planned_[i];
         if (still_.InStill(i)) continue;
@@ -163,8 +247,9 @@ void ScenePass::NoteMovingCasters(const glm::mat4& lightToClip) {
             const glm::mat4& model = arena_[static_cast<std::size_t>(k)].model;
             const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
                                           glm::length(glm::vec3(model[2]))});
-            shadowMap_.NoteMoving(lightToClip, glm::vec3(model * glm::vec4(p.range.center, 1.0f)),
-                                  p.range.radius * scale);
+            const glm::vec3 center(model * glm::vec4(p.range.center, 1.0f));
+            shadowMap_.NoteMoving(lightToClip, center, p.range.radius * scale);
+            drawnMoving_.emplace_back(center, p.range.radius * scale + 3.0f * texel);
         }
     }
 }

@@ -2,6 +2,7 @@
 // Draws the batched scene: the sun's shadow map, the opaque instances, outline hulls around the
 // outlined ones, then see-through instances blended back to front. One instanced draw call per
 // mesh and list.
+#include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -14,6 +15,7 @@
 #include "render/LitVariants.h"
 #include "render/PassClock.h"
 #include "render/RenderStats.h"
+#include "render/RepaintRegion.h"
 #include "render/SceneBatch.h"
 #include "render/ShaderProgram.h"
 #include "render/ShadowMap.h"
@@ -39,8 +41,10 @@ public:
     [[nodiscard]] bool Init(int shadowSize, std::string* error);
     // Draws into `framebuffer` (bound by the caller's id) over a `size` viewport; returns the
     // number of draw calls made. The shadow and lit passes' laps of `clock` go into `stats`.
+    // `keepsPicture`: the framebuffer still holds the picture this pass drew into it last frame,
+    // so that only the parts that changed need drawing over it.
     int Draw(const std::vector<const SceneBatch*>& batches, const CameraView& camera, unsigned framebuffer,
-             glm::ivec2 size, PassClock& clock, RenderStats& stats);
+             glm::ivec2 size, bool keepsPicture, PassClock& clock, RenderStats& stats);
     // Once the lit pass is sent, and only when Draw did not draw the shadow map itself (the
     // light's fit has stayed put): draws the map the next frame will read, from this frame's
     // casters, so that the next lit pass need not wait for it. Things that move then cast the
@@ -71,6 +75,12 @@ private:
     // Tells the shadow map where this frame's moving casters fall, for the next frame's restore.
     void NoteMovingCasters(const glm::mat4& lightToClip);
     int DrawLit(const CameraView& camera, const glm::mat4& lightToClip);
+    // Works out which parts of the picture this frame's lit pass must draw.
+    void NoteRepaint(const CameraView& camera, unsigned framebuffer, glm::ivec2 size, bool keepsPicture,
+                     const glm::mat4& lightToClip);
+    [[nodiscard]] std::uint64_t Digest(unsigned framebuffer, const glm::mat4& lightToClip) const noexcept;
+    // Clears the parts to draw and limits the lit pass to them (scissor and stencil).
+    void BeginRepaint();
     void SetLitUniforms(const CameraView& camera, const glm::mat4& lightToClip) const;
     void SetRoadUniforms(const ShaderProgram& program) const;
 
@@ -80,8 +90,13 @@ private:
     LitVariants lit_;
     ShaderProgram depth_;
     bool shadows_ = false;
-    std::optional<glm::mat4> mapLight_;  // the fit the shadow map was last drawn under
-    bool ahead_ = false;                 // DrawShadowsAhead has the next frame's map to draw
+    std::optional<glm::mat4> mapLight_;      // the fit the shadow map was last drawn under
+    bool ahead_ = false;                     // DrawShadowsAhead has the next frame's map to draw
+    int mapStill_ = 0;                       // counts the maps drawn with their still casters anew
+    std::vector<glm::vec4> drawnMoving_;     // the moving casters in the map, as spheres
+    std::vector<glm::vec4> previousMoving_;  // those in the map before it
+    RepaintRegion repaint_;
+    int stencilMark_ = 0;
     std::vector<InstanceData> arena_;
     std::vector<Planned> planned_;
     std::vector<const Planned*> blended_;

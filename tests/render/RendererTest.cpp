@@ -250,6 +250,65 @@ TEST_F(Rendering, AMovingCasterLeavesNoShadowWhereItHasBeen) {
     EXPECT_EQ(differ, 0) << "pixels unlike a frame drawn from scratch";
 }
 
+// A frame drawn only where something changed over the kept picture must match the frame drawn
+// whole: movers and their shadows, a colour change, an object switched off, one created, and a
+// see-through box gliding in front of another.
+TEST_F(Rendering, APictureDrawnOnlyWhereItChangedMatchesOneDrawnWhole) {
+    GameObject& still = scene.CreateObject("still");
+    still.transform().SetPosition({2, 1, 1});
+    still.transform().SetLocalScale({1, 2, 1});
+    Look(still, "cube", {0.8f, 0.8f, 0.8f, 1});
+    GameObject& mover = scene.CreateObject("mover");
+    mover.transform().SetLocalScale({0.3f, 1.5f, 0.3f});
+    Look(mover, "cube", {0.9f, 0.1f, 0.1f, 1});
+    GameObject& blinker = scene.CreateObject("blinker");
+    blinker.transform().SetPosition({-2, 0.5f, 3});
+    MeshRenderer& blinkerLook = Look(blinker, "cube", {0.1f, 0.1f, 0.9f, 1});
+    GameObject& leaver = scene.CreateObject("leaver");
+    leaver.transform().SetPosition({2, 0.5f, -3.5f});
+    Look(leaver, "box", {0.9f, 0.9f, 0.1f, 1});  // the only one of its mesh: its list goes
+    GameObject& ghost = scene.CreateObject("ghost");
+    ghost.transform().SetLocalScale({1.5f, 1.5f, 1.5f});
+    Look(ghost, "cube", {0.2f, 0.9f, 0.9f, 0.5f});
+
+    RendererSettings whole;
+    whole.keepPicture = false;
+    Renderer reference(whole);
+    std::string error;
+    ASSERT_TRUE(reference.Init(&error)) << error;
+    int drawnInParts = 0;
+    for (int frame = 0; frame < 24; ++frame) {
+        const float t = static_cast<float>(frame);
+        mover.transform().SetPosition({-3.0f + 0.3f * t, 0.75f, -1});
+        if (frame >= 18 && frame < 21) ghost.transform().SetPosition({0.5f, 1.0f, -2.0f + 0.3f * t});
+        if (frame == 3 || frame == 20)
+            blinkerLook.materials[0].color =
+                frame == 3 ? glm::vec4(0.9f, 0.4f, 0.1f, 1) : glm::vec4(0.1f, 0.1f, 0.9f, 1);
+        if (frame == 14) leaver.SetActive(false);  // its shadow has settled into the still map
+        if (frame == 17) {
+            GameObject& late = scene.CreateObject("late");
+            late.transform().SetPosition({1, 0.5f, 3});
+            Look(late, "cube", {0.6f, 0.3f, 0.8f, 1});
+        }
+        const std::vector<unsigned char> kept = Frame();
+        drawnInParts += gl_->renderer->stats().repaint < 1.0 ? 1 : 0;
+        gl_->context->Bind();
+        reference.Render(scene, kSize);
+        gl_->context->Resolve();
+        const std::vector<unsigned char> drawn = reference.ReadPixels(kSize);
+        if (frame < 2) continue;  // each renderer's shadow map starts from its own last frame
+        int differ = 0;
+        for (int y = 0; y < kSize.y; ++y) {
+            for (int x = 0; x < kSize.x; ++x) {
+                const Pixel a = At(kept, x, y), b = At(drawn, x, y);
+                differ += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 12 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(differ, 0) << "frame " << frame << ": pixels unlike the frame drawn whole";
+    }
+    EXPECT_GE(drawnInParts, 12) << "most frames keep most of the picture";
+}
+
 TEST_F(Rendering, TextDrawsInsideItsRect) {
     GameObject& canvasObject = scene.CreateObject("Canvas");
     Canvas& canvas = canvasObject.AddComponent<Canvas>();
