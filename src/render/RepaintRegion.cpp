@@ -12,7 +12,8 @@ bool Same(const InstanceData& a, const InstanceData& b) noexcept {
 }
 
 float LargestScale(const glm::mat4& m) noexcept {
-    return std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
+    return std::max(
+        {glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
 }
 
 }  // namespace
@@ -38,7 +39,7 @@ void RepaintRegion::NoteList(const std::string& mesh, int kind, std::span<const 
         const std::size_t shared = std::min(kept.last.size(), list.size());
         for (std::size_t i = 0; i < shared; ++i) {
             if (Same(kept.last[i], list[i])) continue;
-                NoteInstance(kept.last[i], center, radius);
+            NoteInstance(kept.last[i], center, radius);
             NoteInstance(list[i], center, radius);
         }
         for (std::size_t i = shared; i < kept.last.size(); ++i) NoteInstance(kept.last[i], center, radius);

@@ -40,8 +40,9 @@ public:
     static constexpr int kMaxNotedRects = 256;     // noted before they are joined
     static constexpr double kMostOfPicture = 0.7;  // of its area: cheaper to draw it whole
     static constexpr double kJoinSlack = 1.25;     // two parts join when their union is no larger
-    static constexpr int kMarginPixels = 3;       // rounding, the edge filter's neighbour, soft shadows
+    static constexpr int kMarginPixels = 3;        // rounding, the edge filter's neighbour, soft shadows
 
+    RepaintRegion() { rects_.reserve(kMaxNotedRects + 1); }
     // Starts a frame's notes; the whole picture when `view` differs from last frame's, or when
     // `kept` is false (nothing was kept to draw over).
     void Begin(const View& view, bool kept);
@@ -49,8 +50,8 @@ public:
     // Compares `list` with list `kind` of `mesh` as noted last frame: the instances that differ,
     // as spheres of `radius` about `center` in their mesh's space, join the region where they
     // were and where they are. [Limit: kind 0..kListsPerMesh-1]
-    void NoteList(const std::string& mesh, int kind, std::span<const InstanceData> list, const glm::vec3& center,
-                  float radius);
+    void NoteList(const std::string& mesh, int kind, std::span<const InstanceData> list,
+                  const glm::vec3& center, float radius);
     // A sphere in the world whose look may change this frame.
     void NoteSphere(const glm::vec3& center, float radius);
     // A sphere whose shadow may have moved: the sphere and its shadow's reach, swept away from

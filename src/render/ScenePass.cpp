@@ -55,6 +55,18 @@ void ScenePass::Plan(const std::vector<const SceneBatch*>& batches, const Camera
                      const glm::mat4& lightToClip) {
     arena_.clear();
     planned_.clear();
+    // The lists culled to the view and the light vary in length from frame to frame; room for
+    // them all uncut keeps a steady frame from allocating when more come into view.
+    std::size_t all = 0, casters = 0;
+    for (const SceneBatch* batch : batches) {
+        all +=
+            batch->opaque.size() + batch->transparent.size() + batch->outlined.size() + batch->casters.size();
+        casters += batch->casters.size();
+    }
+    arena_.reserve(all);
+    drawnMoving_.reserve(casters);
+    previousMoving_.reserve(casters);
+    shadowMap_.ReserveMoving(casters);
     const ViewFrustum view = ViewFrustum::Of(camera.worldToClip);
     // What lies outside the shadow map's box cannot shadow anything the map covers.
     const ViewFrustum light = ViewFrustum::Of(lightToClip);

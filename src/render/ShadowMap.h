@@ -4,6 +4,7 @@
 // second map of the same size keeps the casters that stand still, drawn once, so that only the
 // moving casters are drawn every frame: each frame puts back from it only the parts last frame's
 // moving casters covered (the whole map after the still map or the fit changed).
+#include <cstddef>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <string>
@@ -29,6 +30,7 @@ public:
     void NoteMoving(const glm::mat4& lightToClip, const glm::vec3& center, float radius) {
         moving_.Add(lightToClip, center, radius, size_);
     }
+    void ReserveMoving(std::size_t count) { moving_.Reserve(count); }
     void BindTexture(int unit) const noexcept;
     [[nodiscard]] int size() const noexcept { return size_; }
 

@@ -1,11 +1,11 @@
 // The parts of a kept picture that must be drawn again: only what changed, and the whole
 // picture whenever something besides the instances did.
-#include "render/RepaintRegion.h"
-
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <vector>
+
+#include "render/RepaintRegion.h"
 
 namespace {
 
