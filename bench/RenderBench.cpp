@@ -305,6 +305,7 @@ void MeasureFrames(benchmark::State& state, const OffscreenContext& context, con
     }
     SteadyFrames frames(scene);
     RenderStats sum;
+    sum.repaint = 0.0;
     for (auto _ : state) {
         frames.Begin();
         step();
@@ -316,12 +317,14 @@ void MeasureFrames(benchmark::State& state, const OffscreenContext& context, con
         sum.sceneMs += last.sceneMs;
         sum.uiMs += last.uiMs;
         sum.edgeMs += last.edgeMs;
+        sum.repaint += last.repaint;
     }
     const RenderStats stats = renderer.stats();
     const double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["instances"] = stats.instances;
     state.counters["render_cpu_ms"] = sum.cpuMs / n;
+    state.counters["repaint"] = sum.repaint / n;  // the share of the scene's picture drawn anew
     if (timePasses) {
         state.counters["shadow_ms"] = sum.shadowMs / n;
         state.counters["scene_ms"] = sum.sceneMs / n;
