@@ -135,7 +135,8 @@ void ScenePass::NoteRepaint(const CameraView& camera, unsigned framebuffer, glm:
     view.worldToClip = camera.worldToClip;
     view.size = size;
     view.settings = Digest(framebuffer, lightToClip);
-    repaint_.Begin(view, keepsPicture);
+    repaint_.Begin(view, keepsPicture && unnotedPasses_ == 0);
+    unnotedPasses_ = std::max(unnotedPasses_ - 1, 0);
     for (const Planned& p : planned_) {
         const float radius = p.range.radius + kCullMargin;
         repaint_.NoteList(p.batch->mesh, 0, p.batch->opaque, p.range.center, radius);
@@ -210,6 +211,9 @@ int ScenePass::DrawShadows(const std::vector<const SceneBatch*>& batches, const 
     previousMoving_.swap(drawnMoving_);
     drawnMoving_.clear();
     if (plan != StillCasters::Plan::Reuse) ++mapStill_;
+    // A map with every caster drawn notes none as moving: the lit passes that read it, and the
+    // one after, cannot tell where its shadows differ from the maps around it.
+    if (plan == StillCasters::Plan::DrawAll) unnotedPasses_ = 3;
     depth_.Use();
     glUniformMatrix4fv(depth_.Uniform("uLightToClip"), 1, GL_FALSE, glm::value_ptr(lightToClip));
     glEnable(GL_DEPTH_TEST);

@@ -93,6 +93,7 @@ private:
     std::optional<glm::mat4> mapLight_;      // the fit the shadow map was last drawn under
     bool ahead_ = false;                     // DrawShadowsAhead has the next frame's map to draw
     int mapStill_ = 0;                       // counts the maps drawn with their still casters anew
+    int unnotedPasses_ = 0;                  // lit passes to draw whole after a map with every caster in it
     std::vector<glm::vec4> drawnMoving_;     // the moving casters in the map, as spheres
     std::vector<glm::vec4> previousMoving_;  // those in the map before it
     RepaintRegion repaint_;
