@@ -47,13 +47,16 @@ struct SampleGrid {
                     continue;
                 }
                 const float x = p.x + d.x * (y - p.y) / d.y;  // inside on one side of the edge
-                if (d.y > 0.0f) right = std::min(right, x);
-                else left = std::max(left, x);
+                if (d.y > 0.0f)
+                    right = std::min(right, x);
+                else
+                    left = std::max(left, x);
             }
             if (left > right) continue;
             const int col0 = std::max(0, static_cast<int>(std::ceil(left - 0.5f)));
             const int col1 = std::min(size.x - 1, static_cast<int>(std::floor(right - 0.5f)));
-            glm::vec4* line = samples.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(size.x);
+            glm::vec4* line =
+                samples.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(size.x);
             for (int col = col0; col <= col1; ++col) line[col] = premultiplied + line[col] * (1.0f - color.a);
         }
     }
@@ -137,14 +140,17 @@ void IconAtlas::Bake(int width) {
             for (int x = 0; x < s.size.x; ++x) {
                 glm::vec4 sum(0.0f);
                 for (int sy = 0; sy < n; ++sy) {
-                    const glm::vec4* line = samples.data() + static_cast<std::size_t>((y * n + sy) * grid.size.x);
+                    const glm::vec4* line =
+                        samples.data() + static_cast<std::size_t>((y * n + sy) * grid.size.x);
                     for (int sx = 0; sx < n; ++sx) sum += line[x * n + sx];
                 }
-                const std::size_t at = (static_cast<std::size_t>(s.at.y + y) * static_cast<std::size_t>(size_.x) +
-                                        static_cast<std::size_t>(s.at.x + x)) *
-                                       4;
+                const std::size_t at =
+                    (static_cast<std::size_t>(s.at.y + y) * static_cast<std::size_t>(size_.x) +
+                     static_cast<std::size_t>(s.at.x + x)) *
+                    4;
                 const glm::vec4 texel = glm::clamp(sum * share, 0.0f, 1.0f) * 255.0f + 0.5f;
-                for (int c = 0; c < 4; ++c) pixels_[at + static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(texel[c]);
+                for (int c = 0; c < 4; ++c)
+                    pixels_[at + static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(texel[c]);
             }
         }
     }
@@ -164,19 +170,24 @@ void IconAtlas::NineSlice(const Sprite& s, const UiRect& rect, const glm::vec4& 
     const float corner = IconTable::kPanelCorner * std::min(rect.size().x, rect.size().y);
     const glm::vec2 texels = glm::vec2(s.size) * IconTable::kPanelCorner;
     const glm::vec2 uv0 = glm::vec2(origin_ + s.at), uv1 = uv0 + glm::vec2(s.size);
-    const std::array<glm::vec2, 4> xs{glm::vec2(rect.min.x, uv0.x), {rect.min.x + corner, uv0.x + texels.x},
-                                      {rect.max.x - corner, uv1.x - texels.x}, {rect.max.x, uv1.x}};
-    const std::array<glm::vec2, 4> ys{glm::vec2(rect.min.y, uv0.y), {rect.min.y + corner, uv0.y + texels.y},
-                                      {rect.max.y - corner, uv1.y - texels.y}, {rect.max.y, uv1.y}};
+    const std::array<glm::vec2, 4> xs{glm::vec2(rect.min.x, uv0.x),
+                                      {rect.min.x + corner, uv0.x + texels.x},
+                                      {rect.max.x - corner, uv1.x - texels.x},
+                                      {rect.max.x, uv1.x}};
+    const std::array<glm::vec2, 4> ys{glm::vec2(rect.min.y, uv0.y),
+                                      {rect.min.y + corner, uv0.y + texels.y},
+                                      {rect.max.y - corner, uv1.y - texels.y},
+                                      {rect.max.y, uv1.y}};
     for (std::size_t j = 0; j < 3; ++j) {
         for (std::size_t i = 0; i < 3; ++i) {
-            Quad({{xs[i].x, ys[j].x}, {xs[i + 1].x, ys[j + 1].x}}, {xs[i].y, ys[j].y}, {xs[i + 1].y, ys[j + 1].y},
-                 tint, out);
+            Quad({{xs[i].x, ys[j].x}, {xs[i + 1].x, ys[j + 1].x}}, {xs[i].y, ys[j].y},
+                 {xs[i + 1].y, ys[j + 1].y}, tint, out);
         }
     }
 }
 
-void IconAtlas::Draw(int iconId, const UiRect& rect, const glm::vec4& tint, std::vector<UiVertex>& out) const {
+void IconAtlas::Draw(int iconId, const UiRect& rect, const glm::vec4& tint,
+                     std::vector<UiVertex>& out) const {
     const glm::vec2 size = rect.size();
     const float side = std::min(size.x, size.y);
     const Sprite* s = Find(iconId, BucketFor(Whole(iconId) ? std::max(size.x, size.y) : side));

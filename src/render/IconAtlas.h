@@ -50,7 +50,8 @@ public:
 private:
     void Quad(const UiRect& place, glm::vec2 uv0, glm::vec2 uv1, const glm::vec4& tint,
               std::vector<UiVertex>& out) const;
-    void NineSlice(const Sprite& s, const UiRect& rect, const glm::vec4& tint, std::vector<UiVertex>& out) const;
+    void NineSlice(const Sprite& s, const UiRect& rect, const glm::vec4& tint,
+                   std::vector<UiVertex>& out) const;
 
     std::array<std::array<Sprite, kBuckets.size()>, kUiIconCount> sprites_{};  // by icon id, then bucket
     std::vector<std::uint8_t> pixels_;

@@ -21,8 +21,9 @@ const IconAtlas& Baked() {
 }
 
 glm::ivec4 TexelAt(const IconAtlas& atlas, glm::ivec2 at) {
-    const std::size_t i =
-        (static_cast<std::size_t>(at.y) * static_cast<std::size_t>(atlas.size().x) + static_cast<std::size_t>(at.x)) * 4;
+    const std::size_t i = (static_cast<std::size_t>(at.y) * static_cast<std::size_t>(atlas.size().x) +
+                           static_cast<std::size_t>(at.x)) *
+                          4;
     const std::vector<std::uint8_t>& p = atlas.pixels();
     return {p[i], p[i + 1], p[i + 2], p[i + 3]};
 }
@@ -36,8 +37,15 @@ glm::ivec4 TexelOf(int icon, std::size_t bucket, glm::vec2 unit) {
 }
 
 TEST(IconAtlas, ASizeDrawsFromTheNearestBucketAtOrAboveIt) {
-    const std::array<std::pair<float, std::size_t>, 9> cases{
-        {{4.0f, 0}, {32.0f, 0}, {33.0f, 0}, {40.0f, 1}, {64.0f, 1}, {100.0f, 2}, {200.0f, 3}, {256.0f, 3}, {900.0f, 3}}};
+    const std::array<std::pair<float, std::size_t>, 9> cases{{{4.0f, 0},
+                                                              {32.0f, 0},
+                                                              {33.0f, 0},
+                                                              {40.0f, 1},
+                                                              {64.0f, 1},
+                                                              {100.0f, 2},
+                                                              {200.0f, 3},
+                                                              {256.0f, 3},
+                                                              {900.0f, 3}}};
     for (const auto& [side, bucket] : cases) EXPECT_EQ(IconAtlas::BucketFor(side), bucket) << side;
 }
 
