@@ -13,7 +13,7 @@ namespace {
 // Samples a pixel along each axis. The largest bucket has pixels small enough on screen that
 // fewer do, and it is the one that would cost the most to bake.
 int SamplesFor(int bucket) noexcept {
-    return bucket >= 256 ? 2 : 4;
+    return bucket > 128 ? 3 : 4;
 }
 
 // Drawings that fill the whole rect rather than the square centred in it.

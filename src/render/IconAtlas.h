@@ -19,7 +19,9 @@
 
 class IconAtlas {
 public:
-    static constexpr std::array<int, 4> kBuckets{32, 64, 128, 256};  // baked sides, pixels
+    // Baked sides, pixels. With the font they fit in 2048 rows, the least texture height OpenGL
+    // ES 3.0 promises.
+    static constexpr std::array<int, 4> kBuckets{32, 64, 128, 192};
     static constexpr int kPadding = 1;  // clear texels round each sprite, so filtering does not bleed
 
     // Bakes every icon at every bucket into an image `width` pixels wide.

@@ -60,6 +60,12 @@ bool UiPass::Init(const std::string& fontPath, std::string* error) {
     if (!font_.Load(fontPath, error)) return false;
     icons_.Bake(font_.size().x);
     icons_.Place({0, font_.size().y});
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    if (font_.size().y + icons_.size().y > largest || font_.size().x > largest) {
+        if (error != nullptr) *error = "the UI texture is larger than this OpenGL allows";
+        return false;
+    }
     if (!program_.Build(kVertex, kFragment, error)) return false;
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);

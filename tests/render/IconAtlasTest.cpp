@@ -37,15 +37,10 @@ glm::ivec4 TexelOf(int icon, std::size_t bucket, glm::vec2 unit) {
 }
 
 TEST(IconAtlas, ASizeDrawsFromTheNearestBucketAtOrAboveIt) {
-    const std::array<std::pair<float, std::size_t>, 9> cases{{{4.0f, 0},
-                                                              {32.0f, 0},
-                                                              {33.0f, 0},
-                                                              {40.0f, 1},
-                                                              {64.0f, 1},
-                                                              {100.0f, 2},
-                                                              {200.0f, 3},
-                                                              {256.0f, 3},
-                                                              {900.0f, 3}}};
+    // Side asked for, bucket drawn from: the one at or above, a little too small allowed.
+    const std::pair<float, std::size_t> cases[] = {{4.0f, 0},   {32.0f, 0},  {33.0f, 0},
+                                                   {40.0f, 1},  {64.0f, 1},  {100.0f, 2},
+                                                   {150.0f, 3}, {192.0f, 3}, {900.0f, 3}};
     for (const auto& [side, bucket] : cases) EXPECT_EQ(IconAtlas::BucketFor(side), bucket) << side;
 }
 
