@@ -7,18 +7,10 @@
 #include <vector>
 
 #include "engine/graphics/UiIcon.h"
+#include "render/BakedIcons.h"
 #include "render/IconAtlas.h"
 
 namespace {
-
-const IconAtlas& Baked() {
-    static const IconAtlas atlas = [] {
-        IconAtlas a;
-        a.Bake(2048);
-        return a;
-    }();
-    return atlas;
-}
 
 glm::ivec4 TexelAt(const IconAtlas& atlas, glm::ivec2 at) {
     const std::size_t i = (static_cast<std::size_t>(at.y) * static_cast<std::size_t>(atlas.size().x) +
@@ -30,10 +22,10 @@ glm::ivec4 TexelAt(const IconAtlas& atlas, glm::ivec2 at) {
 
 // The baked texel under `unit` (the icon's own square, x right, y up).
 glm::ivec4 TexelOf(int icon, std::size_t bucket, glm::vec2 unit) {
-    const IconAtlas::Sprite& s = *Baked().Find(icon, bucket);
+    const IconAtlas::Sprite& s = *BakedIcons().Find(icon, bucket);
     const auto side = static_cast<float>(IconAtlas::kBuckets[bucket]);
     const glm::vec2 pixel = glm::vec2(unit.x, 1.0f - unit.y) * side - s.from * side;
-    return TexelAt(Baked(), s.at + glm::ivec2(glm::floor(pixel)));
+    return TexelAt(BakedIcons(), s.at + glm::ivec2(glm::floor(pixel)));
 }
 
 TEST(IconAtlas, ASizeDrawsFromTheNearestBucketAtOrAboveIt) {
@@ -90,7 +82,7 @@ TEST(IconAtlas, ABakedSpriteIsItsDrawingsCoverageUntinted) {
 }
 
 TEST(IconAtlas, EverySpriteIsDrawnApartWithAClearBorderSoFilteringDoesNotBleed) {
-    const IconAtlas& atlas = Baked();
+    const IconAtlas& atlas = BakedIcons();
     struct Placed {
         glm::ivec2 min, max;
     };

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRoot.h"
 #include "presentation/UiStyle.h"
+#include "render/BakedIcons.h"
 #include "render/UiBuilder.h"
 
 namespace {
@@ -36,21 +37,11 @@ Bounds Of(const std::vector<UiVertex>& vertices) {
     return b;
 }
 
-// Baked once for the whole suite: every test draws from the same sprites.
-const IconAtlas& Icons() {
-    static const IconAtlas atlas = [] {
-        IconAtlas a;
-        a.Bake(2048);
-        return a;
-    }();
-    return atlas;
-}
-
 struct UiBuilding : ::testing::Test {
     Scene scene;
     UiRoot root;
     FontAtlas font;
-    const IconAtlas& icons = Icons();
+    const IconAtlas& icons = BakedIcons();
     Canvas* canvas = nullptr;
 
     void SetUp() override {
