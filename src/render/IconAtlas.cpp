@@ -25,7 +25,7 @@ struct SampleGrid {
     glm::ivec2 size{0};  // samples
     std::vector<glm::vec4>& samples;
 
-    // Paints `t` (in samples) "over" what is there, the sample centres it covers.
+    // Paints the triangle abc (in samples) "over" what is there, at the sample centres it covers.
     void Paint(glm::vec2 a, glm::vec2 b, glm::vec2 c, const glm::vec4& color) {
         const glm::vec4 premultiplied(glm::vec3(color) * color.a, color.a);
         if (color.a <= 0.0f) return;
@@ -34,16 +34,20 @@ struct SampleGrid {
         if (turn == 0.0f) return;
         if (turn < 0.0f) std::swap(b, c);
         const std::array<std::pair<glm::vec2, glm::vec2>, 3> edges{{{a, b}, {b, c}, {c, a}}};
-        const float top = std::min({a.y, b.y, c.y}), bottom = std::max({a.y, b.y, c.y});
+        const auto rows = static_cast<float>(size.y);
+        const float top = std::clamp(std::min({a.y, b.y, c.y}), 0.0f, rows);
+        const float bottom = std::clamp(std::max({a.y, b.y, c.y}), 0.0f, rows);
         const int row0 = std::max(0, static_cast<int>(std::ceil(top - 0.5f)));
         const int row1 = std::min(size.y - 1, static_cast<int>(std::floor(bottom - 0.5f)));
         for (int row = row0; row <= row1; ++row) {
             const float y = static_cast<float>(row) + 0.5f;
-            float left = -1e30f, right = 1e30f;
+            // The span inside all three edges, kept to the grid before it becomes whole samples.
+            float left = 0.0f, right = static_cast<float>(size.x);
+            bool outside = false;
             for (const auto& [p, q] : edges) {
                 const glm::vec2 d = q - p;
                 if (d.y == 0.0f) {
-                    if (d.x * (y - p.y) < 0.0f) left = 1e30f;
+                    outside = outside || d.x * (y - p.y) < 0.0f;
                     continue;
                 }
                 const float x = p.x + d.x * (y - p.y) / d.y;  // inside on one side of the edge
@@ -52,7 +56,7 @@ struct SampleGrid {
                 else
                     left = std::max(left, x);
             }
-            if (left > right) continue;
+            if (outside || left > right) continue;
             const int col0 = std::max(0, static_cast<int>(std::ceil(left - 0.5f)));
             const int col1 = std::min(size.x - 1, static_cast<int>(std::floor(right - 0.5f)));
             glm::vec4* line =

@@ -266,6 +266,24 @@ TEST_F(UiBuilding, AnIconIsOneTintedQuadOverItsSpriteInTheCentredSquare) {
     EXPECT_EQ(uv.max - uv.min, glm::vec2(sprite.size)) << "the whole sprite";
 }
 
+// A button growing in a tween: a new size every frame, each drawn from its own bucket.
+TEST_F(UiBuilding, AnIconOfASizeThatChangesEveryFrameIsAQuadFromThatSizesBucket) {
+    Image& picture = Widget(canvas->transform(), {10, 10}).AddComponent<Image>();
+    picture.sprite.iconId = IconId(UiIcon::Star);
+    auto& rect = *picture.gameObject().GetComponent<RectTransform>();
+    UiBuilder kept(font, icons);
+    for (float side = 10.0f; side < 300.0f; side *= 1.07f) {
+        rect.sizeDelta = {side, side * 1.5f};
+        kept.Build(scene, {1000.0f, 500.0f});
+        const std::vector<UiVertex>& vertices = kept.vertices();
+        ASSERT_EQ(vertices.size(), 6u) << side;
+        const IconAtlas::Sprite& sprite = *icons.Find(IconId(UiIcon::Star), IconAtlas::BucketFor(side));
+        EXPECT_EQ(vertices[2].uv - vertices[0].uv, glm::vec2(sprite.size)) << side;
+        EXPECT_NEAR(vertices[2].position.x - vertices[0].position.x, side * (sprite.to.x - sprite.from.x),
+                    1e-3f);
+    }
+}
+
 TEST_F(UiBuilding, AFillCutsAnIconsQuadAndKeepsItsTexelsUnderTheSamePixels) {
     struct Case {
         const char* what;
