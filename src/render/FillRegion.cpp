@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 
@@ -85,34 +86,34 @@ FillRegion FillRegion::Of(FillMethod method, FillOrigin origin, bool clockwise, 
     return r;
 }
 
-void FillRegion::Clip(const UiTriangle& t, std::vector<UiTriangle>& out) const {
+void FillRegion::Clip(std::span<const UiVertex, 3> t, std::vector<UiVertex>& out) const {
     if (full_) {
-        out.push_back(t);
+        out.insert(out.end(), t.begin(), t.end());
         return;
     }
     for (int k = 0; k < count_; ++k) {
         const Piece& piece = pieces_[static_cast<std::size_t>(k)];
-        std::array<glm::vec2, kMaxCorners> poly{t.a, t.b, t.c};
+        std::array<UiVertex, kMaxCorners> poly{t[0], t[1], t[2]};
         int n = 3;
         for (int p = 0; p < piece.count && n > 0; ++p) {
             const Plane& plane = piece.planes[static_cast<std::size_t>(p)];
-            std::array<glm::vec2, kMaxCorners> next{};
+            std::array<UiVertex, kMaxCorners> next{};
             int m = 0;
             for (int i = 0; i < n; ++i) {
-                const glm::vec2 a = poly[static_cast<std::size_t>(i)];
-                const glm::vec2 b = poly[static_cast<std::size_t>((i + 1) % n)];
-                const float da = glm::dot(plane.normal, a) - plane.offset;
-                const float db = glm::dot(plane.normal, b) - plane.offset;
+                const UiVertex& a = poly[static_cast<std::size_t>(i)];
+                const UiVertex& b = poly[static_cast<std::size_t>((i + 1) % n)];
+                const float da = glm::dot(plane.normal, a.position) - plane.offset;
+                const float db = glm::dot(plane.normal, b.position) - plane.offset;
                 if (da >= 0.0f) next[static_cast<std::size_t>(m++)] = a;
                 if ((da >= 0.0f) != (db >= 0.0f))
-                    next[static_cast<std::size_t>(m++)] = a + (b - a) * (da / (da - db));
+                    next[static_cast<std::size_t>(m++)] = UiVertex::Between(a, b, da / (da - db));
             }
             poly = next;
             n = m;
         }
         for (int i = 1; i + 1 < n; ++i) {
-            out.push_back(
-                {poly[0], poly[static_cast<std::size_t>(i)], poly[static_cast<std::size_t>(i + 1)], t.color});
+            out.insert(out.end(),
+                       {poly[0], poly[static_cast<std::size_t>(i)], poly[static_cast<std::size_t>(i + 1)]});
         }
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The part of an image's rect that a partial fill shows: a bar cut at the fill amount, or a
 // wedge swept from an edge about the rect's centre (measured in the rect's own 0..1 square, so a
-// wide rect sweeps as a stretched clock). Clips triangles to that part.
+// wide rect sweeps as a stretched clock). Clips textured triangles to that part.
 #include <array>
+#include <span>
 #include <vector>
 
 #include "engine/ui/UiTypes.h"
@@ -16,8 +17,9 @@ public:
 
     [[nodiscard]] bool full() const noexcept { return full_; }
     [[nodiscard]] bool empty() const noexcept { return !full_ && count_ == 0; }
-    // Appends the pieces of `t` that lie inside the region.
-    void Clip(const UiTriangle& t, std::vector<UiTriangle>& out) const;
+    // Appends the pieces of the triangle `t` that lie inside the region, as triangles, their
+    // texture coordinates and colours carried along the cut edges.
+    void Clip(std::span<const UiVertex, 3> t, std::vector<UiVertex>& out) const;
 
 private:
     struct Plane {  // keeps the points p with dot(normal, p) >= offset

@@ -10,8 +10,8 @@
 namespace {
 
 constexpr int kAtlasWidth = 2048;
-constexpr int kGlyphRows = 2044;  // the last rows of the atlas are the white block
-constexpr int kAtlasHeight = 2048;
+constexpr int kGlyphRows = 2048;  // room to pack in; the rows left unused are cut off
+constexpr int kWhiteRows = 4;
 constexpr char32_t kAsciiFirst = 32, kAsciiLast = 126, kLatinFirst = 160, kLatinLast = 255;
 constexpr int kAsciiCount = kAsciiLast - kAsciiFirst + 1;
 constexpr int kLatinCount = kLatinLast - kLatinFirst + 1;
@@ -92,22 +92,26 @@ bool FontAtlas::Load(const std::string& path, std::string* error) {
         if (error != nullptr) *error = "cannot read the font " + path;
         return false;
     }
+    // Packed into a tall page, then cut to the rows the glyphs use with the white block below.
     width_ = kAtlasWidth;
-    height_ = kAtlasHeight;
-    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
-    std::fill(pixels_.begin() + static_cast<std::ptrdiff_t>(kGlyphRows) * width_, pixels_.end(), 255);
-    whiteUv_ = {2.0f / static_cast<float>(width_),
-                (static_cast<float>(kGlyphRows) + 2.0f) / static_cast<float>(height_)};
-
+    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(kGlyphRows), 0);
     std::vector<std::vector<stbtt_packedchar>> baked(kBakedSizes.size());
     if (!Pack(ttf, kBakedSizes, pixels_, width_, baked)) {
         if (error != nullptr) *error = "the font atlas is too small for " + path;
         return false;
     }
+    int used = 0;
+    for (const std::vector<stbtt_packedchar>& face : baked) {
+        for (const stbtt_packedchar& c : face) used = std::max(used, static_cast<int>(c.y1) + 1);
+    }
+    height_ = used + kWhiteRows;
+    pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(used));
+    pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 255);
+    whiteUv_ = {2.0f, static_cast<float>(used) + 2.0f};
+
     int ascent = 0, descent = 0, gap = 0;
     stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
     const float em = static_cast<float>(ascent - descent);
-    const glm::vec2 texel(1.0f / static_cast<float>(width_), 1.0f / static_cast<float>(height_));
     faces_.clear();
     for (std::size_t s = 0; s < kBakedSizes.size(); ++s) {
         Face face;
@@ -115,8 +119,8 @@ bool FontAtlas::Load(const std::string& path, std::string* error) {
         face.ascent = kBakedSizes[s] * static_cast<float>(ascent) / em;
         face.lineHeight = kBakedSizes[s] * (em + static_cast<float>(gap)) / em;
         for (const stbtt_packedchar& c : baked[s]) {
-            face.glyphs.push_back({glm::vec2(c.x0, c.y0) * texel,
-                                   glm::vec2(c.x1, c.y1) * texel,
+            face.glyphs.push_back({glm::vec2(c.x0, c.y0),
+                                   glm::vec2(c.x1, c.y1),
                                    {c.xoff, c.yoff},
                                    {c.xoff2, c.yoff2},
                                    c.xadvance});

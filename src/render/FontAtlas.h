@@ -1,7 +1,8 @@
 #pragma once
 // A TrueType font baked with stb_truetype into one coverage atlas at a few pixel sizes (Latin-1),
 // and text laid out from it: lines broken at '\n' and wrapped at spaces, aligned in a rect. A
-// requested size draws from the nearest baked size at or above it, scaled down.
+// requested size draws from the nearest baked size at or above it, scaled down. Texture
+// coordinates are in texels, so that the atlas can share a texture with other pictures.
 #include <array>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -20,7 +21,7 @@ public:
 
     [[nodiscard]] const std::vector<unsigned char>& pixels() const noexcept { return pixels_; }
     [[nodiscard]] glm::ivec2 size() const noexcept { return {width_, height_}; }
-    // A texel of full coverage, for solid shapes drawn with the same texture.
+    // Where a block of full coverage lies, for solid shapes drawn with the same texture.
     [[nodiscard]] glm::vec2 whiteUv() const noexcept { return whiteUv_; }
 
     [[nodiscard]] float LineHeight(float pixelSize) const noexcept;
@@ -35,7 +36,7 @@ public:
 
 private:
     struct Glyph {
-        glm::vec2 uv0{0.0f}, uv1{0.0f};          // atlas corners
+        glm::vec2 uv0{0.0f}, uv1{0.0f};          // atlas corners, texels
         glm::vec2 offset0{0.0f}, offset1{0.0f};  // quad corners from the pen, baked pixels
         float advance = 0.0f;
     };

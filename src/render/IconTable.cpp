@@ -347,7 +347,7 @@ void IconTable::Draw(int iconId, const UiRect& rect, const glm::vec4& tint, std:
     IconPainter painter(rect, tint, out);
     painter.Color(1.0f, 1.0f, 1.0f);
     if (iconId == IconId(UiIcon::Panel)) {
-        painter.WholeRound(0.22f * std::min(rect.size().x, rect.size().y));
+        painter.WholeRound(kPanelCorner * std::min(rect.size().x, rect.size().y));
         return;
     }
     const Drawing drawing = Find(iconId);

@@ -9,6 +9,9 @@
 class IconTable {
 public:
     // True for the numbers with a drawing (0, the plain rect, included).
+    // The Panel's corner radius, as a fraction of its rect's shorter side.
+    static constexpr float kPanelCorner = 0.22f;
+
     [[nodiscard]] static bool Has(int iconId) noexcept;
     // Appends the icon's triangles for `rect` (pixels, y down), colours times `tint`. The plain
     // rect for 0 and for numbers without a drawing.

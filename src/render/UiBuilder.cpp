@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <glm/common.hpp>
 #include <optional>
+#include <span>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -48,10 +49,6 @@ std::optional<UiRect> ClipOf(const RectTransform& widget, glm::vec2 k) {
     return clip;
 }
 
-UiVertex Between(const UiVertex& a, const UiVertex& b, float t) noexcept {
-    return {glm::mix(a.position, b.position, t), glm::mix(a.uv, b.uv, t), glm::mix(a.color, b.color, t)};
-}
-
 // Keeps the part of a convex polygon on the inner side of one edge of a rect: axis 0 or 1,
 // `keepAbove` keeps coordinates >= `at`, else <= `at`.
 void ClipEdge(const std::vector<UiVertex>& in, int axis, float at, bool keepAbove,
@@ -65,7 +62,8 @@ void ClipEdge(const std::vector<UiVertex>& in, int axis, float at, bool keepAbov
         const UiVertex& b = in[(i + 1) % in.size()];
         if (inside(a)) out.push_back(a);
         if (inside(a) != inside(b))
-            out.push_back(Between(a, b, (at - a.position[axis]) / (b.position[axis] - a.position[axis])));
+            out.push_back(
+                UiVertex::Between(a, b, (at - a.position[axis]) / (b.position[axis] - a.position[axis])));
     }
 }
 
@@ -89,8 +87,6 @@ void UiBuilder::ClipFrom(size_t first, const UiRect& clip) {
     vertices_.resize(first);
     vertices_.insert(vertices_.end(), kept.begin(), kept.end());
 }
-
-namespace {}  // namespace
 
 const std::vector<std::string_view>& UiBuilder::Wrapped(const Text& text, float px, float width) {
     Wrap& w = wraps_[&text];
@@ -143,14 +139,16 @@ void UiBuilder::AddImage(const Image& image, const UiRect& rect) {
         FillRegion::Of(image.fillMethod, image.fillOrigin, image.fillClockwise, image.fillAmount(), rect);
     if (fill.empty()) return;
     shapes_.clear();
-    icons_.Draw(image.sprite.iconId, rect, color, shapes_);
-    clipped_.clear();
-    for (const UiTriangle& t : shapes_) fill.Clip(t, clipped_);
-    const glm::vec2 white = font_.whiteUv();
-    for (const UiTriangle& t : clipped_) {
-        vertices_.insert(vertices_.end(), {UiVertex{t.a, white, t.color}, UiVertex{t.b, white, t.color},
-                                           UiVertex{t.c, white, t.color}});
+    if (IconAtlas::Baked(image.sprite.iconId)) {
+        icons_.Draw(image.sprite.iconId, rect, color, shapes_);
+    } else {
+        const glm::vec2 white = font_.whiteUv();
+        const UiVertex a{rect.min, white, color}, b{{rect.max.x, rect.min.y}, white, color};
+        const UiVertex c{rect.max, white, color}, d{{rect.min.x, rect.max.y}, white, color};
+        shapes_.insert(shapes_.end(), {a, b, c, a, c, d});
     }
+    for (size_t i = 0; i + 2 < shapes_.size(); i += 3)
+        fill.Clip(std::span<const UiVertex, 3>(shapes_.data() + i, 3), vertices_);
 }
 
 void UiBuilder::AddText(const Text& text, const UiRect& rect, float pixelsPerUnit) {

@@ -1,6 +1,6 @@
 #pragma once
-// Turns the scene's active canvases into UI triangles, in draw order: every Image as its icon
-// (or plain rect) cut to its fill, every Text as glyph quads, alphas multiplied down through the
+// Turns the scene's active canvases into UI triangles, in draw order: every Image as its icon's
+// sprite (or a plain rect) cut to its fill, every Text as glyph quads, alphas multiplied down through the
 // canvas groups, outlined where a Text asks for it and cut to the RectMasks above. World-space
 // canvases come out where their targets project. No GL here, so the result can be checked
 // without a display.
@@ -13,7 +13,7 @@
 
 #include "engine/core/Ref.h"
 #include "render/FontAtlas.h"
-#include "render/IconCache.h"
+#include "render/IconAtlas.h"
 #include "render/UiPrimitives.h"
 
 class Canvas;
@@ -24,7 +24,7 @@ class Text;
 
 class UiBuilder {
 public:
-    explicit UiBuilder(const FontAtlas& font) noexcept : font_(font) {}
+    UiBuilder(const FontAtlas& font, const IconAtlas& icons) noexcept : font_(font), icons_(icons) {}
 
     // Rebuilds the vertex list for a framebuffer of `framebuffer` pixels.
     void Build(const Scene& scene, glm::vec2 framebuffer);
@@ -50,13 +50,12 @@ private:
     };
 
     const FontAtlas& font_;
+    const IconAtlas& icons_;
     std::vector<UiVertex> vertices_;
     std::vector<Canvas*> canvases_;
     std::vector<RectTransform*> widgets_;
-    std::vector<UiTriangle> shapes_;
-    std::vector<UiTriangle> clipped_;
+    std::vector<UiVertex> shapes_;                                // an image before its fill cuts it
     std::vector<UiVertex> clipKept_, clipPolygon_, clipScratch_;  // reused by ClipFrom
-    IconCache icons_;
     std::unordered_map<const Text*, Wrap> wraps_;
     long long builds_ = 0;
 };

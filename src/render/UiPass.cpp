@@ -1,6 +1,8 @@
 #include "render/UiPass.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "render/GlDialect.h"
 
@@ -25,11 +27,24 @@ in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uAtlas;
 out vec4 fragColor;
-void main() { fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r); }
+// Texels are premultiplied; so is the colour, so that a tint fades a sprite as one piece.
+void main() {
+    vec4 texel = texture(uAtlas, vUv / vec2(textureSize(uAtlas, 0)));
+    fragColor = vec4(vColor.rgb * vColor.a, vColor.a) * texel;
+}
 )";
 
 const void* Offset(std::size_t bytes) noexcept {
     return reinterpret_cast<const void*>(bytes);
+}
+
+// The font's coverage as premultiplied white, then the icon sprites below it.
+std::vector<std::uint8_t> Texture(const FontAtlas& font, const IconAtlas& icons) {
+    std::vector<std::uint8_t> rgba;
+    rgba.reserve(font.pixels().size() * 4 + icons.pixels().size());
+    for (const unsigned char c : font.pixels()) rgba.insert(rgba.end(), {c, c, c, c});
+    rgba.insert(rgba.end(), icons.pixels().begin(), icons.pixels().end());
+    return rgba;
 }
 
 }  // namespace
@@ -43,12 +58,21 @@ UiPass::~UiPass() {
 
 bool UiPass::Init(const std::string& fontPath, std::string* error) {
     if (!font_.Load(fontPath, error)) return false;
+    icons_.Bake(font_.size().x);
+    icons_.Place({0, font_.size().y});
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    if (font_.size().y + icons_.size().y > largest || font_.size().x > largest) {
+        if (error != nullptr) *error = "the UI texture is larger than this OpenGL allows";
+        return false;
+    }
     if (!program_.Build(kVertex, kFragment, error)) return false;
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, font_.size().x, font_.size().y, 0, GL_RED, GL_UNSIGNED_BYTE,
-                 font_.pixels().data());
+    const std::vector<std::uint8_t> pixels = Texture(font_, icons_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, font_.size().x, font_.size().y + icons_.size().y, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -88,7 +112,7 @@ int UiPass::Draw(glm::ivec2 framebuffer) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
     glDisable(GL_BLEND);
     glBindVertexArray(0);

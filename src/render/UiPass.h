@@ -1,10 +1,11 @@
 #pragma once
-// Draws the UI over the scene in one blended call: the font atlas is the only texture, and
-// solid shapes sample its white corner.
+// Draws the UI over the scene in one blended call from one texture: the font's glyphs (as
+// premultiplied white), its white block for plain shapes, and the icon sprites below them.
 #include <glm/vec2.hpp>
 #include <string>
 
 #include "render/FontAtlas.h"
+#include "render/IconAtlas.h"
 #include "render/ShaderProgram.h"
 #include "render/UiBuilder.h"
 
@@ -12,7 +13,7 @@ class Scene;
 
 class UiPass {
 public:
-    UiPass() : builder_(font_) {}
+    UiPass() : builder_(font_, icons_) {}
     ~UiPass();
     UiPass(const UiPass&) = delete;
     UiPass& operator=(const UiPass&) = delete;
@@ -25,6 +26,7 @@ public:
 
 private:
     FontAtlas font_;
+    IconAtlas icons_;
     UiBuilder builder_;
     ShaderProgram program_;
     unsigned texture_ = 0;

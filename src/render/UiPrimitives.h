@@ -1,13 +1,19 @@
 #pragma once
-// What the UI pass draws: triangles of solid colour (rects, icons, fills) and textured glyph
-// quads, all in framebuffer pixels with y pointing down.
+// What the UI pass draws: textured triangles (icon sprites, glyphs, and plain shapes on a white
+// block) in framebuffer pixels with y pointing down; and the flat triangles icons are drawn from.
+#include <glm/common.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 struct UiVertex {
     glm::vec2 position{0.0f};  // pixels, origin top-left
-    glm::vec2 uv{0.0f};        // into the font atlas; solid shapes use its white corner
+    glm::vec2 uv{0.0f};        // texels of the UI texture; plain shapes use its white block
     glm::vec4 color{1.0f};
+
+    // The point `t` of the way from `a` to `b`, everything it carries mixed alike.
+    [[nodiscard]] static UiVertex Between(const UiVertex& a, const UiVertex& b, float t) noexcept {
+        return {glm::mix(a.position, b.position, t), glm::mix(a.uv, b.uv, t), glm::mix(a.color, b.color, t)};
+    }
 };
 
 struct UiTriangle {

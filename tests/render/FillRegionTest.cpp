@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <span>
 #include <vector>
 
 #include "render/FillRegion.h"
@@ -9,12 +12,32 @@ namespace {
 // The rect sits away from the origin, with y pointing down as on screen.
 constexpr UiRect kRect{{100.0f, 50.0f}, {300.0f, 250.0f}};
 
+// A sprite's texels and a colour that both run linearly across the rect, as a quad's corners
+// carry them: wherever a cut falls, a corner it makes must carry what lies under it.
+glm::vec2 UvAt(glm::vec2 p) {
+    return glm::vec2(640.0f, 2100.0f) + (p - kRect.min) * glm::vec2(0.32f, 0.16f);
+}
+glm::vec4 ColorAt(glm::vec2 p) {
+    const glm::vec2 f = (p - kRect.min) / kRect.size();
+    return {f.x, f.y, 1.0f - f.x, 0.5f + 0.5f * f.y};
+}
+
+std::vector<UiVertex> ClippedVertices(const FillRegion& region) {
+    const auto corner = [](glm::vec2 p) { return UiVertex{p, UvAt(p), ColorAt(p)}; };
+    const UiVertex a = corner(kRect.min), b = corner({kRect.max.x, kRect.min.y});
+    const UiVertex c = corner(kRect.max), d = corner({kRect.min.x, kRect.max.y});
+    const UiVertex quad[] = {a, b, c, a, c, d};
+    std::vector<UiVertex> out;
+    region.Clip(std::span<const UiVertex, 3>(quad, 3), out);
+    region.Clip(std::span<const UiVertex, 3>(quad + 3, 3), out);
+    return out;
+}
+
 std::vector<UiTriangle> Clipped(const FillRegion& region) {
-    const UiTriangle upper{kRect.min, {kRect.max.x, kRect.min.y}, kRect.max, glm::vec4(1.0f)};
-    const UiTriangle lower{kRect.min, kRect.max, {kRect.min.x, kRect.max.y}, glm::vec4(1.0f)};
+    const std::vector<UiVertex> v = ClippedVertices(region);
     std::vector<UiTriangle> out;
-    region.Clip(upper, out);
-    region.Clip(lower, out);
+    for (std::size_t i = 0; i + 2 < v.size(); i += 3)
+        out.push_back({v[i].position, v[i + 1].position, v[i + 2].position, v[i].color});
     return out;
 }
 
@@ -115,6 +138,13 @@ TEST(FillRegion, ShowsTheRightPartOfTheRect) {
         EXPECT_NEAR(Area(shown) / (kRect.size().x * kRect.size().y), c.areaFraction, 1e-3f);
         EXPECT_TRUE(Covers(shown, At(c.inside)));
         EXPECT_FALSE(Covers(shown, At(c.outside)));
+        const std::vector<UiVertex> vertices = ClippedVertices(region);
+        EXPECT_EQ(vertices.size() % 3, 0u);
+        for (const UiVertex& v : vertices) {
+            EXPECT_NEAR(glm::distance(v.uv, UvAt(v.position)), 0.0f, 1e-3f)
+                << v.position.x << "," << v.position.y;
+            EXPECT_NEAR(glm::distance(v.color, ColorAt(v.position)), 0.0f, 1e-4f);
+        }
     }
 }
 

@@ -13,7 +13,9 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/RenderOptions.h"
+#include "engine/graphics/UiIcon.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRoot.h"
@@ -334,6 +336,46 @@ TEST_F(Rendering, TextDrawsInsideItsRect) {
     }
     EXPECT_GT(inside, 60) << "glyph pixels in the label's rect";
     EXPECT_EQ(outside, 0) << "none outside it";
+}
+
+// A translucent tint fades a sprite as one piece over the scene, and the sprite's rim is
+// smoothed: pixels there are partly the icon and partly what is under it.
+TEST_F(Rendering, AnIconIsDrawnTintedOverTheSceneWithSmoothEdges) {
+    GameObject& canvasObject = scene.CreateObject("Canvas");
+    Canvas& canvas = canvasObject.AddComponent<Canvas>();
+    canvas.referenceResolution = glm::vec2(kSize);
+    canvasObject.AddComponent<RectTransform>();
+    const auto widget = [&](glm::vec2 size, glm::vec2 at) -> Image& {
+        GameObject& o = scene.CreateObject("Picture", &canvasObject.transform());
+        auto& rect = o.AddComponent<RectTransform>();
+        rect.sizeDelta = size;
+        rect.anchoredPosition = at;
+        return o.AddComponent<Image>();
+    };
+    const std::vector<unsigned char> before = Frame();
+    Image& disc = widget({80, 80}, {-20, 0});  // pixels 20..100 across, 20..100 down
+    disc.sprite.iconId = IconId(UiIcon::Circle);
+    disc.color = {1, 0, 0, 0.5f};
+    widget({20, 20}, {60, 0}).color = {0, 0, 1, 1};  // a plain rect, 130..150 across, 50..70 down
+    const std::vector<unsigned char> after = Frame();
+
+    const Pixel under = At(before, 60, 60), middle = At(after, 60, 60);
+    EXPECT_NEAR(middle.r, (255 + under.r) / 2, 4) << "half the tint over the scene";
+    EXPECT_NEAR(middle.g, under.g / 2, 4);
+    const Pixel rect = At(after, 140, 60);
+    EXPECT_EQ(rect.r + rect.g, 0);
+    EXPECT_GE(rect.b, 254);
+    const Pixel corner = At(after, 22, 22), cornerBefore = At(before, 22, 22);
+    EXPECT_EQ(corner.r, cornerBefore.r) << "outside the disc in its rect";
+    int rim = 0;
+    for (int y = 20; y < 100; ++y) {
+        for (int x = 20; x < 100; ++x) {
+            const int change = At(after, x, y).r - At(before, x, y).r;
+            const int full = (255 - At(before, x, y).r) / 2;
+            if (full > 40 && change > full / 5 && change < full * 4 / 5) ++rim;
+        }
+    }
+    EXPECT_GT(rim, 40) << "partly covered pixels round the disc";
 }
 
 }  // namespace

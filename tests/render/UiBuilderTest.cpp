@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <glm/geometric.hpp>
 #include <string>
 #include <utility>
 
 #include "engine/core/Scene.h"
+#include "engine/graphics/UiIcon.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRoot.h"
 #include "presentation/UiStyle.h"
+#include "render/BakedIcons.h"
 #include "render/UiBuilder.h"
 
 namespace {
@@ -38,6 +41,7 @@ struct UiBuilding : ::testing::Test {
     Scene scene;
     UiRoot root;
     FontAtlas font;
+    const IconAtlas& icons = BakedIcons();
     Canvas* canvas = nullptr;
 
     void SetUp() override {
@@ -61,7 +65,7 @@ struct UiBuilding : ::testing::Test {
     }
 
     std::vector<UiVertex> Build(glm::vec2 framebuffer = {1000.0f, 500.0f}) {
-        UiBuilder builder(font);
+        UiBuilder builder(font, icons);
         builder.Build(scene, framebuffer);
         return builder.vertices();
     }
@@ -155,7 +159,7 @@ TEST_F(UiBuilding, AKeptBuilderDrawsWhatAFreshOneDrawsAfterEachChange) {
         {"a label hidden", [&] { label.gameObject().SetActive(false); }},
         {"the label shown", [&] { label.gameObject().SetActive(true); }},
     };
-    UiBuilder kept(font);
+    UiBuilder kept(font, icons);
     for (const auto& [what, change] : changes) {
         change();
         for (int frame = 0; frame < 2; ++frame) kept.Build(scene, {1000.0f, 500.0f});
@@ -227,6 +231,118 @@ TEST_F(UiBuilding, ARectMaskCutsWhatIsBelowItToItsRect) {
     ASSERT_FALSE(text.empty());
     EXPECT_LE(Of(text).max.x, 700.0f + 1e-3f);
     EXPECT_GT(Of(text).max.x, 690.0f) << "the label runs on past the edge, so it is cut there";
+}
+
+// The texel under pixel `p` of a quad drawn from `quad` (its first four corners: min, then
+// clockwise), read off the quad as the rasteriser would interpolate it.
+glm::vec2 TexelUnder(const std::vector<UiVertex>& quad, glm::vec2 p) {
+    const glm::vec2 f = (p - quad[0].position) / (quad[2].position - quad[0].position);
+    return quad[0].uv + f * (quad[2].uv - quad[0].uv);
+}
+
+TEST_F(UiBuilding, AnIconIsOneTintedQuadOverItsSpriteInTheCentredSquare) {
+    Image& picture = Widget(canvas->transform(), {300, 100}).AddComponent<Image>();  // x 350..650
+    picture.sprite.iconId = IconId(UiIcon::Burger);
+    picture.color = {1.0f, 0.5f, 0.5f, 0.5f};
+    const std::vector<UiVertex> vertices = Build();
+    ASSERT_EQ(vertices.size(), 6u);
+    const IconAtlas::Sprite& sprite = *icons.Find(IconId(UiIcon::Burger), IconAtlas::BucketFor(100.0f));
+    const Bounds placed = Of(vertices);
+    EXPECT_NEAR(placed.min.x, 450.0f + sprite.from.x * 100.0f, 1e-3f) << "the square, not the rect";
+    EXPECT_NEAR(placed.max.x, 450.0f + sprite.to.x * 100.0f, 1e-3f);
+    EXPECT_NEAR(placed.min.y, 200.0f + sprite.from.y * 100.0f, 1e-3f);
+    for (const UiVertex& v : vertices) {
+        EXPECT_EQ(v.color, picture.color) << "the tint is the quad's colour";
+        EXPECT_GE(v.uv.x, static_cast<float>(sprite.at.x));
+        EXPECT_LE(v.uv.x, static_cast<float>(sprite.at.x + sprite.size.x));
+        EXPECT_GE(v.uv.y, static_cast<float>(sprite.at.y));
+        EXPECT_LE(v.uv.y, static_cast<float>(sprite.at.y + sprite.size.y));
+    }
+    const Bounds uv = [&] {
+        Bounds b;
+        for (const UiVertex& v : vertices) b.min = glm::min(b.min, v.uv), b.max = glm::max(b.max, v.uv);
+        return b;
+    }();
+    EXPECT_EQ(uv.max - uv.min, glm::vec2(sprite.size)) << "the whole sprite";
+}
+
+// A button growing in a tween: a new size every frame, each drawn from its own bucket.
+TEST_F(UiBuilding, AnIconOfASizeThatChangesEveryFrameIsAQuadFromThatSizesBucket) {
+    Image& picture = Widget(canvas->transform(), {10, 10}).AddComponent<Image>();
+    picture.sprite.iconId = IconId(UiIcon::Star);
+    auto& rect = *picture.gameObject().GetComponent<RectTransform>();
+    UiBuilder kept(font, icons);
+    for (float side = 10.0f; side < 300.0f; side *= 1.07f) {
+        rect.sizeDelta = {side, side * 1.5f};
+        kept.Build(scene, {1000.0f, 500.0f});
+        const std::vector<UiVertex>& vertices = kept.vertices();
+        ASSERT_EQ(vertices.size(), 6u) << side;
+        const IconAtlas::Sprite& sprite = *icons.Find(IconId(UiIcon::Star), IconAtlas::BucketFor(side));
+        EXPECT_EQ(vertices[2].uv - vertices[0].uv, glm::vec2(sprite.size)) << side;
+        EXPECT_NEAR(vertices[2].position.x - vertices[0].position.x, side * (sprite.to.x - sprite.from.x),
+                    1e-3f);
+    }
+}
+
+TEST_F(UiBuilding, AFillCutsAnIconsQuadAndKeepsItsTexelsUnderTheSamePixels) {
+    struct Case {
+        const char* what;
+        FillMethod method;
+        FillOrigin origin;
+        float amount;
+        glm::vec2 shown;  // a pixel the fill keeps
+    };
+    const Case cases[] = {
+        {"a bar from the left", FillMethod::Horizontal, FillOrigin::Left, 0.4f, {470.0f, 250.0f}},
+        {"a clock from the top", FillMethod::Radial360, FillOrigin::Top, 0.3f, {530.0f, 230.0f}},
+    };
+    Image& picture = Widget(canvas->transform(), {100, 100}).AddComponent<Image>();  // 450..550, 200..300
+    picture.sprite.iconId = IconId(UiIcon::Tip);
+    picture.color = {1, 1, 1, 1};
+    const std::vector<UiVertex> whole = Build();
+    ASSERT_EQ(whole.size(), 6u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        picture.fillMethod = c.method;
+        picture.fillOrigin = c.origin;
+        picture.SetFillAmount(c.amount);
+        const std::vector<UiVertex> cut = Build();
+        ASSERT_FALSE(cut.empty());
+        ASSERT_EQ(cut.size() % 3, 0u);
+        float area = 0.0f;
+        for (std::size_t i = 0; i < cut.size(); i += 3) {
+            area += std::abs(UiTriangle{cut[i].position, cut[i + 1].position, cut[i + 2].position}.Area());
+            for (std::size_t k = i; k < i + 3; ++k)
+                EXPECT_LT(glm::distance(cut[k].uv, TexelUnder(whole, cut[k].position)), 1e-2f);
+        }
+        const glm::vec2 size = whole[2].position - whole[0].position;
+        EXPECT_NEAR(area / (size.x * size.y), c.amount, 0.02f);
+        EXPECT_LE(Of(cut).min.x, c.shown.x);
+        EXPECT_GE(Of(cut).max.x, c.shown.x);
+    }
+}
+
+TEST_F(UiBuilding, APanelFillsItsRectWithCornersOfItsRadiusWhatEverItsShape) {
+    const glm::vec2 sizes[] = {{400, 100}, {60, 300}};
+    for (const glm::vec2 size : sizes)
+        Widget(canvas->transform(), size).AddComponent<Image>().sprite.iconId = IconId(UiIcon::Panel);
+    const std::vector<UiVertex> vertices = Build();
+    ASSERT_EQ(vertices.size(), 2u * 9u * 6u) << "nine slices each";
+    for (std::size_t p = 0; p < 2; ++p) {
+        const glm::vec2 size = sizes[p];
+        const auto first = vertices.begin() + static_cast<std::ptrdiff_t>(p * 54);
+        const Bounds b = Of(std::vector<UiVertex>(first, first + 54));
+        EXPECT_EQ(b.max - b.min, size) << "the whole rect";
+        // The top-left slice is a square of the corner's radius over the sprite's corner.
+        const float radius = 0.22f * std::min(size.x, size.y);
+        const std::vector<UiVertex> corner(first, first + 6);
+        EXPECT_NEAR(Of(corner).max.x - Of(corner).min.x, radius, 1e-3f);
+        EXPECT_NEAR(Of(corner).max.y - Of(corner).min.y, radius, 1e-3f);
+        const IconAtlas::Sprite& sprite =
+            *icons.Find(IconId(UiIcon::Panel), IconAtlas::BucketFor(std::min(size.x, size.y)));
+        EXPECT_EQ(corner[0].uv, glm::vec2(sprite.at));
+        EXPECT_NEAR(corner[2].uv.x - corner[0].uv.x, 0.22f * static_cast<float>(sprite.size.x), 1e-3f);
+    }
 }
 
 TEST_F(UiBuilding, WorldSpaceCanvasesAppearOverTheirTargetAndNotBehindTheCamera) {
