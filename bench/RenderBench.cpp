@@ -290,9 +290,12 @@ void MeasureFrames(benchmark::State& state, const OffscreenContext& context, con
         context.Resolve();
         renderer.WaitForFrame();
     };
-    for (int warm = 0; warm < 3; ++warm) {
+    // The caches fill: wrapped text, batches, and the driver's programs for the states drawn,
+    // among them the one that clears the parts of a picture drawn in parts, which it is only
+    // once the still casters have settled.
+    for (int warm = 0; warm < 16; ++warm) {
         step();
-        drawOne();  // the caches fill: shapes, wrapped text, batches
+        drawOne();
     }
     // The picture is taken at a fixed moment, after the warm-up, so that two builds' runs
     // compare pixel for pixel however many frames each measures.

@@ -61,6 +61,7 @@ public:
     void End();
 
     [[nodiscard]] bool whole() const noexcept { return whole_; }
+    [[nodiscard]] glm::ivec2 size() const noexcept { return view_.size; }
     // The parts to draw when not whole(); none when the picture is unchanged.
     [[nodiscard]] const std::vector<Rect>& rects() const noexcept { return rects_; }
     // The share of the picture to draw, 0 to 1.

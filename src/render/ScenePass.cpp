@@ -43,11 +43,19 @@ ScenePass::Span ScenePass::AppendSeen(std::vector<InstanceData>& arena, const st
     return {first, static_cast<int>(arena.size()) - first};
 }
 
+ScenePass::~ScenePass() {
+    if (emptyVao_ != 0)
+        glDeleteVertexArrays(1, &emptyVao_);  // else never initialised: there may be no context
+}
+
 bool ScenePass::Init(int shadowSize, std::string* error) {
     shadows_ = shadowSize > 0;
     if (!geometry_.Init(error)) return false;
     if (!lit_.Build(geometry_.paints(), shadows_, error)) return false;
     if (!depth_.Build(SceneShaders::kShadowVertex, SceneShaders::kShadowFragment, error)) return false;
+    if (!repaintClear_.Build(SceneShaders::kRepaintVertex, SceneShaders::kRepaintFragment, error))
+        return false;
+    glGenVertexArrays(1, &emptyVao_);  // a core context draws nothing without one, even bufferless
     return !shadows_ || shadowMap_.Init(shadowSize, error);
 }
 
@@ -114,16 +122,21 @@ int ScenePass::Draw(const std::vector<const SceneBatch*>& batches, const CameraV
     glViewport(0, 0, size.x, size.y);
     glClearColor(lighting.clear.r, lighting.clear.g, lighting.clear.b, 1.0f);
     if (repaint_.whole()) {
+        glStencilMask(0xFF);
         glClearStencil(0);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         stencilMark_ = 0;
+        // The same stencil test as a picture drawn in parts, passed everywhere: the driver's
+        // programs for the lit draws are then those of both, made once at the start.
+        LimitToStencilMark();
         calls += DrawLit(camera, lightToClip);
     } else if (!repaint_.rects().empty()) {
         BeginRepaint();
-        calls += DrawLit(camera, lightToClip);
-        glDisable(GL_STENCIL_TEST);
-        glDisable(GL_SCISSOR_TEST);
+        calls += 1 + DrawLit(camera, lightToClip);
     }
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glStencilMask(0xFF);
     glBindVertexArray(0);
     stats.sceneMs = clock.Lap();
     return calls;
@@ -168,31 +181,51 @@ std::uint64_t ScenePass::Digest(unsigned framebuffer, const glm::mat4& lightToCl
 }
 
 void ScenePass::BeginRepaint() {
-    // Each repaint marks its parts with a stencil value of its own, cleared with the parts, so
-    // that the lit pass draws only there; the values wrap after 255 repaints.
+    // Each repaint marks its parts with a stencil value of its own as it clears them, so that the
+    // lit pass draws only there; the values wrap after 255 repaints.
+    glStencilMask(0xFF);
     if (stencilMark_ == 255) {
         glClearStencil(0);
         glClear(GL_STENCIL_BUFFER_BIT);
         stencilMark_ = 0;
     }
     ++stencilMark_;
-    glStencilMask(0xFF);
-    glClearStencil(stencilMark_);
-    glEnable(GL_SCISSOR_TEST);
-    RepaintRegion::Rect bounds = repaint_.rects().front();
-    for (const RepaintRegion::Rect& r : repaint_.rects()) {
-        glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    const std::vector<RepaintRegion::Rect>& rects = repaint_.rects();
+    std::array<glm::vec4, RepaintRegion::kMaxRects> parts{};
+    const std::size_t count = std::min(rects.size(), parts.size());
+    const glm::vec2 toClip = 2.0f / glm::vec2(repaint_.size());
+    RepaintRegion::Rect bounds = rects.front();
+    for (std::size_t i = 0; i < count; ++i) {
+        const RepaintRegion::Rect& r = rects[i];
+        parts[i] = glm::vec4(glm::vec2(r.x0, r.y0) * toClip - 1.0f, glm::vec2(r.x1, r.y1) * toClip - 1.0f);
         bounds = {std::min(bounds.x0, r.x0), std::min(bounds.y0, r.y0), std::max(bounds.x1, r.x1),
                   std::max(bounds.y1, r.y1)};
     }
+    repaintClear_.Use();
+    glUniform4fv(repaintClear_.Uniform("uParts"), static_cast<GLsizei>(count), glm::value_ptr(parts[0]));
+    glUniform4f(repaintClear_.Uniform("uColor"), lighting.clear.r, lighting.clear.g, lighting.clear.b, 1.0f);
+    glBindVertexArray(emptyVao_);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, stencilMark_, 0xFF);
+    glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(count * 6));
+    geometry_.Bind();
     // Triangles outside all the parts are dropped before they reach the stencil test.
+    glEnable(GL_SCISSOR_TEST);
     glScissor(bounds.x0, bounds.y0, bounds.x1 - bounds.x0, bounds.y1 - bounds.y0);
-    if (repaint_.rects().size() > 1) {
-        glEnable(GL_STENCIL_TEST);
-        glStencilFunc(GL_EQUAL, stencilMark_, 0xFF);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    }
+    LimitToStencilMark();
+}
+
+void ScenePass::LimitToStencilMark() const noexcept {
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, stencilMark_, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glStencilMask(0x00);
 }
 
 int ScenePass::DrawShadowsAhead(const std::vector<const SceneBatch*>& batches, PassClock& clock,

@@ -37,6 +37,10 @@ struct SceneLighting {
 
 class ScenePass {
 public:
+    ScenePass() = default;
+    ~ScenePass();
+    ScenePass(const ScenePass&) = delete;
+    ScenePass& operator=(const ScenePass&) = delete;
     // [Limit: shadowSize 0 (no shadows) or 256..8192]
     [[nodiscard]] bool Init(int shadowSize, std::string* error);
     // Draws into `framebuffer` (bound by the caller's id) over a `size` viewport; returns the
@@ -81,6 +85,8 @@ private:
     [[nodiscard]] std::uint64_t Digest(unsigned framebuffer, const glm::mat4& lightToClip) const noexcept;
     // Clears the parts to draw and limits the lit pass to them (scissor and stencil).
     void BeginRepaint();
+    // Lets the lit pass draw only where the stencil holds this repaint's mark.
+    void LimitToStencilMark() const noexcept;
     void SetLitUniforms(const CameraView& camera, const glm::mat4& lightToClip) const;
     void SetRoadUniforms(const ShaderProgram& program) const;
 
@@ -89,6 +95,8 @@ private:
     StillCasters still_;
     LitVariants lit_;
     ShaderProgram depth_;
+    ShaderProgram repaintClear_;
+    unsigned emptyVao_ = 0;
     bool shadows_ = false;
     std::optional<glm::mat4> mapLight_;      // the fit the shadow map was last drawn under
     bool ahead_ = false;                     // DrawShadowsAhead has the next frame's map to draw

@@ -239,4 +239,26 @@ inline constexpr const char* kShadowFragment = R"(#version 330 core
 void main() {}
 )";
 
+// The parts of a kept picture to draw again, cleared to the sky at the far plane: two triangles a
+// part from the vertex index alone. Drawn rather than cleared with a scissor, which the software
+// rasteriser does through a slower path of its own that allocates on every call.
+inline constexpr const char* kRepaintVertex = R"(#version 330 core
+precision highp float;
+uniform vec4 uParts[48];  // x0, y0, x1, y1 in clip space
+void main() {
+    vec4 part = uParts[gl_VertexID / 6];
+    int corner = gl_VertexID % 6;
+    bool right = corner == 1 || corner == 2 || corner == 4;
+    bool top = corner == 2 || corner == 4 || corner == 5;
+    gl_Position = vec4(right ? part.z : part.x, top ? part.w : part.y, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* kRepaintFragment = R"(#version 330 core
+precision highp float;
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() { fragColor = uColor; }
+)";
+
 }  // namespace SceneShaders
