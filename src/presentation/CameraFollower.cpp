@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "core/TagHandler.h"
 #include "delivery/UIManager.h"
@@ -9,8 +12,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Singleton.h"
+#include "engine/graphics/Camera.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/ui/UiRoot.h"
 #include "presentation/Transparent.h"
 
 namespace {
@@ -23,6 +28,12 @@ constexpr float kSightLength = 50.0f;
 // sight: feet, waist and head on its middle line, and its two sides at the waist.
 constexpr std::array<glm::vec2, 5> kBodyPoints{
     {{0.0f, 0.3f}, {0.0f, 1.0f}, {0.0f, 1.7f}, {-0.4f, 1.0f}, {0.4f, 1.0f}}};
+// Points of the picture's lower part, from its centre (0, 0) to its edges (±1), whose line of
+// sight down to the ground must not be blocked by a building: the foreground in front of the
+// courier's street, which the steep camera sees from above.
+constexpr std::array<glm::vec2, 6> kForegroundPoints{
+    {{-0.6f, -0.5f}, {0.0f, -0.5f}, {0.6f, -0.5f}, {-0.6f, -0.85f}, {0.0f, -0.85f}, {0.6f, -0.85f}}};
+constexpr float kGroundLevel = 0.0f;
 
 }  // namespace
 
@@ -87,7 +98,29 @@ void CameraFollower::FixedUpdate() {
     // The ray along the view misses what stands between the camera and the courier whenever
     // the courier is off its line; the courier must never be hidden, so those fade as well.
     const bool targetCovered = ClearSightOfTarget();
-    if (!building && !targetCovered) RestoreBuildings();
+    const bool foregroundCovered = ClearSightOfForeground();
+    if (!building && !targetCovered && !foregroundCovered) RestoreBuildings();
+}
+
+bool CameraFollower::ClearSightOfForeground() {
+    const Camera* camera = gameObject().GetComponent<Camera>();
+    const UiRoot* root = scene().Service<UiRoot>();
+    if (!camera || !root || !(root->screenSize.y > 0.0f)) return false;
+    const float aspect = root->screenSize.x / root->screenSize.y;
+    const float up = std::tan(glm::radians(camera->VerticalFieldOfView(aspect)) * 0.5f);
+    const glm::vec3 eye = transform().position();
+    bool found = false;
+    for (const glm::vec2& point : kForegroundPoints) {
+        const glm::vec3 sight =
+            glm::normalize(transform().rotation() * glm::vec3(point.x * up * aspect, point.y * up, 1.0f));
+        if (sight.y >= -1e-3f || eye.y <= kGroundLevel) continue;  // never meets the ground
+        const float reach = std::min((eye.y - kGroundLevel) / -sight.y, kSightLength);
+        if (GameObject* building = BuildingBetween(eye, eye + sight * reach)) {
+            MakeSeeThrough(*building);
+            found = true;
+        }
+    }
+    return found;
 }
 
 bool CameraFollower::ClearSightOfTarget() {

@@ -39,6 +39,9 @@ private:
     // Sight lines between the camera and points of the courier's body, both ways, so that the
     // buildings nearest either end are found. True when one was found and made see-through.
     bool ClearSightOfTarget();
+    // Fades the buildings that stand in front of the street in the lower part of the picture,
+    // where they would cover the pavements and customers nearest the camera; true when any does.
+    bool ClearSightOfForeground();
     void MakeSeeThrough(GameObject& building);
     void RestoreBuildings();
     static void TriggerButtonGroups(const char* trigger);

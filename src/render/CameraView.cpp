@@ -47,11 +47,8 @@ CameraView CameraView::FromPose(const glm::mat4& cameraWorld, const CameraLens& 
 }
 
 float CameraView::VerticalFieldOfView(const CameraLens& lens, float aspect) noexcept {
-    const float wide = std::clamp(lens.fieldOfView, 1.0f, 179.0f);
-    const float across = std::clamp(lens.minHorizontalFieldOfView, 0.0f, 179.0f);
-    if (!(aspect > 0.0f) || across <= 0.0f) return wide;
-    const float needed = glm::degrees(2.0f * std::atan(std::tan(glm::radians(across) * 0.5f) / aspect));
-    return std::clamp(needed, wide, std::clamp(lens.maxFieldOfView, wide, 179.0f));
+    return Camera::VerticalFieldOfView(lens.fieldOfView, lens.minHorizontalFieldOfView, lens.maxFieldOfView,
+                                       aspect);
 }
 
 std::optional<CameraView> CameraView::FromScene(const Scene& scene, glm::vec2 framebuffer) {

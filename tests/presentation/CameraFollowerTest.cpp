@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 #include <string>
 
 #include "core/TagHandler.h"
@@ -10,6 +13,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/ui/UiRoot.h"
 #include "presentation/CameraFollower.h"
 #include "presentation/LookAtScript.h"
 #include "presentation/Transparent.h"
@@ -142,6 +146,35 @@ TEST_F(CameraScene, WhateverStandsBetweenTheCameraAndTheCourierFadesWhileItIsThe
         EXPECT_EQ(SeeThrough(fence), s.fence) << "only buildings fade; courier at x " << s.courierX;
         EXPECT_EQ(SeeThrough(low), s.low) << "a post hiding the courier's side; courier at x " << s.courierX;
     }
+}
+
+// As found in portrait: with the courier on the near pavement, the steep camera saw the roof of
+// the building in front of the street fill the picture's lower third, over the pavement and its
+// customers. What stands in front of the street low in the picture fades; what stands beyond
+// the courier does not.
+TEST_F(CameraScene, ABuildingFillingTheLowerPictureFadesWhileThere) {
+    UiRoot root;  // a portrait screen
+    scene.Provide<UiRoot>(&root);
+    camera.transform().LookAt(player.position());
+    const Camera& lens = *camera.GetComponent<Camera>();
+    const float aspect = root.screenSize.x / root.screenSize.y;
+    const float up = std::tan(glm::radians(lens.VerticalFieldOfView(aspect)) * 0.5f);
+    // Where the line through the lower middle of the picture meets the ground.
+    const glm::vec3 eye = CameraAt();
+    const glm::vec3 sight =
+        glm::normalize(camera.transform().rotation() * glm::vec3(0.0f, -0.85f * up, 1.0f));
+    const glm::vec3 ground = eye + sight * (eye.y / -sight.y);
+    GameObject& front = MakeBox("front", ground + glm::vec3(0, 0.75f, 0), {3.0f, 1.5f, 3.0f}, true);
+    GameObject& behind = MakeBox("behind", {0.0f, 1.5f, 8.0f}, {3.0f, 3.0f, 3.0f}, true);
+    loop.RunFor(0.1f, kFrame);
+    EXPECT_TRUE(SeeThrough(front));
+    EXPECT_FALSE(SeeThrough(behind));
+
+    front.SetActive(false);
+    loop.RunFor(0.1f, kFrame);
+    front.SetActive(true);
+    EXPECT_FALSE(SeeThrough(front)) << "back to its own look once nothing is in the way";
+    scene.Provide<UiRoot>(nullptr);
 }
 
 TEST_F(CameraScene, ABillboardFacesItsTargetOrElseTheMainCamera) {

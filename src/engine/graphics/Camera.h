@@ -14,6 +14,14 @@ public:
     float nearClipPlane = 0.3f;     // world units [Limit: > 0]
     float farClipPlane = 1000.0f;   // world units [Limit: > nearClipPlane]
 
+    // The vertical field, in degrees, of a picture `aspect` wide to 1 high: fieldOfView, widened
+    // for a narrow picture until it sees minHorizontalFieldOfView across, up to maxFieldOfView.
+    [[nodiscard]] float VerticalFieldOfView(float aspect) const noexcept {
+        return VerticalFieldOfView(fieldOfView, minHorizontalFieldOfView, maxFieldOfView, aspect);
+    }
+    [[nodiscard]] static float VerticalFieldOfView(float fieldOfView, float minHorizontal,
+                                                   float maxFieldOfView, float aspect) noexcept;
+
     // The first active camera of the scene, or null. Found once and kept: the kept answer holds
     // while that camera stays active and no other camera is enabled.
     [[nodiscard]] static Camera* Main(const Scene& scene);
