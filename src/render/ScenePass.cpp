@@ -107,12 +107,15 @@ int ScenePass::Draw(const std::vector<const SceneBatch*>& batches, const CameraV
     Plan(batches, camera, lightToClip);
     geometry_.Bind();
     int calls = 0;
-    // While the light's fit stays put, the map holds last frame's casters under this fit (drawn
-    // after last frame's lit pass), so the lit pass need not wait for a map drawn now; while the
-    // camera glides the map is drawn first, for this frame's fit.
-    ahead_ = shadows_ && mapLight_ && *mapLight_ == lightToClip;
+    // While the light's fit and the still casters stay put, the map holds last frame's casters
+    // under this fit (drawn after last frame's lit pass), so the lit pass need not wait for a map
+    // drawn now. When the camera glides, or a caster comes or goes, or a still one settles or
+    // stirs, the map is drawn first, for this frame: only what keeps moving casts a frame late.
+    const StillCasters::Plan plan = shadows_ ? still_.Note(batches, lightToClip) : StillCasters::Plan::Reuse;
+    ahead_ = shadows_ && plan == StillCasters::Plan::Reuse && !still_.reshaped() && mapLight_ &&
+             *mapLight_ == lightToClip;
     if (shadows_ && !ahead_) {
-        calls += DrawShadows(batches, lightToClip);
+        calls += DrawShadows(plan, lightToClip);
         mapLight_ = lightToClip;
     }
     stats.shadowMs = clock.Lap();
@@ -228,19 +231,17 @@ void ScenePass::LimitToStencilMark() const noexcept {
     glStencilMask(0x00);
 }
 
-int ScenePass::DrawShadowsAhead(const std::vector<const SceneBatch*>& batches, PassClock& clock,
-                                RenderStats& stats) {
+int ScenePass::DrawShadowsAhead(PassClock& clock, RenderStats& stats) {
     if (!ahead_ || !mapLight_) return 0;
     ahead_ = false;
     geometry_.Bind();
-    const int calls = DrawShadows(batches, *mapLight_);
+    const int calls = DrawShadows(StillCasters::Plan::Reuse, *mapLight_);
     glBindVertexArray(0);
     stats.shadowMs += clock.Lap();
     return calls;
 }
 
-int ScenePass::DrawShadows(const std::vector<const SceneBatch*>& batches, const glm::mat4& lightToClip) {
-    const StillCasters::Plan plan = still_.Note(batches, lightToClip);
+int ScenePass::DrawShadows(StillCasters::Plan plan, const glm::mat4& lightToClip) {
     previousMoving_.swap(drawnMoving_);
     drawnMoving_.clear();
     if (plan != StillCasters::Plan::Reuse) ++mapStill_;

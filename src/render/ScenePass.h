@@ -50,10 +50,10 @@ public:
     int Draw(const std::vector<const SceneBatch*>& batches, const CameraView& camera, unsigned framebuffer,
              glm::ivec2 size, bool keepsPicture, PassClock& clock, RenderStats& stats);
     // Once the lit pass is sent, and only when Draw did not draw the shadow map itself (the
-    // light's fit has stayed put): draws the map the next frame will read, from this frame's
-    // casters, so that the next lit pass need not wait for it. Things that move then cast the
-    // shadow of where they stood a frame before. The same batches as Draw's; returns draw calls.
-    int DrawShadowsAhead(const std::vector<const SceneBatch*>& batches, PassClock& clock, RenderStats& stats);
+    // light's fit and the still casters have stayed put): draws the map the next frame will
+    // read, from Draw's casters, so that the next lit pass need not wait for it. Things that
+    // move then cast the shadow of where they stood a frame before. Returns the draw calls.
+    int DrawShadowsAhead(PassClock& clock, RenderStats& stats);
 
     SceneLighting lighting;
 
@@ -73,7 +73,8 @@ private:
                            const GeometryBuffer::Range& mesh, const ViewFrustum& view);
     void Plan(const std::vector<const SceneBatch*>& batches, const CameraView& camera,
               const glm::mat4& lightToClip);
-    int DrawShadows(const std::vector<const SceneBatch*>& batches, const glm::mat4& lightToClip);
+    // Draws the shadow map as `plan` (this frame's, from the still casters) says.
+    int DrawShadows(StillCasters::Plan plan, const glm::mat4& lightToClip);
     // Draws the casters of the planned batches whose stillness is `still`; returns the calls.
     int DrawCasters(bool still);
     // Tells the shadow map where this frame's moving casters fall, for the next frame's restore.

@@ -22,6 +22,7 @@ std::size_t StillCasters::TrackFor(const std::string& mesh) {
 
 bool StillCasters::NoteBatch(Track& track, const SceneBatch& batch) {
     track.seen = true;
+    reshaped_ = reshaped_ || track.casters.size() != batch.casters.size();
     const bool same = SameList(track.casters, batch.casters);
     track.stillFrames = same ? track.stillFrames + 1 : 0;
     if (!same) track.casters.assign(batch.casters.begin(), batch.casters.end());
@@ -33,6 +34,7 @@ StillCasters::Plan StillCasters::Note(const std::vector<const SceneBatch*>& batc
                                       const glm::mat4& lightToClip) {
     for (Track& t : tracks_) t.seen = false;
     trackOf_.clear();
+    reshaped_ = false;
     bool stale = false;
     for (const SceneBatch* batch : batches) {
         const std::size_t index = TrackFor(batch->mesh);
@@ -42,6 +44,7 @@ StillCasters::Plan StillCasters::Note(const std::vector<const SceneBatch*>& batc
     for (Track& t : tracks_) {
         if (t.seen) continue;
         stale = stale || t.inStill;  // every instance of a still mesh has gone
+        reshaped_ = reshaped_ || !t.casters.empty();
         t.stillFrames = 0;
         t.casters.clear();
     }

@@ -25,6 +25,9 @@ public:
     [[nodiscard]] Plan Note(const std::vector<const SceneBatch*>& batches, const glm::mat4& lightToClip);
     // Whether batch `i` of the last Note is in the still map; false after DrawAll.
     [[nodiscard]] bool InStill(std::size_t i) const noexcept;
+    // Whether the last Note found casters come or gone (a mesh's count changed, a mesh came or
+    // went), not only moved.
+    [[nodiscard]] bool reshaped() const noexcept { return reshaped_; }
 
 private:
     struct Track {
@@ -42,4 +45,5 @@ private:
     std::vector<std::size_t> trackOf_;  // the last Note's batches' tracks
     glm::mat4 light_{0.0f};
     bool valid_ = false;  // the still map holds the still casters under light_
+    bool reshaped_ = true;
 };

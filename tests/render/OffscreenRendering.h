@@ -32,6 +32,16 @@ struct OffscreenRendering {
         return r;
     }
 
+    // A renderer started afresh, as at a game's start: what the last one kept from frame to frame
+    // (the picture, the shadow map drawn ahead) belonged to another test's scene.
+    void Restart() {
+        if (!context) return;
+        context->Bind();
+        renderer = std::make_unique<Renderer>();
+        std::string error;
+        if (!renderer->Init(&error)) why = "the renderer did not start: " + error;
+    }
+
     // One frame of `scene`, read back as RGBA bytes, top row first. Kept for a look when a case
     // fails: COURIER_RENDER_TEST_PNG=folder writes it there as `name`.png.
     std::vector<unsigned char> Frame(const Scene& scene, glm::ivec2 size, const std::string& name) {

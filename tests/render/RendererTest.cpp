@@ -36,6 +36,7 @@ protected:
     static void TearDownTestSuite() { gl_.reset(); }
     void SetUp() override {
         if (!gl_->why.empty()) GTEST_SKIP() << gl_->why;
+        gl_->Restart();
         scene.Provide<UiRoot>(&root);
         GameObject& ground = scene.CreateObject("Ground");
         ground.transform().SetPosition({0, -0.5f, 0});
@@ -56,6 +57,27 @@ protected:
 
     std::vector<unsigned char> Frame() {
         return gl_->Frame(scene, kSize, ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
+
+    // A cube of `scale` at `at` in `color`.
+    GameObject& Block(const std::string& name, glm::vec3 at, glm::vec3 scale, glm::vec4 color) {
+        GameObject& o = scene.CreateObject(name);
+        o.transform().SetPosition(at);
+        o.transform().SetLocalScale(scale);
+        Look(o, "cube", color);
+        return o;
+    }
+
+    // Pixels whose colour differs by more than a rounding's worth between two frames.
+    static int Differing(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+        int differ = 0;
+        for (int y = 0; y < kSize.y; ++y) {
+            for (int x = 0; x < kSize.x; ++x) {
+                const Pixel p = At(a, x, y), q = At(b, x, y);
+                differ += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 12 ? 1 : 0;
+            }
+        }
+        return differ;
     }
 
     static Pixel At(const std::vector<unsigned char>& rgba, int x, int y) {
@@ -176,12 +198,21 @@ TEST_F(Rendering, ObjectsThatShareAMeshCostOneDrawCall) {
             Look(o, "box", {0.7f, 0.5f, 0.3f, 1});
         }
     };
+    // Drawn whole each frame: a kept picture draws only what changed, and nothing when nothing has.
+    RendererSettings whole;
+    whole.keepPicture = false;
+    Renderer renderer(whole);
+    std::string error;
+    ASSERT_TRUE(renderer.Init(&error)) << error;
+    const auto frame = [&] {
+        gl_->context->Bind();
+        renderer.Render(scene, kSize);
+        return renderer.stats();
+    };
     add(1);
-    (void)Frame();
-    const RenderStats one = gl_->renderer->stats();
+    const RenderStats one = frame();
     add(24);
-    (void)Frame();
-    const RenderStats many = gl_->renderer->stats();
+    const RenderStats many = frame();
     EXPECT_EQ(many.instances, one.instances + 24);
     EXPECT_EQ(many.drawCalls, one.drawCalls);
 }
@@ -223,13 +254,8 @@ TEST_F(Rendering, EachPaintedSurfaceShowsItsPattern) {
 // The shadow map keeps the casters that stand still apart and puts back each frame only where
 // the moving ones were: a moving caster leaves no shadow behind where it has been.
 TEST_F(Rendering, AMovingCasterLeavesNoShadowWhereItHasBeen) {
-    GameObject& still = scene.CreateObject("still");
-    still.transform().SetPosition({2, 1, 3});
-    still.transform().SetLocalScale({1, 2, 1});
-    Look(still, "cube", {0.8f, 0.8f, 0.8f, 1});
-    GameObject& mover = scene.CreateObject("mover");
-    mover.transform().SetLocalScale({1, 3, 1});
-    Look(mover, "cube", {0.9f, 0.1f, 0.1f, 1});
+    (void)Block("still", {2, 1, 3}, {1, 2, 1}, {0.8f, 0.8f, 0.8f, 1});
+    GameObject& mover = Block("mover", {0, 0, 0}, {1, 3, 1}, {0.9f, 0.1f, 0.1f, 1});
     for (int frame = 0; frame < 3 * StillCasters::kSettleFrames; ++frame) {
         mover.transform().SetPosition({-3.0f + 0.3f * static_cast<float>(frame), 1.5f, -2});
         (void)Frame();
@@ -242,27 +268,15 @@ TEST_F(Rendering, AMovingCasterLeavesNoShadowWhereItHasBeen) {
     fresh.Render(scene, kSize);
     gl_->context->Resolve();
     const std::vector<unsigned char> drawn = fresh.ReadPixels(kSize);
-    int differ = 0;
-    for (int y = 0; y < kSize.y; ++y) {
-        for (int x = 0; x < kSize.x; ++x) {
-            const Pixel a = At(kept, x, y), b = At(drawn, x, y);
-            differ += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 12 ? 1 : 0;
-        }
-    }
-    EXPECT_EQ(differ, 0) << "pixels unlike a frame drawn from scratch";
+    EXPECT_EQ(Differing(kept, drawn), 0) << "pixels unlike a frame drawn from scratch";
 }
 
 // A frame drawn only where something changed over the kept picture must match the frame drawn
 // whole: movers and their shadows, a colour change, an object switched off, one created, and a
 // see-through box gliding in front of another.
 TEST_F(Rendering, APictureDrawnOnlyWhereItChangedMatchesOneDrawnWhole) {
-    GameObject& still = scene.CreateObject("still");
-    still.transform().SetPosition({2, 1, 1});
-    still.transform().SetLocalScale({1, 2, 1});
-    Look(still, "cube", {0.8f, 0.8f, 0.8f, 1});
-    GameObject& mover = scene.CreateObject("mover");
-    mover.transform().SetLocalScale({0.3f, 1.5f, 0.3f});
-    Look(mover, "cube", {0.9f, 0.1f, 0.1f, 1});
+    (void)Block("still", {2, 1, 1}, {1, 2, 1}, {0.8f, 0.8f, 0.8f, 1});
+    GameObject& mover = Block("mover", {0, 0, 0}, {0.3f, 1.5f, 0.3f}, {0.9f, 0.1f, 0.1f, 1});
     GameObject& blinker = scene.CreateObject("blinker");
     blinker.transform().SetPosition({-2, 0.5f, 3});
     MeshRenderer& blinkerLook = Look(blinker, "cube", {0.1f, 0.1f, 0.9f, 1});
@@ -299,14 +313,7 @@ TEST_F(Rendering, APictureDrawnOnlyWhereItChangedMatchesOneDrawnWhole) {
         gl_->context->Resolve();
         const std::vector<unsigned char> drawn = reference.ReadPixels(kSize);
         if (frame < 2) continue;  // each renderer's shadow map starts from its own last frame
-        int differ = 0;
-        for (int y = 0; y < kSize.y; ++y) {
-            for (int x = 0; x < kSize.x; ++x) {
-                const Pixel a = At(kept, x, y), b = At(drawn, x, y);
-                differ += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 12 ? 1 : 0;
-            }
-        }
-        EXPECT_EQ(differ, 0) << "frame " << frame << ": pixels unlike the frame drawn whole";
+        EXPECT_EQ(Differing(kept, drawn), 0) << "frame " << frame << ": pixels unlike the frame drawn whole";
     }
     EXPECT_GE(drawnInParts, 12) << "most frames keep most of the picture";
 }
