@@ -69,7 +69,8 @@ void Renderer::Render(const Scene& scene, glm::ivec2 framebufferPixels) {
         glFlush();
         ui_->Build(scene, framebufferPixels);
         // The next frame's shadow map, drawn behind the lit pass while the UI is sent.
-        stats.drawCalls += scene_->DrawShadowsAhead(clock, stats);
+        stats.drawCalls +=
+            scene_->DrawShadowsAhead(smoothed != 0 ? smoothed : framebuffer, framebufferPixels, clock, stats);
         glFlush();
         if (smoothed != 0) {
             stats.drawCalls += edges_->Draw(framebuffer, framebufferPixels);

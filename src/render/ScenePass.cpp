@@ -231,12 +231,15 @@ void ScenePass::LimitToStencilMark() const noexcept {
     glStencilMask(0x00);
 }
 
-int ScenePass::DrawShadowsAhead(PassClock& clock, RenderStats& stats) {
+int ScenePass::DrawShadowsAhead(unsigned framebuffer, glm::ivec2 size, PassClock& clock, RenderStats& stats) {
     if (!ahead_ || !mapLight_) return 0;
     ahead_ = false;
     geometry_.Bind();
     const int calls = DrawShadows(StillCasters::Plan::Reuse, *mapLight_);
     glBindVertexArray(0);
+    // What is drawn next (the UI, or the edge filter) goes where it would have gone.
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
     stats.shadowMs += clock.Lap();
     return calls;
 }

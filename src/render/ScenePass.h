@@ -52,8 +52,9 @@ public:
     // Once the lit pass is sent, and only when Draw did not draw the shadow map itself (the
     // light's fit and the still casters have stayed put): draws the map the next frame will
     // read, from Draw's casters, so that the next lit pass need not wait for it. Things that
-    // move then cast the shadow of where they stood a frame before. Returns the draw calls.
-    int DrawShadowsAhead(PassClock& clock, RenderStats& stats);
+    // move then cast the shadow of where they stood a frame before. Leaves `framebuffer` bound
+    // over a `size` viewport, as it found them. Returns the draw calls.
+    int DrawShadowsAhead(unsigned framebuffer, glm::ivec2 size, PassClock& clock, RenderStats& stats);
 
     SceneLighting lighting;
 

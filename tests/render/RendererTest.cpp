@@ -345,6 +345,40 @@ TEST_F(Rendering, TextDrawsInsideItsRect) {
     EXPECT_EQ(outside, 0) << "none outside it";
 }
 
+// As found in the window: with smoothing off, from the second frame at rest on, the shadow map
+// drawn ahead for the next frame was left bound, so the UI went into it and the window kept a
+// picture without its UI (and a read-back of it was black).
+TEST_F(Rendering, WithSharpEdgesEveryFrameDrawsTheSceneAndItsUi) {
+    RenderOptions options;
+    options.smoothEdges = false;
+    scene.Provide<RenderOptions>(&options);
+    GameObject& box = scene.CreateObject("box");
+    Look(box, "cube", {0.9f, 0.1f, 0.1f, 1});
+    GameObject& canvasObject = scene.CreateObject("Canvas");
+    canvasObject.AddComponent<Canvas>().referenceResolution = glm::vec2(kSize);
+    canvasObject.AddComponent<RectTransform>();
+    GameObject& label = scene.CreateObject("Label", &canvasObject.transform());
+    label.AddComponent<RectTransform>().sizeDelta = {120, 40};
+    Text& text = label.AddComponent<Text>();
+    text.text = "8888";
+    text.fontSize = 30;
+    text.color = {1, 0, 1, 1};
+    for (int frame = 0; frame < 4; ++frame) {
+        const std::vector<unsigned char> pixels = Frame();
+        int magenta = 0, ground = 0;
+        for (int y = 0; y < kSize.y; ++y) {
+            for (int x = 0; x < kSize.x; ++x) {
+                const Pixel p = At(pixels, x, y);
+                magenta += p.r > 150 && p.b > 150 && p.g < 100 ? 1 : 0;
+                ground += p.g > p.r + 20 && p.g > p.b ? 1 : 0;
+            }
+        }
+        EXPECT_GT(magenta, 60) << "frame " << frame << ": the label";
+        EXPECT_GT(ground, kSize.x * kSize.y / 10) << "frame " << frame << ": the scene";
+    }
+    scene.Provide<RenderOptions>(nullptr);
+}
+
 // A translucent tint fades a sprite as one piece over the scene, and the sprite's rim is
 // smoothed: pixels there are partly the icon and partly what is under it.
 TEST_F(Rendering, AnIconIsDrawnTintedOverTheSceneWithSmoothEdges) {
