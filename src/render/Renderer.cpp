@@ -59,18 +59,17 @@ void Renderer::Render(const Scene& scene, glm::ivec2 framebufferPixels) {
     if (const auto view = CameraView::FromScene(scene, glm::vec2(framebufferPixels))) {
         batcher_->Collect(scene, *view);
         const unsigned smoothed = stats.smoothEdges ? edges_->Target(framebufferPixels) : 0;
+        const unsigned sceneTarget = smoothed != 0 ? smoothed : framebuffer;
         // The smoothing filter's picture is the scene pass's own, kept from frame to frame; the
         // window's is not.
-        stats.drawCalls +=
-            scene_->Draw(batcher_->batches(), *view, smoothed != 0 ? smoothed : framebuffer,
-                         framebufferPixels, smoothed != 0 && settings_.keepPicture, clock, stats);
+        stats.drawCalls += scene_->Draw(batcher_->batches(), *view, sceneTarget, framebufferPixels,
+                                        smoothed != 0 && settings_.keepPicture, clock, stats);
         // Handed to the rasteriser now, the scene is drawn while the UI is laid out, instead of
         // after the edge filter has waited for it.
         glFlush();
         ui_->Build(scene, framebufferPixels);
         // The next frame's shadow map, drawn behind the lit pass while the UI is sent.
-        stats.drawCalls +=
-            scene_->DrawShadowsAhead(smoothed != 0 ? smoothed : framebuffer, framebufferPixels, clock, stats);
+        stats.drawCalls += scene_->DrawShadowsAhead(sceneTarget, framebufferPixels, clock, stats);
         glFlush();
         if (smoothed != 0) {
             stats.drawCalls += edges_->Draw(framebuffer, framebufferPixels);

@@ -5,15 +5,12 @@
 #include <cstring>
 #include <glm/geometric.hpp>
 
+#include "render/ViewFrustum.h"
+
 namespace {
 
 bool Same(const InstanceData& a, const InstanceData& b) noexcept {
     return std::memcmp(&a, &b, sizeof(InstanceData)) == 0;
-}
-
-float LargestScale(const glm::mat4& m) noexcept {
-    return std::max(
-        {glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
 }
 
 }  // namespace
@@ -49,7 +46,8 @@ void RepaintRegion::NoteList(const std::string& mesh, int kind, std::span<const 
 }
 
 void RepaintRegion::NoteInstance(const InstanceData& instance, const glm::vec3& center, float radius) {
-    NoteSphere(glm::vec3(instance.model * glm::vec4(center, 1.0f)), radius * LargestScale(instance.model));
+    NoteSphere(glm::vec3(instance.model * glm::vec4(center, 1.0f)),
+               radius * ViewFrustum::LargestScale(instance.model));
 }
 
 void RepaintRegion::NoteSphere(const glm::vec3& center, float radius) {

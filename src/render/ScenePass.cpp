@@ -11,6 +11,7 @@
 namespace {
 
 constexpr int kShadowUnit = 0;
+static_assert(RepaintRegion::kMaxRects == 48, "the repaint shader's uParts holds 48 parts");
 constexpr int kMaxRoads = 32;
 constexpr float kCullMargin = 0.1f;  // metres: outline hulls and poses reach a little past a mesh  // as many
                                      // as the shader's arrays hold; junctions of more keep their lines
@@ -26,12 +27,6 @@ int DrawLayer(const MeshTraits& traits) noexcept {
 }
 
 }  // namespace
-
-ScenePass::Span ScenePass::Append(std::vector<InstanceData>& arena, const std::vector<InstanceData>& list) {
-    const Span s{static_cast<int>(arena.size()), static_cast<int>(list.size())};
-    arena.insert(arena.end(), list.begin(), list.end());
-    return s;
-}
 
 ScenePass::Span ScenePass::AppendSeen(std::vector<InstanceData>& arena, const std::vector<InstanceData>& list,
                                       const GeometryBuffer::Range& mesh, const ViewFrustum& view) {
@@ -298,8 +293,7 @@ void ScenePass::NoteMovingCasters(const glm::mat4& lightToClip) {
         if (still_.InStill(i)) continue;
         for (int k = p.casters.first; k < p.casters.first + p.casters.count; ++k) {
             const glm::mat4& model = arena_[static_cast<std::size_t>(k)].model;
-            const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
-                                          glm::length(glm::vec3(model[2]))});
+            const float scale = ViewFrustum::LargestScale(model);
             const glm::vec3 center(model * glm::vec4(p.range.center, 1.0f));
             shadowMap_.NoteMoving(lightToClip, center, p.range.radius * scale);
             drawnMoving_.emplace_back(center, p.range.radius * scale + 3.0f * texel);

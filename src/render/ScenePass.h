@@ -68,7 +68,6 @@ private:
         GeometryBuffer::Range range;
         Span opaque, transparent, outlined, casters;
     };
-    static Span Append(std::vector<InstanceData>& arena, const std::vector<InstanceData>& list);
     // Appends the instances of `list` that the camera may see.
     static Span AppendSeen(std::vector<InstanceData>& arena, const std::vector<InstanceData>& list,
                            const GeometryBuffer::Range& mesh, const ViewFrustum& view);

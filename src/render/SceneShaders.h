@@ -244,7 +244,7 @@ void main() {}
 // rasteriser does through a slower path of its own that allocates on every call.
 inline constexpr const char* kRepaintVertex = R"(#version 330 core
 precision highp float;
-uniform vec4 uParts[48];  // x0, y0, x1, y1 in clip space
+uniform vec4 uParts[48];  // x0, y0, x1, y1 in clip space; as many as RepaintRegion::kMaxRects
 void main() {
     vec4 part = uParts[gl_VertexID / 6];
     int corner = gl_VertexID % 6;

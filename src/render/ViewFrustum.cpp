@@ -24,7 +24,10 @@ bool ViewFrustum::Sees(const glm::vec3& center, float radius) const noexcept {
 }
 
 bool ViewFrustum::SeesPlaced(const glm::mat4& model, const glm::vec3& center, float radius) const noexcept {
-    const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
-                                  glm::length(glm::vec3(model[2]))});
-    return Sees(glm::vec3(model * glm::vec4(center, 1.0f)), radius * scale);
+    return Sees(glm::vec3(model * glm::vec4(center, 1.0f)), radius * LargestScale(model));
+}
+
+float ViewFrustum::LargestScale(const glm::mat4& model) noexcept {
+    return std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                     glm::length(glm::vec3(model[2]))});
 }

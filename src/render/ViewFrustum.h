@@ -14,6 +14,8 @@ public:
     // The same for a mesh's sphere (`center`, `radius` in its own space) placed by `model`.
     [[nodiscard]] bool SeesPlaced(const glm::mat4& model, const glm::vec3& center,
                                   float radius) const noexcept;
+    // How much `model` stretches a mesh's sphere at most: the longest of its three axes.
+    [[nodiscard]] static float LargestScale(const glm::mat4& model) noexcept;
 
 private:
     std::array<glm::vec4, 6> planes_{};  // inside where dot(plane.xyz, p) + plane.w >= 0, xyz unit
