@@ -32,6 +32,23 @@ struct OffscreenRendering {
         return r;
     }
 
+    // One frame of `scene` drawn by another renderer on the same context, read back.
+    std::vector<unsigned char> FrameBy(Renderer& other, const Scene& scene, glm::ivec2 size) const {
+        context->Bind();
+        other.Render(scene, size);
+        context->Resolve();
+        return other.ReadPixels(size);
+    }
+
+    // A renderer on the same context that draws the whole picture every frame (none kept from
+    // the last), to compare with; null with the reason in *error.
+    static std::unique_ptr<Renderer> Whole(std::string* error) {
+        RendererSettings settings;
+        settings.keepPicture = false;
+        auto r = std::make_unique<Renderer>(settings);
+        return r->Init(error) ? std::move(r) : nullptr;
+    }
+
     // A renderer started afresh, as at a game's start: what the last one kept from frame to frame
     // (the picture, the shadow map drawn ahead) belonged to another test's scene.
     void Restart() {
@@ -45,10 +62,7 @@ struct OffscreenRendering {
     // One frame of `scene`, read back as RGBA bytes, top row first. Kept for a look when a case
     // fails: COURIER_RENDER_TEST_PNG=folder writes it there as `name`.png.
     std::vector<unsigned char> Frame(const Scene& scene, glm::ivec2 size, const std::string& name) {
-        context->Bind();
-        renderer->Render(scene, size);
-        context->Resolve();
-        std::vector<unsigned char> pixels = renderer->ReadPixels(size);
+        std::vector<unsigned char> pixels = FrameBy(*renderer, scene, size);
         if (const char* dir = std::getenv("COURIER_RENDER_TEST_PNG")) {
             std::string error;
             (void)PngWriter::Write(std::string(dir) + "/" + name + ".png", size.x, size.y, pixels, &error);

@@ -199,15 +199,12 @@ TEST_F(Rendering, ObjectsThatShareAMeshCostOneDrawCall) {
         }
     };
     // Drawn whole each frame: a kept picture draws only what changed, and nothing when nothing has.
-    RendererSettings whole;
-    whole.keepPicture = false;
-    Renderer renderer(whole);
     std::string error;
-    ASSERT_TRUE(renderer.Init(&error)) << error;
+    const std::unique_ptr<Renderer> renderer = OffscreenRendering::Whole(&error);
+    ASSERT_TRUE(renderer) << error;
     const auto frame = [&] {
-        gl_->context->Bind();
-        renderer.Render(scene, kSize);
-        return renderer.stats();
+        (void)gl_->FrameBy(*renderer, scene, kSize);
+        return renderer->stats();
     };
     add(1);
     const RenderStats one = frame();
@@ -264,10 +261,7 @@ TEST_F(Rendering, AMovingCasterLeavesNoShadowWhereItHasBeen) {
     Renderer fresh;  // draws every caster into its map, as on a first frame
     std::string error;
     ASSERT_TRUE(fresh.Init(&error)) << error;
-    gl_->context->Bind();
-    fresh.Render(scene, kSize);
-    gl_->context->Resolve();
-    const std::vector<unsigned char> drawn = fresh.ReadPixels(kSize);
+    const std::vector<unsigned char> drawn = gl_->FrameBy(fresh, scene, kSize);
     EXPECT_EQ(Differing(kept, drawn), 0) << "pixels unlike a frame drawn from scratch";
 }
 
@@ -277,21 +271,16 @@ TEST_F(Rendering, AMovingCasterLeavesNoShadowWhereItHasBeen) {
 TEST_F(Rendering, APictureDrawnOnlyWhereItChangedMatchesOneDrawnWhole) {
     (void)Block("still", {2, 1, 1}, {1, 2, 1}, {0.8f, 0.8f, 0.8f, 1});
     GameObject& mover = Block("mover", {0, 0, 0}, {0.3f, 1.5f, 0.3f}, {0.9f, 0.1f, 0.1f, 1});
-    GameObject& blinker = scene.CreateObject("blinker");
-    blinker.transform().SetPosition({-2, 0.5f, 3});
-    MeshRenderer& blinkerLook = Look(blinker, "cube", {0.1f, 0.1f, 0.9f, 1});
+    MeshRenderer& blinkerLook =
+        *Block("blinker", {-2, 0.5f, 3}, glm::vec3(1), {0.1f, 0.1f, 0.9f, 1}).GetComponent<MeshRenderer>();
     GameObject& leaver = scene.CreateObject("leaver");
     leaver.transform().SetPosition({2, 0.5f, -3.5f});
     Look(leaver, "box", {0.9f, 0.9f, 0.1f, 1});  // the only one of its mesh: its list goes
-    GameObject& ghost = scene.CreateObject("ghost");
-    ghost.transform().SetLocalScale({1.5f, 1.5f, 1.5f});
-    Look(ghost, "cube", {0.2f, 0.9f, 0.9f, 0.5f});
+    GameObject& ghost = Block("ghost", {0, 0, 0}, glm::vec3(1.5f), {0.2f, 0.9f, 0.9f, 0.5f});
 
-    RendererSettings whole;
-    whole.keepPicture = false;
-    Renderer reference(whole);
     std::string error;
-    ASSERT_TRUE(reference.Init(&error)) << error;
+    const std::unique_ptr<Renderer> reference = OffscreenRendering::Whole(&error);
+    ASSERT_TRUE(reference) << error;
     int drawnInParts = 0;
     for (int frame = 0; frame < 24; ++frame) {
         const float t = static_cast<float>(frame);
@@ -302,16 +291,11 @@ TEST_F(Rendering, APictureDrawnOnlyWhereItChangedMatchesOneDrawnWhole) {
                 frame == 3 ? glm::vec4(0.9f, 0.4f, 0.1f, 1) : glm::vec4(0.1f, 0.1f, 0.9f, 1);
         if (frame == 14) leaver.SetActive(false);  // its shadow has settled into the still map
         if (frame == 17) {
-            GameObject& late = scene.CreateObject("late");
-            late.transform().SetPosition({1, 0.5f, 3});
-            Look(late, "cube", {0.6f, 0.3f, 0.8f, 1});
+            (void)Block("late", {1, 0.5f, 3}, glm::vec3(1), {0.6f, 0.3f, 0.8f, 1});
         }
         const std::vector<unsigned char> kept = Frame();
         drawnInParts += gl_->renderer->stats().repaint < 1.0 ? 1 : 0;
-        gl_->context->Bind();
-        reference.Render(scene, kSize);
-        gl_->context->Resolve();
-        const std::vector<unsigned char> drawn = reference.ReadPixels(kSize);
+        const std::vector<unsigned char> drawn = gl_->FrameBy(*reference, scene, kSize);
         if (frame < 2) continue;  // each renderer's shadow map starts from its own last frame
         EXPECT_EQ(Differing(kept, drawn), 0) << "frame " << frame << ": pixels unlike the frame drawn whole";
     }
