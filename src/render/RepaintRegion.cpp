@@ -116,15 +116,21 @@ void RepaintRegion::Merge() {
         const Rect o{std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
         return o.x1 > o.x0 && o.y1 > o.y0 ? o.Area() : 0LL;
     };
+    // A rect that grew is tried again against those after it; a pass that joined any is repeated,
+    // as a grown rect may now join one before it.
     for (bool again = true; again;) {
         again = false;
-        for (std::size_t i = 0; i < rects_.size() && !again; ++i) {
-            for (std::size_t j = i + 1; j < rects_.size() && !again; ++j) {
+        for (std::size_t i = 0; i < rects_.size(); ++i) {
+            for (std::size_t j = i + 1; j < rects_.size();) {
                 const Rect u = joined(rects_[i], rects_[j]);
                 const long long apart = rects_[i].Area() + rects_[j].Area() - overlap(rects_[i], rects_[j]);
-                if (static_cast<double>(u.Area()) > kJoinSlack * static_cast<double>(apart)) continue;
+                if (static_cast<double>(u.Area()) > kJoinSlack * static_cast<double>(apart)) {
+                    ++j;
+                    continue;
+                }
                 rects_[i] = u;
                 rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(j));
+                j = i + 1;
                 again = true;
             }
         }
