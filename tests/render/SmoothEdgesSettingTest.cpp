@@ -48,7 +48,8 @@ protected:
             city.Run(6.0f);
             Draw();
         }
-        void Draw() { (void)gl_->Frame(city.scene, kWindow, "smooth-edges-setting"); }
+        void Draw() { (void)Frame(); }
+        std::vector<unsigned char> Frame() { return gl_->Frame(city.scene, kWindow, "smooth-edges-setting"); }
         void Tap(const char* button) {
             GameObject* found = city.scene.Find(button);
             ASSERT_NE(found, nullptr) << button;
@@ -78,10 +79,21 @@ TEST_F(RenderingSmoothEdgesSetting, TheSwitchTurnsSmoothingOffAtOnceAndARestartK
         EXPECT_TRUE(game.SwitchShowsOn());
         game.Tap("SettingButton");
         game.Tap("SettingSmoothEdgesButton");
-        game.Draw();
+        const std::vector<unsigned char> first = game.Frame();
         EXPECT_FALSE(gl_->renderer->stats().smoothEdges) << "the next frame is drawn sharp";
         EXPECT_FALSE(game.SwitchShowsOn());
         EXPECT_EQ(game.city.prefs->GetInt("SmoothEdges", -1), 0);
+        // As found in the window: from the second sharp frame at rest on, the screens were drawn
+        // nowhere, and the window kept a picture without them.
+        std::vector<unsigned char> later;
+        for (int frame = 0; frame < 3; ++frame) later = game.Frame();
+        int differ = 0;
+        for (std::size_t i = 0; i + 3 < first.size(); i += 4) {
+            const int d = std::abs(first[i] - later[i]) + std::abs(first[i + 1] - later[i + 1]) +
+                          std::abs(first[i + 2] - later[i + 2]);
+            differ += d > 40 ? 1 : 0;
+        }
+        EXPECT_LT(differ, kWindow.x * kWindow.y / 10) << "the settings screen stays drawn over the street";
     }
     {
         Game game(save_);
